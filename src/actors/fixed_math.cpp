@@ -1,0 +1,119 @@
+#include "actors/fixed_math.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "run/game_state.h"
+
+int32_t SinTable[1024];
+int32_t CosTable[1024];
+
+void BuildTrigTables() {
+  // Stepped by accumulation, so entry i holds heading i + 1; replays rely on
+  // these exact values.
+  double a = 0;
+  for (int i = 0; i < 1024; i++) {
+    a = a + 0.006135923151542559;
+    SinTable[i] = static_cast<int32_t>(128 * std::sin(a));
+    CosTable[i] = static_cast<int32_t>(128 * std::cos(a));
+  }
+}
+
+int32_t NormalizeAngle(int32_t a) {
+  while (a < 0) a += 1024;
+  while (a >= 1024) a -= 1024;
+  return a;
+}
+
+namespace {
+int32_t WrapDiff(int32_t d) {
+  if (std::abs(d) > 512) {
+    if (d < 0)
+      d += 1024;
+    else
+      d -= 1024;
+  }
+  return d;
+}
+}  // namespace
+
+int32_t AngleDiff(int32_t a, int32_t b) { return WrapDiff(a - b); }
+
+int32_t TurnSign(int32_t target, int32_t current, int32_t step) {
+  return WrapDiff(target - current) < 0 ? -step : step;
+}
+
+int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep) {
+  int32_t d = AngleDiff(target, current);
+  if (maxStep < std::abs(d)) d = d < 0 ? -maxStep : maxStep;
+  return NormalizeAngle(current + d);
+}
+
+int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t ix = x2 - x1, iy = y2 - y1;
+  double dx = ix, dy = iy;
+  if (ix == 0) dx = 1.0;
+  int32_t h = static_cast<int32_t>(std::atan(dy / dx) * 162.974661726101);
+  // A point straight above counts as slightly to the right.
+  if (dx < 0) h += 512;
+  if (dx > 0 && dy < 0) h += 1024;
+  return h % 1024;
+}
+
+int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t dx = x2 - x1, dy = y2 - y1;
+  const int32_t s = dx * dx + dy * dy;
+  // A wrapped sum has no root; x86 turns that NaN into the lowest integer, so
+  // give that without the undefined conversion.
+  if (s < 0) return INT32_MIN;
+  return static_cast<int32_t>(std::sqrt(static_cast<double>(s)));
+}
+
+int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
+  const int32_t dx = x1 - x2, dy = y1 - y2;
+  return dx * dx + dy * dy < r * r ? 1 : 0;
+}
+
+int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
+  return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
+}
+
+int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
+int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
+
+namespace {
+int32_t Offset(const int32_t* table, int32_t v, int32_t side, int32_t forward, int32_t angle) {
+  int32_t f = 0;
+  if (forward != 0) {
+    angle = NormalizeAngle(angle);
+    f = forward * table[angle] * 8;
+  }
+  int32_t sign = 0;
+  if (side < 0) {
+    sign = -1;
+    angle += 256;
+  } else if (side > 0) {
+    sign = 1;
+    angle -= 256;
+  }
+  int32_t s = 0;
+  if (side != 0) s = side * table[NormalizeAngle(angle)] * 8;
+  return v + f + sign * s;
+}
+}  // namespace
+
+int32_t OffsetX(int32_t x, int32_t side, int32_t forward, int32_t angle) {
+  return Offset(CosTable, x, side, forward, angle);
+}
+int32_t OffsetY(int32_t y, int32_t side, int32_t forward, int32_t angle) {
+  return Offset(SinTable, y, side, forward, angle);
+}
+
+int32_t ScaleInterval(int32_t n) {
+  switch (gs.difficulty) {
+    case 0: return n * 12 / 4;
+    case 1: return n * 9 / 4;
+    case 2: return n * 6 / 4;
+    default: return n;
+  }
+}

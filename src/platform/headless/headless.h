@@ -1,0 +1,79 @@
+// Inspection and scripting side of the headless backend: tests and tools set
+// the input, run the clock and read back what the game drew and played.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/common/bmp.h"
+
+namespace headless {
+
+enum class Op { Image, Pixel, Blend, Clear, Flip };
+
+struct DrawCall {
+  Op op;
+  int handle;  // Image: the handle drawn
+  int x, y;    // Image: centre; Pixel: the pixel
+  double scale, angle;
+  unsigned colour;      // Pixel
+  int mode, parameter;  // Blend; for Image the blend in force
+};
+
+struct SoundCall {
+  int handle;
+  long frame;  // flips so far when it was played
+};
+
+// Everything back to a fresh process: no images, sounds, input, clock 0.
+void Reset();
+
+// Input for the following reads.
+void SetPad(int bits);
+void SetKey(int scanCode, bool down);
+void SetWindowClosing(bool closing);
+// Called at the end of every FlipScreen with the number of flips so far, so a
+// script can set the next frame's input.
+void OnFlip(std::function<void(long flips)> hook);
+
+// Virtual clock: each NowMs read advances it by msPerRead; SleepMs adds its
+// argument. No real time passes.
+void SetClock(int ms, int msPerRead = 1);
+void AdvanceClock(int ms);
+int Clock();
+long NowMsReads();
+long SleepCalls();
+
+// Drawing record: calls since the last flip, and those of the last flipped
+// frame.
+const std::vector<DrawCall>& PendingDraws();
+const std::vector<DrawCall>& ShownFrame();
+long FlipCount();
+
+// Software back buffer, off by default so long runs cost nothing. When on,
+// every drawing call is also rasterised into a 640 x 480 picture.
+void EnableRaster(bool on);
+const Bitmap& BackBuffer();  // the picture being drawn
+const Bitmap& ShownScreen();  // the last flipped picture
+
+// Image records.
+bool ImageValid(int handle);
+bool ImageRect(int handle, int& x, int& y, int& w, int& h);  // within its source
+std::string ImagePath(int handle);
+int LiveImageCount();
+
+// Sound and music record.
+const std::vector<SoundCall>& SoundLog();
+void ClearSoundLog();
+bool SoundValid(int handle);
+std::string SoundPath(int handle);
+int SoundVolume(int handle);
+int SoundVoices(int handle);
+const std::vector<std::string>& MusicLog();  // "play <path> <mode>", "stop", "midi <mode>"
+void ClearMusicLog();
+
+std::string WindowTitle();
+bool Initialised();
+
+}  // namespace headless

@@ -1,0 +1,50 @@
+// The kit: every window, drawing, sound, input and clock operation the game
+// uses goes through these calls. Two backends implement them: SDL for the
+// game, headless for tests and tools. Handles are positive; 0 and -1 are never
+// valid, so an empty table entry or a failed load draws and plays nothing.
+#pragma once
+
+int SetWindowTitle(const char* text);
+int PlatformInit();  // 0, or -1 when no real display can be opened
+int SetScreenMode(int width, int height, int colourBits, int refreshHz);
+int PlatformEnd();
+int PumpMessages();  // -1 once the window is closing
+int NowMs();         // monotonic milliseconds
+void SleepMs(int ms);
+
+int IsKeyDown(int scanCode);  // PC set-1 scan codes: 1 Esc, 0x10 Q, 0x39 Space
+int ReadPad(int device);      // 0x1001: keyboard plus first game controller
+
+int SetDrawTarget(int target);  // -2: the back buffer
+int ClearScreen();
+int FlipScreen();
+
+int LoadImage(const char* path);
+int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth,
+                  int cellHeight, int* handles);
+int CutImage(int x, int y, int width, int height, int source);
+int FreeImage(int handle, int unused);
+int DrawImageRotated(int centreX, int centreY, double scale, double angle, int handle,
+                     int transparent, int flip);
+int DrawPixel(int x, int y, unsigned colour);
+int SetBlend(int mode, int parameter);  // 0 plain; 2 additive, parameter / 255
+
+int FreeAllSounds(int unused);
+int LoadSound(const char* path, int voices);
+int SetSoundVolume(int volume, int handle);  // 0..10000: (10000 - v) / 100 dB down
+int PlaySound(int handle, int background, int fromStart);
+int PlayMusic(const char* path, int mode);  // mode 3 loops
+int StopMusic();
+int SelectMidiMode(int mode);
+
+// Pad bits of ReadPad(0x1001).
+enum PadBit {
+  kPadDown = 0x1,
+  kPadLeft = 0x2,
+  kPadRight = 0x4,
+  kPadUp = 0x8,
+  kPadFire = 0x10,
+  kPadSpecial = 0x20,
+};
+
+enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeySpace = 0x39 };

@@ -1,0 +1,8 @@
+// All text and numbers on screen, drawn from the two bitmap fonts.
+#pragma once
+#include <cstdint>
+
+void DrawText(int x, int y, const char* text);
+void DrawText2(int x, int y, const char* text);
+// Right-aligned so that the units digit lands in cell `last`.
+void DrawNumber(int x, int y, int32_t value, int last);

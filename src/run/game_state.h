@@ -1,0 +1,57 @@
+// The one record of the game's shared variables, and AddScore.
+#pragma once
+#include <cstdint>
+
+constexpr int kReplayBytes = 216000;
+constexpr int kMapRows = 16;
+constexpr int kMapCols = 12;
+
+struct GameState {
+  // Kept for the whole process.
+  int32_t difficulty = 1;  // 0 EASY, 1 NORMAL, 2 HARD, 3 INSANE
+  int32_t hiScore[4] = {};
+  int32_t reachedStage[4] = {};
+  int32_t selectRank = 0;
+  int32_t playMode = 0;  // 0 normal, 1 replay, 2 stage select
+  int32_t quitRequested = 0;
+  int32_t menuPage = 0;
+  int32_t heldFire = 0, heldUp = 0, heldDown = 0, heldLeft = 0, heldRight = 0;
+  int32_t currentMusic = -1;
+  int32_t lastFrameMs = 0;
+  int32_t windowClosing = 0;  // the window was closed: behave as if Esc were held
+  int32_t sndHit = 0, sndBak1 = 0, sndTekitama = 0, sndJikitama = 0, sndBak2 = 0, sndBak3 = 0,
+          sndCursol = 0, sndShot = 0, sndGure = 0, sndExt = 0;
+
+  // Per run.
+  int32_t score = 0;
+  int32_t extendPoints = 0;
+  int32_t rank = 0;
+  int32_t replayFrame = 0;
+  int32_t runResult = 0;  // 0 abandoned, 1 game over, 2 completed
+  int32_t fastForward = 0, fastForwardPhase = 0;
+  int32_t gunCooldown = 0, gun2Cooldown = 0;
+  int32_t deathTimer = 0;
+  int32_t startDelay = 0;
+  int32_t respawnGrace = 0;
+  int32_t padBits = 0;
+
+  // Per stage.
+  int32_t stage = 0;
+  int32_t stageExit = 0;
+  int32_t stageFrame = 0;
+  int32_t energy = 0;
+  int32_t energyOut = 0;
+  int32_t clearCounter = 0;
+  int32_t enemyCount = 0;
+  int32_t startX = 0, startY = 0;
+  int32_t worldWidth = 0, worldHeight = 0;
+  int32_t cameraX = 0, cameraY = 0;
+
+  unsigned char ReplayBuffer[kReplayBytes] = {};
+  int32_t stageTiles[kMapRows][kMapCols] = {};
+};
+
+extern GameState gs;
+
+// Every gain of points; grants at most one extra tank per call.
+void AddScore(int32_t points);

@@ -1,0 +1,3 @@
+#include "run/run_game.h"
+
+void RunGame() {}

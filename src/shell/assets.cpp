@@ -1,0 +1,5 @@
+#include "shell/assets.h"
+
+void LoadAssets() {}
+
+void SelectMusic(int) {}

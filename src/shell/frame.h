@@ -1,0 +1,14 @@
+// The end of every frame, and the per-frame input of a run.
+#pragma once
+#include <cstdint>
+
+// Presents the frame and holds frames at least 17 ms apart.
+void EndFrame();
+
+int32_t PollPad();
+// Folds the special-weapon buttons into 0x20 and records this frame's byte.
+int32_t RecordPad();
+// The input of this frame of a run: live and recorded, or read back in a replay.
+int32_t TakeRunInput();
+// Esc, or the window being closed, which counts as Esc.
+bool EscHeld();

@@ -1,0 +1,59 @@
+#include "shell/program.h"
+
+#include "actors/fixed_math.h"
+#include "actors/random.h"
+#include "enemies/controllers.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+#include "run/run_game.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "shell/saved_files.h"
+#include "shell/screens.h"
+
+namespace {
+
+void StartUp() {
+  LoadAssets();
+  LoadScores();
+  BuildTrigTables();
+  WireControllers();
+  // Keys held at start do nothing in the menu until released.
+  gs.padBits = PollPad();
+  gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;
+  gs.heldUp = (gs.padBits & kPadUp) ? 1 : 0;
+  gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
+  gs.heldLeft = (gs.padBits & kPadLeft) ? 1 : 0;
+  gs.heldRight = (gs.padBits & kPadRight) ? 1 : 0;
+  gs.difficulty = 1;
+}
+
+bool RunEarnedRecord() {
+  return gs.playMode == 0 && (gs.runResult == 1 || gs.runResult == 2) &&
+         gs.score > gs.hiScore[gs.difficulty];
+}
+
+}  // namespace
+
+int GameMain() {
+  SetWindowTitle("MORVANE");
+  if (PlatformInit() == -1) return -1;
+  SetScreenMode(640, 480, 32, 60);
+  StartUp();
+  while (gs.quitRequested == 0) {
+    gs.menuPage = 0;
+    TitleMenu();
+    SeedRandom(1);
+    if (gs.quitRequested == 0) PlaySound(gs.sndBak3, 1, 1);
+    RunGame();
+    if (RunEarnedRecord()) {
+      gs.hiScore[gs.difficulty] = gs.score;
+      SaveHiScoreAndReplay(gs.difficulty);
+    }
+    if (gs.runResult == 1) GameOverScreen();
+    if (gs.runResult == 2) EndingScreen();
+    if (EscHeld()) break;
+  }
+  PlatformEnd();
+  return 0;
+}

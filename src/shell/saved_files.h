@@ -1,0 +1,8 @@
+// High scores, reached stages and best-run replays, one set per difficulty,
+// in the working folder.
+#pragma once
+
+void LoadScores();
+void SaveReachedStage(int slot);
+void SaveHiScoreAndReplay(int slot);
+void LoadReplay(int slot);

@@ -1,0 +1,6 @@
+// The screens outside play.
+#pragma once
+
+void TitleMenu();
+void GameOverScreen();
+void EndingScreen();
