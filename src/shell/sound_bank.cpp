@@ -1,5 +1,3 @@
 #include "shell/assets.h"
 
-void LoadAssets() {}
-
 void SelectMusic(int) {}

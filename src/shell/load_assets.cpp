@@ -1,0 +1,3 @@
+#include "shell/assets.h"
+
+void LoadAssets() {}
