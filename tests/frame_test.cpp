@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+#include "shell/frame.h"
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    gs = GameState();
+  }
+};
+
+TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
+  struct Case { int pad, returned, stored; };
+  const Case cases[] = {
+      {0x00, 0x00, 0x00},
+      {0x10, 0x10, 0x10},
+      {0x80, 0xA0, 0xA0},          // A alone: special in play and in the record
+      {0x400, 0x420, 0x20},        // Q: only the fold reaches the byte
+      {0x9F, 0xBF, 0xBF},          // directions, fire, A
+      {0xDF, 0xFF, 0x00},          // all eight low bits: stored as 0
+      {0x1F | 0x40 | 0x80, 0xFF, 0x00},
+  };
+  for (const Case& c : cases) {
+    gs.replayFrame = 33;
+    headless::SetPad(c.pad);
+    EXPECT_EQ(RecordPad(), c.returned) << std::hex << c.pad;
+    EXPECT_EQ(gs.ReplayBuffer[33], c.stored) << std::hex << c.pad;
+  }
+}
+
+TEST_F(FrameTest, ReplayReadsTheSignedByteAndRecordsNothing) {
+  gs.playMode = 1;
+  gs.replayFrame = 40;
+  gs.ReplayBuffer[40] = 0xA0;
+  headless::SetPad(0x10);
+  EXPECT_EQ(TakeRunInput(), static_cast<int>(static_cast<signed char>(0xA0)));
+  EXPECT_EQ(TakeRunInput() & 0x3F, 0x20);
+  EXPECT_EQ(gs.ReplayBuffer[40], 0xA0);
+}
+
+TEST_F(FrameTest, NothingIsReadOrWrittenOutsideTheBuffer) {
+  headless::SetPad(0x10);
+  for (int mode : {0, 2}) {
+    gs.playMode = mode;
+    gs.replayFrame = kReplayBytes;
+    EXPECT_EQ(TakeRunInput(), 0x10);  // live play still sees the pad
+  }
+  gs.playMode = 1;
+  for (int frame : {kReplayBytes, kReplayBytes + 5000, -1}) {
+    gs.replayFrame = frame;
+    EXPECT_EQ(TakeRunInput(), 0);
+  }
+  gs.playMode = 0;
+  gs.replayFrame = kReplayBytes - 1;
+  TakeRunInput();
+  EXPECT_EQ(gs.ReplayBuffer[kReplayBytes - 1], 0x10);
+}
+
+TEST_F(FrameTest, FramesAreNeverCloserThan17Ms) {
+  headless::SetClock(1000);
+  std::vector<int> ends;
+  const int workMs[] = {0, 3, 16, 17, 30, 0, 1};
+  for (int work : workMs) {
+    headless::AdvanceClock(work);
+    EndFrame();
+    ends.push_back(gs.lastFrameMs);
+  }
+  for (size_t i = 1; i < ends.size(); i++) {
+    EXPECT_GE(ends[i] - ends[i - 1], 17) << i;
+    // A slow frame is not made slower still.
+    EXPECT_LE(ends[i] - ends[i - 1], workMs[i] + 19) << i;
+  }
+  // The wait sleeps rather than spinning for the whole frame.
+  EXPECT_LT(headless::NowMsReads(), 7 * 8);
+  EXPECT_GT(headless::SleepCalls(), 0);
+  EXPECT_EQ(headless::FlipCount(), 7);
+}
+
+TEST_F(FrameTest, EndFrameShowsTheFrameThenStartsAClearOne) {
+  SetBlend(0, 100);
+  EndFrame();
+  ASSERT_FALSE(headless::ShownFrame().empty());
+  EXPECT_EQ(headless::ShownFrame().back().op, headless::Op::Flip);
+  ASSERT_EQ(headless::PendingDraws().size(), 1u);
+  EXPECT_EQ(headless::PendingDraws()[0].op, headless::Op::Clear);
+}
+
+TEST_F(FrameTest, ClosingTheWindowCountsAsEsc) {
+  EXPECT_FALSE(EscHeld());
+  headless::SetKey(kKeyEsc, true);
+  EXPECT_TRUE(EscHeld());
+  headless::SetKey(kKeyEsc, false);
+  headless::SetWindowClosing(true);
+  EndFrame();
+  EXPECT_TRUE(EscHeld());
+}
+
+}  // namespace
