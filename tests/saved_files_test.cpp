@@ -11,33 +11,18 @@
 
 #include "run/game_state.h"
 #include "shell/saved_files.h"
+#include "temp_dir.h"
 
 namespace {
 
-// Each test works in a fresh temporary folder, as the game works in its own.
-class SavedFilesTest : public ::testing::Test {
+class SavedFilesTest : public TempDirTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/morvane-saves-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    TempDirTest::SetUp();
     gs = GameState();
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(oldDir_), 0);
-    ASSERT_EQ(std::system(("rm -rf " + dir_).c_str()), 0);
-  }
-  static void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  std::string dir_;
-  char oldDir_[4096];
+  static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
+  static std::string Read(const std::string& name) { return ReadFile(name); }
 };
 
 TEST_F(SavedFilesTest, NoFilesLeaveZeros) {

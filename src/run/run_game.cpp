@@ -1,3 +1,150 @@
 #include "run/run_game.h"
 
-void RunGame() {}
+#include "actors/world.h"
+#include "enemies/passes.h"
+#include "platform/platform.h"
+#include "player/player.h"
+#include "player/shot_table.h"
+#include "render/draw_frame.h"
+#include "run/death.h"
+#include "run/game_state.h"
+#include "run/stage.h"
+#include "run/terrain.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
+#include "shell/saved_files.h"
+
+namespace {
+
+
+int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
+
+void SetUpRun() {
+  player.Clear();
+  CharaNode& tank = player.rec;
+  tank.x = 240 * 1024;
+  tank.y = 240 * 1024;
+  tank.hitW = tank.hitH = 4;
+  tank.lives() = 3;
+  tank.hullAngle() = tank.turretAngle() = 768;
+  gs.score = 0;
+  gs.extendPoints = 0;
+  gs.rank = 0;
+  gs.stageFrame = 0;
+  gs.replayFrame = 32;
+  gs.gunCooldown = gs.gun2Cooldown = 0;
+  gs.deathTimer = gs.startDelay = gs.respawnGrace = 0;
+  gs.fastForward = gs.fastForwardPhase = 0;
+}
+
+void SetUpStage() {
+  gs.stageExit = 0;
+  gs.energy = 5000;
+  gs.energyOut = 0;
+
+  enemyList.Clear();
+  turretList.Clear();
+  ResetShots(9);
+  bulletList.Clear();
+  effectList.Clear();
+  itemList.Clear();
+  grenadeList.Clear();
+  terrain.Clear();
+
+  gs.worldWidth = 1440;
+  gs.worldHeight = 1920;
+  gs.stageFrame = 0;
+  gs.clearCounter = 0;
+  gs.runResult = 0;
+
+  int32_t& reached = gs.reachedStage[gs.difficulty];
+  if (reached < gs.stage) {
+    reached = gs.stage < kStageCount ? gs.stage : kStageCount;
+    SaveReachedStage(gs.difficulty);
+  }
+
+  SelectMusic(StageMusic(gs.stage));
+  if (gs.playMode == 2) gs.rank = 2 * gs.selectRank;
+  PlaceStageEnemies(gs.stage);
+  BuildStageTerrain(gs.stage);
+
+  CharaNode& tank = player.rec;
+  tank.charge() = 45;
+  tank.reticleX() = tank.reticleY() = 0;
+  tank.aimAngle() = 0;
+  gs.startX = StageStart[gs.stage - 1].x * 1024;
+  gs.startY = StageStart[gs.stage - 1].y * 1024;
+  tank.x = gs.startX;
+  tank.y = gs.startY;
+}
+
+void UpdateWorld() {
+  UpdatePlayer();
+  if (gs.energy > 0) {
+    UpdateEnemies();
+    UpdateTurrets();
+    UpdateShots();
+    UpdateBullets();
+    UpdateExplosions();
+    UpdateItems();
+    UpdateGrenades();
+    if (gs.clearCounter == 0) gs.energy -= 1;
+  }
+  if (gs.clearCounter == 0 && gs.energy == 0 && gs.deathTimer == 0) {
+    LoseTank();
+    gs.energyOut = 1;
+  }
+}
+
+void PlayFrame() {
+  if (IsKeyDown(kKeyQ)) {
+    gs.fastForward = 1;
+  } else {
+    gs.fastForward = 0;
+    gs.fastForwardPhase = 0;
+  }
+  gs.replayFrame += 1;
+  gs.stageFrame += 1;
+  if (gs.respawnGrace > 0) gs.respawnGrace -= 1;
+
+  if (gs.startDelay > 0) {
+    gs.startDelay -= 1;
+  } else if (gs.clearCounter <= 200) {
+    UpdateWorld();
+  }
+
+  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % 8;
+  if (gs.fastForwardPhase == 0) {
+    DrawFrame();
+    EndFrame();
+  }
+
+  if (EscHeld() || IsKeyDown(kKeySpace)) {
+    gs.stageExit = 1;
+    gs.stage = 0;
+  }
+  if (gs.clearCounter > 400) {
+    gs.stageExit = 1;
+    gs.stage += 1;
+    const int32_t last = gs.playMode == 2 ? 12 : kStageCount;
+    if (gs.stage > last) {
+      gs.stage = 0;
+      gs.runResult = 2;
+    }
+  }
+}
+
+}  // namespace
+
+void RunGame() {
+  SetUpRun();
+  while (gs.stage > 0) {
+    // Only the stages that exist can be set up.
+    if (gs.stage > kStageCount) {
+      gs.stage = 0;
+      break;
+    }
+    SetUpStage();
+    while (gs.stageExit == 0) PlayFrame();
+  }
+}

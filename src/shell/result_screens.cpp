@@ -1,5 +1,34 @@
+#include "render/text.h"
+#include "run/game_state.h"
+#include "shell/assets.h"
+#include "shell/frame.h"
 #include "shell/screens.h"
 
-void GameOverScreen() {}
+namespace {
 
-void EndingScreen() {}
+// Both screens keep running unattended; only a closed window cuts them short.
+void ScoresScreen(int frames, const char* caption) {
+  for (int i = 0; i < frames && !gs.windowClosing; i++) {
+    DrawText(120, 0, "HI-SCORE");
+    DrawNumber(228, 0, gs.hiScore[gs.difficulty], 10);
+    DrawText(120, 144, "SCORE");
+    DrawNumber(228, 144, gs.score, 10);
+    DrawText(200, 288, caption);
+    EndFrame();
+  }
+}
+
+}  // namespace
+
+void GameOverScreen() { ScoresScreen(200, "GAME OVER"); }
+
+void EndingScreen() {
+  SelectMusic(3);
+  for (int i = 0; i < 400 && !gs.windowClosing; i++) {
+    DrawText(200, 144, "COMPLETED!");
+    DrawText(200, 288, "PRESENTED BY");
+    DrawText(200, 324, "ZEPHRANEL 2006");
+    EndFrame();
+  }
+  ScoresScreen(400, "THE END");
+}

@@ -1,21 +1,172 @@
-#include "shell/screens.h"
-
+#include "platform/platform.h"
+#include "render/text.h"
 #include "run/game_state.h"
+#include "shell/assets.h"
 #include "shell/frame.h"
+#include "shell/saved_files.h"
+#include "shell/screens.h"
+#include "shell/sprites.h"
 
-// Stand-in until the real menu lands: fire starts a normal run, Esc quits.
+namespace {
+
+const char* const kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
+const int kDifficultyX[4] = {172, 244, 340, 412};
+constexpr int kRowsY = 336;
+
+// A key acts once per press: only while its latch is clear.
+bool Pressed(int bit, int32_t& latch) {
+  if (!(gs.padBits & bit) || latch) return false;
+  latch = 1;
+  return true;
+}
+
+void ClearReleasedLatches() {
+  if (!(gs.padBits & kPadFire)) gs.heldFire = 0;
+  if (!(gs.padBits & kPadUp)) gs.heldUp = 0;
+  if (!(gs.padBits & kPadDown)) gs.heldDown = 0;
+  if (!(gs.padBits & kPadLeft)) gs.heldLeft = 0;
+  if (!(gs.padBits & kPadRight)) gs.heldRight = 0;
+}
+
+void Blip() { PlaySound(gs.sndHit, 1, 1); }
+
+void Quit() {
+  gs.stageExit = 1;
+  gs.quitRequested = 1;
+  gs.stage = 0;
+}
+
+struct Menu {
+  int row = 0;
+  int32_t chosenStage = 0;  // 0-based
+  int32_t stageCount = 1;   // reached stage of the selected difficulty
+  bool chosen = false;
+  bool quit = false;
+};
+
+void MainPage(Menu& m) {
+  if (Pressed(kPadUp, gs.heldUp)) {
+    m.row = (m.row + 3) % 4;
+    Blip();
+  }
+  if (Pressed(kPadDown, gs.heldDown)) {
+    m.row = (m.row + 1) % 4;
+    Blip();
+  }
+  if (Pressed(kPadLeft, gs.heldLeft)) {
+    gs.difficulty = (gs.difficulty + 3) % 4;
+    Blip();
+  }
+  if (Pressed(kPadRight, gs.heldRight)) {
+    gs.difficulty = (gs.difficulty + 1) % 4;
+    Blip();
+  }
+  m.stageCount = gs.reachedStage[gs.difficulty];
+  if (Pressed(kPadFire, gs.heldFire)) {
+    switch (m.row) {
+      case 0:
+        gs.stage = 1;
+        gs.playMode = 0;
+        m.chosen = true;
+        break;
+      case 1:
+        gs.stage = 1;
+        PlaySound(gs.sndCursol, 1, 1);
+        LoadReplay(gs.difficulty);
+        gs.playMode = 1;
+        m.chosen = true;
+        break;
+      case 2:
+        gs.menuPage = 1;
+        m.row = 0;
+        m.chosenStage = 0;
+        break;
+      default:
+        Quit();
+        m.quit = true;
+        return;
+    }
+  }
+  const char* rows[4] = {"START", "REPLAY", "STAGE SELECT", "END"};
+  for (int i = 0; i < 4; i++) DrawText(172, kRowsY + 16 * i, rows[i]);
+  DrawText(164, kRowsY + 16 * m.row, ">");
+}
+
+void StageSelectPage(Menu& m) {
+  if (Pressed(kPadUp, gs.heldUp)) {
+    m.row = (m.row + 2) % 3;
+    Blip();
+  }
+  if (Pressed(kPadDown, gs.heldDown)) {
+    m.row = (m.row + 1) % 3;
+    Blip();
+  }
+  const int32_t b = m.stageCount;
+  if (m.row == 0) {
+    // With no stage reached yet there is no range to move in.
+    if (Pressed(kPadLeft, gs.heldLeft) && b > 0) {
+      m.chosenStage = (m.chosenStage + b - 1) % b;
+      Blip();
+    }
+    if (Pressed(kPadRight, gs.heldRight) && b > 0) {
+      m.chosenStage = (m.chosenStage + b + 1) % b;
+      Blip();
+    }
+  } else if (m.row == 1) {
+    if ((gs.padBits & kPadLeft) && gs.selectRank > 0) gs.selectRank -= 1;
+    if ((gs.padBits & kPadRight) && gs.selectRank < 100) gs.selectRank += 1;
+  }
+  if (Pressed(kPadFire, gs.heldFire)) {
+    if (m.row < 2) {
+      gs.stage = m.chosenStage + 1;
+      gs.playMode = 2;
+      m.chosen = true;
+    } else {
+      gs.menuPage = 0;
+      m.row = 0;
+    }
+  }
+  DrawText(172, kRowsY, "STAGE");
+  DrawNumber(190, kRowsY, m.chosenStage + 1, 10);
+  DrawText(172, kRowsY + 16, "LANK");
+  DrawNumber(190, kRowsY + 16, gs.selectRank, 10);
+  DrawText(172, kRowsY + 32, "RETURN");
+  DrawText(164, kRowsY + 16 * m.row, ">");
+}
+
+void DrawTitleCommon() {
+  DrawImageRotated(320, 240, 1.0, 0.0, titleBackground, 1, 0);
+  for (int d = 0; d < 4; d++) DrawText2(kDifficultyX[d], 272, kDifficultyNames[d]);
+  const int d = gs.difficulty & 3;
+  DrawText(kDifficultyX[d], 272, kDifficultyNames[d]);
+  DrawText(172, 256, "HI-SCORE");
+  DrawNumber(280, 256, gs.hiScore[d], 10);
+  DrawImageRotated(320, 147, 1.0, 0.0, titleLogo, 1, 0);
+}
+
+}  // namespace
+
 void TitleMenu() {
   gs.runResult = 0;
   gs.stageExit = 0;
+  SelectMusic(0);
+  Menu m;
   for (;;) {
     gs.padBits = PollPad();
+    ClearReleasedLatches();
+    if (gs.menuPage == 0) {
+      MainPage(m);
+      if (m.quit) return;
+    } else {
+      StageSelectPage(m);
+    }
+    DrawTitleCommon();
     EndFrame();
     if (EscHeld()) {
-      gs.stageExit = 1;
-      gs.quitRequested = 1;
-      gs.stage = 0;
+      Quit();
       return;
     }
     gs.stageFrame = 0;
+    if (m.chosen) return;
   }
 }

@@ -1,0 +1,94 @@
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+#include "enemies/controllers.h"
+#include "enemies/passes.h"
+#include "enemies/player_hit.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+
+namespace {
+
+const int32_t kRadius[7] = {3, 3, 4, 5, 3, 10, 10};
+
+void Accelerate(CharaNode* b) {
+  if (b->work1 < b->speed) b->work1 += 1;
+  b->vx = b->work1 * CosTable[b->angle];
+  b->vy = b->work1 * SinTable[b->angle];
+}
+
+void UpdateBullet(const BulletController& c, CharaNode* b) {
+  const CharaNode& tank = c.player->rec;
+  if (b->state == 1) {
+    b->delay -= 1;
+    if (b->delay < 0) {
+      b->state = 2;
+      PlaySound(gs.sndTekitama, 1, 1);
+    }
+    b->hitW = b->hitH = kRadius[b->type];
+    if (b->type == 0 || b->type == 6) b->work1 = 0;
+    if (b->type == 6) b->timer = 0;
+  }
+  if (b->state == 2) {
+    cChara::Animate(b, 4);
+    if (b->frame > 4) {
+      b->animTick = 0;
+      b->frame = 1;
+    }
+    if (b->type == 0 || b->type == 6) {
+      Accelerate(b);
+    } else if (b->type == 4) {
+      // Homing only for its first 99 flying frames.
+      b->timer = (b->timer + 1) % 65535;
+      const int32_t turned = TurnToward(AngleTo(b->x, b->y, tank.x, tank.y), b->angle, 3);
+      if (b->timer < 100) b->angle = turned;
+      b->vx = b->speed * CosTable[b->angle];
+      b->vy = b->speed * SinTable[b->angle];
+    }
+    b->x += b->vx;
+    b->y += b->vy;
+  }
+  if (b->type == 6) {
+    b->timer = (b->timer + 1) % 65535;
+    if (b->timer % ScaleInterval(8) == 2 && b->timer < 60)
+      SpawnBullet(c.bullets, b->x, b->y, 20, AngleTo(b->x, b->y, tank.x, tank.y), 0, 0);
+  }
+}
+
+bool HitsTank(const CharaNode& tank, const CharaNode* b) {
+  return InCircle(b->x / 1024, b->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + b->hitW);
+}
+
+void StopAtTerrain(const BulletController& c, CharaNode* b) {
+  const int32_t margin = b->type == 5 ? 6 * 1024 : 0;
+  for (const ChikeiBlock* k = c.terrain->head; k; k = k->next) {
+    if (!k->solid || k->height < 10 || !InBlock(*k, b->x, b->y, margin, margin)) continue;
+    b->state = 0;
+    if (b->type == 5)
+      for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
+    return;
+  }
+}
+
+bool OutOfView(const CharaNode* b) {
+  const int32_t sx = ToScreenX(b->x), sy = ToScreenY(b->y);
+  return sx < -0x20000 || sx > 0x98000 || sy < -0x20000 || sy > 0x98000;
+}
+
+}  // namespace
+
+void UpdateBullets() {
+  const BulletController& c = bulletController;
+  c.bullets->UpdatePass([&c](CharaNode* b) {
+    if (b->type < 0 || b->type > 6) return;
+    UpdateBullet(c, b);
+    if (b->state != 2) return;
+    if (gs.deathTimer == 0 && HitsTank(c.player->rec, b)) {
+      DestroyTank(c.effects);
+      b->state = 0;
+    } else {
+      StopAtTerrain(c, b);
+    }
+    if (OutOfView(b)) b->state = 0;
+  });
+}

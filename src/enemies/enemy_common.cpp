@@ -1,0 +1,155 @@
+#include "enemies/enemy_common.h"
+
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+
+void SetUpEnemy(CharaNode* e, const EnemyKindStats& stats) {
+  e->state = 2;
+  e->hp = stats.hp;
+  e->hitW = e->hitH = stats.size;
+  e->layer = 10;
+  e->scoreValue = e->hp;
+  e->stateCount = 0;
+  e->delay = 0;
+  e->timer = 0;
+  e->frame = 0;
+  e->animTick = 0;
+  e->speed = stats.speed;
+  e->work1 = e->work2 = e->work3 = 0;
+}
+
+bool EnemyActive(CharaNode* e) {
+  if (e->stateCount == 0) {
+    e->delay -= 1;
+    if (e->delay < 0) e->stateCount = 1;
+  }
+  return e->stateCount == 1;
+}
+
+namespace {
+bool HitsTerrainAt(const EnemyController& c, const CharaNode* e, int32_t scale, int32_t x,
+                   int32_t y) {
+  const int32_t mx = (e->hitW * scale) / 2 * 1024, my = (e->hitH * scale) / 2 * 1024;
+  for (const ChikeiBlock* b = c.terrain->head; b; b = b->next)
+    if (b->solid && InBlock(*b, x, y, mx, my)) return true;
+  return false;
+}
+}  // namespace
+
+int32_t EnemyHitsTerrain(const EnemyController& c, const CharaNode* e, int32_t scale) {
+  return HitsTerrainAt(c, e, scale, e->x, e->y) ? 1 : 0;
+}
+
+int32_t EnemyBlockedAhead(const EnemyController& c, const CharaNode* e, int32_t scale,
+                          int32_t heading) {
+  return HitsTerrainAt(c, e, scale, e->x + CosTable[heading] * e->speed,
+                       e->y + SinTable[heading] * e->speed)
+             ? 1
+             : 0;
+}
+
+int32_t EnemyCrowded(const EnemyController& c, const CharaNode* e, int32_t oldX, int32_t oldY) {
+  const int32_t ex = e->x / 1024, ey = e->y / 1024;
+  const int32_t eSize = e->hitW > e->hitH ? e->hitW : e->hitH;
+  for (const CharaNode* o = c.enemies->head; o; o = o->next) {
+    if (o == e) continue;
+    const int32_t ox = o->x / 1024, oy = o->y / 1024;
+    const int32_t r = eSize + (o->hitW > o->hitH ? o->hitW : o->hitH);
+    if (!InCircle(ex, ey, ox, oy, r)) continue;
+    // Only the first overlap counts: moving out of or along it is allowed.
+    const int32_t dNew = Distance(ex, ey, ox, oy);
+    const int32_t dOld = Distance(oldX / 1024, oldY / 1024, ox, oy);
+    return dNew < dOld ? 1 : 0;
+  }
+  return 0;
+}
+
+void MoveStep(CharaNode* e, int32_t heading) {
+  e->vx = CosTable[heading] * e->speed;
+  e->vy = SinTable[heading] * e->speed;
+  e->x += e->vx;
+  e->y += e->vy;
+}
+
+bool EndOfMoveBlocked(const EnemyController& c, const CharaNode* e, bool blocked, int32_t x0,
+                      int32_t y0) {
+  const CharaNode& tank = c.player->rec;
+  if (!blocked)
+    blocked = InCircle(e->x / 1024, e->y / 1024, tank.x / 1024, tank.y / 1024,
+                       4 * tank.hitW + e->hitW);
+  if (!blocked) blocked = EnemyCrowded(c, e, x0, y0);
+  return blocked;
+}
+
+bool Aimed(int32_t aim, int32_t heading) {
+  const int32_t d = AngleDiff(aim, heading);
+  return (d < 0 ? -d : d) < 160;
+}
+
+void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
+               int32_t heading, int32_t speed, int32_t bulletKind, int32_t direction) {
+  SpawnBullet(c.bullets, OffsetX(e->x, side, forward, heading), OffsetY(e->y, side, forward, heading),
+              speed, direction < 0 ? heading : direction, bulletKind, 0);
+}
+
+int32_t AngleToPlayer(const EnemyController& c, const CharaNode* e) {
+  return AngleTo(e->x, e->y, c.player->rec.x, c.player->rec.y);
+}
+
+int32_t DistanceToPlayer(const EnemyController& c, int32_t x, int32_t y) {
+  return Distance(x / 1024, y / 1024, c.player->rec.x / 1024, c.player->rec.y / 1024);
+}
+
+namespace {
+
+struct Corner {
+  int32_t dx, dy;
+};
+const Corner kLargeCorners[4] = {{-32, -32}, {32, -32}, {-32, 32}, {32, 32}};
+const Corner kHeavyCorners[4] = {{-20, -20}, {20, -20}, {-20, 20}, {20, 20}};
+
+const Corner* CornersOf(DeathShape shape) {
+  if (shape == DeathShape::Large) return kLargeCorners;
+  if (shape == DeathShape::Heavy) return kHeavyCorners;
+  return nullptr;
+}
+
+void FinalBursts(const EnemyController& c, int32_t x, int32_t y) {
+  SpawnExplosion(c.effects, x, y, 16, 10, 0, 0, 8);
+  SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);
+}
+
+void PartingShot(const EnemyController& c, int32_t x, int32_t y) {
+  SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y), 0, 0);
+}
+
+}  // namespace
+
+void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
+  const Corner* corners = CornersOf(shape);
+  e->stateCount += 1;
+  if (e->stateCount > 20) {
+    FinalBursts(c, e->x, e->y);
+    if (shape == DeathShape::Large)
+      for (int i = 0; i < 4; i++)
+        FinalBursts(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
+    e->state = 0;
+    if (gs.difficulty == 3) {
+      if (corners) {
+        for (int i = 0; i < 4; i++)
+          PartingShot(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
+      } else {
+        PartingShot(c, e->x, e->y);
+      }
+    }
+  }
+  if (e->stateCount % 4 == 1) {
+    SpawnExplosion(c.effects, e->x, e->y, 1, 0, 0, 0, 8);
+    if (corners)
+      for (int i = 0; i < 4; i++)
+        SpawnExplosion(c.effects, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024, 1, 0, 0,
+                       0, 8);
+  }
+}

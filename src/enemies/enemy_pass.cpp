@@ -1,0 +1,21 @@
+#include "enemies/enemy_kinds.h"
+#include "enemies/passes.h"
+
+namespace {
+
+const EnemyUpdate kKinds[17] = {
+    nullptr,          UpdateLightTank,    UpdateFanTank,     UpdateTurretTank,
+    UpdateLauncherTank, UpdateNineLauncher, UpdateEmplacement, UpdateCarrier,
+    UpdateTurretTank2, UpdateTwinGunTank, UpdateBattery,     UpdateHeavyTank,
+    UpdateCarrier2,   UpdateCharger,      UpdateHeavyLauncher, UpdateFortress,
+    UpdateBoss,
+};
+
+}  // namespace
+
+void UpdateEnemies() {
+  const EnemyController& c = enemyController;
+  c.enemies->UpdatePass([&c](CharaNode* e) {
+    if (e->type >= 1 && e->type <= 16) kKinds[e->type](c, e);
+  });
+}

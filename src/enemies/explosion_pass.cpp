@@ -1,0 +1,31 @@
+#include "actors/fixed_math.h"
+#include "enemies/controllers.h"
+#include "enemies/passes.h"
+
+namespace {
+const int32_t kFrames[4] = {6, 6, 8, 5};
+}
+
+void UpdateExplosions() {
+  explosionController.effects->UpdatePass([](CharaNode* p) {
+    if (p->state == 1) {
+      p->delay -= 1;
+      if (p->delay < 0) p->state = 2;
+    }
+    if (p->state != 2) return;
+    if (++p->age > 256) p->age = 256;
+    p->vx = p->speed * CosTable[p->angle];
+    p->vy = p->speed * SinTable[p->angle];
+    p->x += p->vx;
+    p->y += p->vy;
+    const int32_t frames = p->type >= 0 && p->type < 4 ? kFrames[p->type] : 6;
+    if (++p->animTick > 4) {
+      p->animTick = 0;
+      p->frame = (p->frame + 1) % frames;
+      p->cycles += 1;
+      if (p->speed > 2) p->speed -= 1;
+    }
+    // Gone on the step that would show its first frame again.
+    if (p->cycles > frames - 1) p->state = 0;
+  });
+}

@@ -1,0 +1,51 @@
+// Kind 2: crawls, creeps, then charges; fires fans of fourteen bullets in
+// short windows.
+#include "actors/fixed_math.h"
+#include "enemies/enemy_common.h"
+#include "enemies/enemy_kinds.h"
+#include "enemies/steering.h"
+
+namespace {
+
+int32_t Chase(CharaNode* e, const SteerFrame& f) {
+  const int32_t p = e->timer % 80;
+  if (p < 20) {
+    e->speed = 4;
+    return TurnToward(ChaseTarget(f, 120), f.h0, 8);
+  }
+  e->speed = p < 40 ? 2 : 16;
+  return f.h0;
+}
+void TurnAwaySpeed(CharaNode* e) { e->speed = 16; }
+
+const SteerKind kFanTank = {10, 1, false, Chase, TurnAwaySpeed, nullptr, nullptr};
+
+// Seven directions 64 apart, each split into a pair that opens by 8k.
+void Fan(const EnemyController& c, const CharaNode* e, int32_t k) {
+  struct Ray { int32_t offset, sign, speed; };
+  const Ray rays[14] = {{192, -1, 20}, {192, 1, 20},  {128, -1, 25}, {128, 1, 25}, {64, -1, 30},
+                        {64, 1, 30},   {0, 1, 30},    {0, -1, 30},   {-64, 1, 30}, {-64, -1, 30},
+                        {-128, 1, 25}, {-128, -1, 25}, {-192, 1, 20}, {-192, -1, 20}};
+  const int32_t h = e->angle;
+  for (const Ray& r : rays) {
+    const int32_t direction = NormalizeAngle(h + r.offset + r.sign * 8 * k);
+    FireAlong(c, e, 0, 17, h, r.speed - 2 * k, 0, direction);
+  }
+}
+
+}  // namespace
+
+void UpdateFanTank(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) SetUpEnemy(e, {600, 32, 20});
+  if (e->state == 2 && EnemyActive(e)) {
+    const int32_t aim = SteerEnemy(c, e, kFanTank);
+    const int32_t window = e->timer % ScaleInterval(160);
+    if (window < 21 || window > 39) {
+      e->work3 = 0;
+    } else if (Aimed(aim, e->angle) && e->timer % 8 == 2) {
+      if (e->work3 < 10) Fan(c, e, e->work3);
+      e->work3 += 1;
+    }
+  }
+  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+}

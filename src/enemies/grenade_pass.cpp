@@ -1,0 +1,94 @@
+#include <cmath>
+
+#include "actors/fixed_math.h"
+#include "enemies/controllers.h"
+#include "enemies/passes.h"
+#include "enemies/player_hit.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+
+namespace {
+
+void Launch(const GrenadeController& c, CharaNode* g) {
+  g->delay -= 1;
+  if (g->delay < 0) {
+    g->state = 2;
+    PlaySound(gs.sndTekitama, 1, 1);
+  }
+  // The range is measured at launch: a player who moves off is not followed.
+  const CharaNode& tank = c.player->rec;
+  int32_t range = Distance(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024);
+  if (range < 90) range = 90;
+  if (range > 360) range = 360;
+  g->work1 = range;
+  g->work2 = 0;
+  g->work3 = (range / 3) * 16;
+  g->delay = g->work3 / 32;  // from now on the braking step
+  g->vx = g->delay * CosTable[g->angle];
+  g->vy = g->delay * SinTable[g->angle];
+  g->frame = 0;
+}
+
+void Fly(CharaNode* g) {
+  g->animTick = 0;
+  g->frame = 1;
+  const int32_t s = g->work3 / 32;
+  g->vx = s * CosTable[g->angle];
+  g->vy = s * SinTable[g->angle];
+  g->x += g->vx;
+  g->y += g->vy;
+  g->work2 += static_cast<int32_t>(std::sqrt(static_cast<double>(g->vx * g->vx + g->vy * g->vy)));
+  if (g->work3 <= 0) {
+    g->type = 2;
+    g->timer = 0;
+    g->work1 = 5;
+    PlaySound(gs.sndGure, 1, 1);
+  } else if (g->work2 / 1024 >= g->work1 / 3 && g->timer % 2 == 0) {
+    g->work3 -= g->delay;
+  }
+  g->timer = (g->timer + 1) % 255;
+  const int32_t d = g->work2 / 1024, range = g->work1;
+  if (d >= range * 4 / 5)
+    g->frame = 5;
+  else if (d >= range * 3 / 5)
+    g->frame = 4;
+  else if (d >= range * 2 / 5)
+    g->frame = 3;
+  else if (d >= range / 5)
+    g->frame = 2;
+}
+
+void Blast(CharaNode* g) {
+  g->timer = (g->timer + 1) % 255;
+  g->frame = 0;
+  if (g->timer > 50)
+    g->state = 0;
+  else if (g->timer > 45)
+    g->frame = 3;
+  else if (g->timer > 40)
+    g->frame = 2;
+  else if (g->timer > 35)
+    g->frame = 1;
+  if (g->timer % 2 == 0 && g->work1 < 20) g->work1 += 1;
+  g->hitW = g->hitH = g->work1 * 45 / 10;
+}
+
+}  // namespace
+
+void UpdateGrenades() {
+  const GrenadeController& c = grenadeController;
+  c.grenades->UpdatePass([&c](CharaNode* g) {
+    if (g->type == 1) {
+      if (g->state == 1) Launch(c, g);
+      if (g->state == 2) Fly(g);
+    } else if (g->type == 2) {
+      Blast(g);
+    }
+    if (g->type != 2 || gs.deathTimer != 0) return;
+    const CharaNode& tank = c.player->rec;
+    if (InCircle(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + g->hitW)) {
+      DestroyTank(c.effects);
+      g->state = 0;
+    }
+  });
+}

@@ -1,0 +1,39 @@
+#include "enemies/controllers.h"
+#include "enemies/passes.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+
+namespace {
+
+bool Touches(const CharaNode& tank, const CharaNode* item) {
+  const int32_t dx = item->x - tank.x, dy = item->y - tank.y;
+  return (dx < 0 ? -dx : dx) < (tank.hitW + item->hitW) * 1024 &&
+         (dy < 0 ? -dy : dy) < (tank.hitH + item->hitH) * 1024;
+}
+
+}  // namespace
+
+void UpdateItems() {
+  const ItemController& c = itemController;
+  c.items->UpdatePass([&c](CharaNode* item) {
+    if (item->state == 1) {
+      cChara::Animate(item, 4);
+      if (item->frame > 15) {
+        item->animTick = 0;
+        item->frame = 0;
+      }
+      if (Touches(c.player->rec, item)) {
+        item->state = 3;
+        item->animTick = 0;
+        item->frame = 16;
+        PlaySound(gs.sndTekitama, 1, 1);
+        gs.energy += 1000;
+        if (gs.energy > 5000) gs.energy = 5000;
+      }
+    }
+    if (item->state == 3) {
+      cChara::Animate(item, 4);
+      if (item->frame > 24) item->state = 0;
+    }
+  });
+}

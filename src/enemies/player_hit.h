@@ -1,0 +1,6 @@
+#pragma once
+#include "actors/chara.h"
+
+// An enemy bullet or blast destroys the tank: a life, rank, the death
+// sequence, the sound and two rings of explosions where it stood.
+void DestroyTank(cChara* effects);

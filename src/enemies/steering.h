@@ -1,0 +1,34 @@
+// The steering engine of the chasing kinds: chase the player, turn away from
+// terrain by a detour step, and skirt it while the straight way stays blocked.
+#pragma once
+#include <cstdint>
+
+#include "actors/chara.h"
+#include "enemies/controllers.h"
+
+struct SteerFrame {
+  int32_t x0, y0;   // position at the start of the frame
+  int32_t h0;       // heading at the start of the frame
+  int32_t distance; // whole pixels to the player at the start of the frame
+  int32_t aim;      // what the fire test compares the heading with
+};
+
+struct SteerKind {
+  int32_t detourStep;   // T
+  int32_t terrainScale; // S
+  bool steersWork3;     // the charger steers its body heading, not `angle`
+  // Sets `speed` and returns the new heading; `target` is the aim, or its
+  // opposite when the kind flees.
+  int32_t (*chase)(CharaNode* e, const SteerFrame& f);
+  void (*turnAwaySpeed)(CharaNode* e);  // null: unchanged
+  void (*hitHook)(CharaNode* e);        // a terrain test hit
+  void (*blockedHook)(CharaNode* e);    // the end-of-move check undid the move
+};
+
+// One active frame of the engine after the kind's frame-start rule; returns
+// the frame's aim. The `timer` step is included.
+int32_t SteerEnemy(const EnemyController& c, CharaNode* e, const SteerKind& kind);
+
+// The chase target: the aim, or straight away from it when the player is
+// nearer than `fleeBelow` pixels.
+int32_t ChaseTarget(const SteerFrame& f, int32_t fleeBelow);

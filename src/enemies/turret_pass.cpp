@@ -1,0 +1,3 @@
+#include "enemies/passes.h"
+
+void UpdateTurrets() {}

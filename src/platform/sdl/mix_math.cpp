@@ -1,0 +1,23 @@
+#include "platform/sdl/mix_math.h"
+
+#include <cmath>
+
+namespace sdl_backend {
+
+int MixerVolume(int volume) {
+  if (volume >= 10000) return 128;
+  if (volume <= 0) return 0;
+  const double decibels = (10000 - volume) / 100.0;
+  return static_cast<int>(std::lround(128.0 * std::pow(10.0, -decibels / 20.0)));
+}
+
+int PickVoice(const bool* busy, const unsigned long* startOrder, int voices) {
+  int oldest = 0;
+  for (int i = 0; i < voices; i++) {
+    if (!busy[i]) return i;
+    if (startOrder[i] < startOrder[oldest]) oldest = i;
+  }
+  return oldest;
+}
+
+}  // namespace sdl_backend

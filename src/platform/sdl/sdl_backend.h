@@ -1,0 +1,31 @@
+// State shared by the SDL backend's files. Private to src/platform/sdl.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace sdl_backend {
+
+constexpr int kScreenW = 640;
+constexpr int kScreenH = 480;
+
+struct Video {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;  // the 640 x 480 back buffer every draw goes to
+  std::string title;
+  bool closing = false;
+};
+
+Video& TheVideo();
+
+// Release hooks PlatformEnd calls before the renderer and SDL go away.
+void FreeAllImages();
+void CloseInput();
+void CloseAudio();
+// Audio is optional: true when the mixer opened and sounds can play.
+bool OpenAudio();
+void OpenFirstController();
+void HandleControllerEvent(const SDL_Event& event);
+
+}  // namespace sdl_backend

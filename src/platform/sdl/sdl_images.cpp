@@ -1,0 +1,186 @@
+// Pictures: BMP loading, cuts that share their source's texture, and the
+// drawing calls with the current blend.
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace sdl_backend {
+namespace {
+
+struct Sheet {
+  SDL_Texture* texture = nullptr;
+  int users = 0;  // live handles cut from it
+};
+
+struct Image {
+  int sheet = -1;  // -1: free slot
+  SDL_Rect rect = {0, 0, 0, 0};
+};
+
+struct Images {
+  std::vector<Sheet> sheets;
+  std::vector<Image> images{1};  // slot 0 is never a handle
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 weight = 255;
+};
+
+Images& TheImages() {
+  static Images images;
+  return images;
+}
+
+Image* Find(int handle) {
+  Images& s = TheImages();
+  if (handle <= 0 || handle >= static_cast<int>(s.images.size()) || s.images[handle].sheet < 0)
+    return nullptr;
+  return &s.images[handle];
+}
+
+// Slots are reused so that a cut made and freed every frame never grows the table.
+int NewHandle(int sheet, const SDL_Rect& rect) {
+  Images& s = TheImages();
+  s.sheets[sheet].users++;
+  for (size_t i = 1; i < s.images.size(); i++) {
+    if (s.images[i].sheet < 0) {
+      s.images[i] = {sheet, rect};
+      return static_cast<int>(i);
+    }
+  }
+  s.images.push_back({sheet, rect});
+  return static_cast<int>(s.images.size() - 1);
+}
+
+int NewSheet(SDL_Texture* texture) {
+  Images& s = TheImages();
+  for (size_t i = 0; i < s.sheets.size(); i++) {
+    if (!s.sheets[i].texture) {
+      s.sheets[i] = {texture, 0};
+      return static_cast<int>(i);
+    }
+  }
+  s.sheets.push_back({texture, 0});
+  return static_cast<int>(s.sheets.size() - 1);
+}
+
+void Release(Image& image) {
+  Sheet& sheet = TheImages().sheets[image.sheet];
+  if (--sheet.users == 0) {
+    SDL_DestroyTexture(sheet.texture);
+    sheet.texture = nullptr;
+  }
+  image = Image();
+}
+
+// Black is the colour key: it becomes fully transparent texels, so it stays
+// undrawn under plain and additive blending alike.
+SDL_Texture* LoadTexture(const char* path) {
+  SDL_Renderer* renderer = TheVideo().renderer;
+  if (!renderer || !path) return nullptr;
+  SDL_Surface* loaded = SDL_LoadBMP(path);
+  if (!loaded) return nullptr;
+  // Any alpha a 32-bit file carries is dropped: only the key decides.
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgb) return nullptr;
+  SDL_SetColorKey(rgb, SDL_TRUE, SDL_MapRGB(rgb->format, 0, 0, 0));
+  SDL_Surface* keyed = SDL_ConvertSurfaceFormat(rgb, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rgb);
+  if (!keyed) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, keyed);
+  SDL_FreeSurface(keyed);
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return texture;
+}
+
+}  // namespace
+
+void FreeAllImages() {
+  Images& s = TheImages();
+  for (Sheet& sheet : s.sheets)
+    if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+  s = Images();
+}
+
+}  // namespace sdl_backend
+
+int LoadImage(const char* path) {
+  SDL_Texture* texture = sdl_backend::LoadTexture(path);
+  if (!texture) return -1;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return sdl_backend::NewHandle(sdl_backend::NewSheet(texture), {0, 0, w, h});
+}
+
+int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth,
+                  int cellHeight, int* handles) {
+  if (!handles) return -1;
+  const int whole = count <= columns * rows ? LoadImage(path) : -1;
+  if (whole <= 0) {
+    for (int i = 0; i < count; i++) handles[i] = -1;
+    return -1;
+  }
+  for (int i = 0; i < count; i++)
+    handles[i] = CutImage((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth,
+                          cellHeight, whole);
+  // The grid keeps its cells, not the whole picture.
+  FreeImage(whole, 0);
+  return 0;
+}
+
+int CutImage(int x, int y, int width, int height, int source) {
+  const sdl_backend::Image* src = sdl_backend::Find(source);
+  if (!src || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > src->rect.w ||
+      y + height > src->rect.h)
+    return -1;
+  const SDL_Rect rect = {src->rect.x + x, src->rect.y + y, width, height};
+  return sdl_backend::NewHandle(src->sheet, rect);
+}
+
+int FreeImage(int handle, int) {
+  sdl_backend::Image* image = sdl_backend::Find(handle);
+  if (!image) return -1;
+  sdl_backend::Release(*image);
+  return 0;
+}
+
+int DrawImageRotated(int centreX, int centreY, double scale, double angle, int handle, int, int) {
+  sdl_backend::Images& s = sdl_backend::TheImages();
+  const sdl_backend::Image* image = sdl_backend::Find(handle);
+  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
+  if (!image || !renderer) return -1;
+  if (scale <= 0) return 0;
+  SDL_Texture* texture = s.sheets[image->sheet].texture;
+  SDL_SetTextureBlendMode(texture, s.blend);
+  SDL_SetTextureAlphaMod(texture, s.weight);
+  const float w = static_cast<float>(image->rect.w * scale);
+  const float h = static_cast<float>(image->rect.h * scale);
+  const SDL_FRect dst = {centreX - w / 2, centreY - h / 2, w, h};
+  // SDL turns clockwise on screen for positive degrees, as the game expects.
+  const double degrees = angle * (180.0 / 3.14159265358979323846);
+  return SDL_RenderCopyExF(renderer, texture, &image->rect, &dst, degrees, nullptr,
+                           SDL_FLIP_NONE) == 0
+             ? 0
+             : -1;
+}
+
+int DrawPixel(int x, int y, unsigned colour) {
+  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
+  if (!renderer) return -1;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
+  return SDL_RenderDrawPoint(renderer, x, y) == 0 ? 0 : -1;
+}
+
+int SetBlend(int mode, int parameter) {
+  sdl_backend::Images& s = sdl_backend::TheImages();
+  if (mode == 2) {
+    // Additive: the key's zero alpha also zeroes what black would add.
+    s.blend = SDL_BLENDMODE_ADD;
+    s.weight = static_cast<Uint8>(parameter < 0 ? 0 : parameter > 255 ? 255 : parameter);
+  } else {
+    s.blend = SDL_BLENDMODE_BLEND;
+    s.weight = 255;
+  }
+  return 0;
+}

@@ -1,0 +1,158 @@
+// Window, back buffer, frame presentation, messages and the clock.
+#include <cstdint>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace sdl_backend {
+
+Video& TheVideo() {
+  static Video video;
+  return video;
+}
+
+namespace {
+
+// Without a display SDL quietly picks an invisible driver; the game must not
+// run unseen, so only drivers that show a picture count.
+bool IsRealDisplayDriver(const char* name) {
+  static const char* const kReal[] = {"x11", "wayland", "kmsdrm", "windows", "cocoa"};
+  if (!name) return false;
+  for (const char* real : kReal)
+    if (SDL_strcasecmp(name, real) == 0) return true;
+  return false;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // The game paces itself; a vsync wait would stretch every frame.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  return renderer;
+}
+
+void CloseVideo() {
+  Video& v = TheVideo();
+  if (v.target) SDL_DestroyTexture(v.target);
+  if (v.renderer) SDL_DestroyRenderer(v.renderer);
+  if (v.window) SDL_DestroyWindow(v.window);
+  v.target = nullptr;
+  v.renderer = nullptr;
+  v.window = nullptr;
+  v.closing = false;
+}
+
+int FailInit() {
+  CloseVideo();
+  SDL_Quit();
+  return -1;
+}
+
+}  // namespace
+}  // namespace sdl_backend
+
+using sdl_backend::TheVideo;
+
+int SetWindowTitle(const char* text) {
+  sdl_backend::Video& v = TheVideo();
+  v.title = text ? text : "";
+  if (v.window) SDL_SetWindowTitle(v.window, v.title.c_str());
+  return 0;
+}
+
+int PlatformInit() {
+  sdl_backend::Video& v = TheVideo();
+  if (v.window) return 0;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_backend::FailInit();
+  if (!sdl_backend::IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return sdl_backend::FailInit();
+
+  v.window = SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              sdl_backend::kScreenW, sdl_backend::kScreenH,
+                              SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!v.window) return sdl_backend::FailInit();
+  v.renderer = sdl_backend::CreateRenderer(v.window);
+  if (!v.renderer) return sdl_backend::FailInit();
+  // Pixel art: every texture made from here on scales without smoothing.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  v.target = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               sdl_backend::kScreenW, sdl_backend::kScreenH);
+  if (!v.target) return sdl_backend::FailInit();
+  SDL_SetTextureScaleMode(v.target, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(v.target, SDL_BLENDMODE_NONE);
+  SDL_ShowCursor(SDL_DISABLE);
+
+  SetDrawTarget(-2);
+  ClearScreen();
+  // The keyboard alone will do when controllers cannot be watched.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl_backend::OpenFirstController();
+  // Without a sound device the game still runs, silent.
+  sdl_backend::OpenAudio();
+  return 0;
+}
+
+int SetScreenMode(int, int, int, int) {
+  // The window already covers the desktop and shows 640 x 480 scaled.
+  return 0;
+}
+
+int PlatformEnd() {
+  sdl_backend::CloseAudio();
+  sdl_backend::FreeAllImages();
+  sdl_backend::CloseInput();
+  sdl_backend::CloseVideo();
+  SDL_Quit();
+  return 0;
+}
+
+int PumpMessages() {
+  sdl_backend::Video& v = TheVideo();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) v.closing = true;
+    sdl_backend::HandleControllerEvent(event);
+  }
+  return v.closing ? -1 : 0;
+}
+
+int NowMs() {
+  // Wraps after 24 days; the frame pacing only ever subtracts readings.
+  return static_cast<int>(static_cast<uint32_t>(SDL_GetTicks64()));
+}
+
+void SleepMs(int ms) {
+  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+int SetDrawTarget(int target) {
+  sdl_backend::Video& v = TheVideo();
+  if (target != -2 || !v.renderer) return -1;
+  return SDL_SetRenderTarget(v.renderer, v.target) == 0 ? 0 : -1;
+}
+
+int ClearScreen() {
+  sdl_backend::Video& v = TheVideo();
+  if (!v.renderer) return -1;
+  SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
+  return SDL_RenderClear(v.renderer) == 0 ? 0 : -1;
+}
+
+int FlipScreen() {
+  sdl_backend::Video& v = TheVideo();
+  if (!v.renderer) return -1;
+  SDL_SetRenderTarget(v.renderer, nullptr);
+  SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(v.renderer);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(v.renderer, &w, &h);
+  const sdl_backend::Box box = sdl_backend::Letterbox(w, h);
+  const SDL_Rect dst = {box.x, box.y, box.w, box.h};
+  SDL_RenderCopy(v.renderer, v.target, nullptr, &dst);
+  SDL_RenderPresent(v.renderer);
+  // Drawing goes on into the back buffer, whose content a flip keeps.
+  SDL_SetRenderTarget(v.renderer, v.target);
+  return 0;
+}

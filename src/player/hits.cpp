@@ -1,0 +1,26 @@
+#include "player/hits.h"
+
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+#include "actors/world.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+
+void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {
+  PlaySound(gs.sndHit, 1, 1);
+  e->hp -= damage;
+  SpawnSparks(&effectList, (px + e->x) / 2, (py + e->y) / 2);
+  // Exactly 0 hit points still lives.
+  if (e->hp < 0) {
+    PlaySound(gs.sndBak2, 1, 1);
+    e->state = 3;
+    e->stateCount = 0;
+    AddScore(e->scoreValue);
+  }
+}
+
+bool Touches(const CharaNode* e, int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
+  const int32_t sx = px / 1024, sy = py / 1024, ex = e->x / 1024, ey = e->y / 1024;
+  if (e->hitW == e->hitH) return InCircle(sx, sy, ex, ey, e->hitW + reachW);
+  return InBox(sx, sy, ex, ey, e->hitW + boxReach, e->hitH + boxReach);
+}

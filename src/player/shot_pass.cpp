@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "actors/fixed_math.h"
+#include "actors/world.h"
+#include "platform/platform.h"
+#include "player/hits.h"
+#include "player/player.h"
+#include "player/shot_table.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+
+void AnimateShot(int i, int32_t period) {
+  shots.animTick[i] += 1;
+  if (shots.animTick[i] > period) {
+    shots.frame[i] += 1;
+    shots.animTick[i] = 0;
+  }
+}
+
+namespace {
+
+bool OutsideBorder(int32_t x, int32_t y) {
+  const int32_t sx = ToScreenX(x), sy = ToScreenY(y);
+  return sx < -0x8000 || sx > 0x80000 || sy < -0x8000 || sy > 0x80000;
+}
+
+bool InTallBlock(int32_t x, int32_t y) {
+  for (const ChikeiBlock* b = terrain.head; b; b = b->next)
+    if (b->solid && b->height >= 10 && InBlock(*b, x, y, 0, 0)) return true;
+  return false;
+}
+
+void UpdateGunShot(int i) {
+  if (shots.state[i] == 1) {
+    shots.animTick[i] = 0;
+    shots.frame[i] = 1;
+    shots.x[i] += shots.vx[i];
+    shots.y[i] += shots.vy[i];
+    if (OutsideBorder(shots.x[i], shots.y[i])) shots.state[i] = 0;
+    if (InTallBlock(shots.x[i], shots.y[i])) shots.state[i] = 0;
+    // Enemies are tested whatever the border and walls decided this frame.
+    for (CharaNode* e = enemyList.head; e; e = e->next) {
+      if (e->state != 2 || !Touches(e, shots.x[i], shots.y[i], shots.hitW[i], shots.hitW[i]))
+        continue;
+      shots.state[i] = 3;
+      shots.animTick[i] = 0;
+      shots.frame[i] = 5;
+      ApplyHit(e, shots.x[i], shots.y[i], shots.damage[i]);
+      break;
+    }
+  }
+  if (shots.state[i] == 3) {
+    AnimateShot(i, 4);
+    if (shots.frame[i] > 7) {
+      shots.state[i] = 0;
+      shots.animTick[i] = 0;
+      shots.frame[i] = 0;
+    }
+  }
+}
+
+void FlyBomb(int b) {
+  shots.animTick[b] = 0;
+  shots.frame[b] = 1;
+  const int32_t u = shots.speed16[b] / 16;
+  shots.vx[b] = CosTable[shots.angle[b]] * u;
+  shots.vy[b] = SinTable[shots.angle[b]] * u;
+  shots.x[b] += shots.vx[b];
+  shots.y[b] += shots.vy[b];
+  const int32_t squares = shots.vx[b] * shots.vx[b] + shots.vy[b] * shots.vy[b];
+  shots.flown[b] += static_cast<int32_t>(std::sqrt(static_cast<double>(squares)));
+  if (shots.speed16[b] <= 0) {
+    shots.state[b] = 3;
+    shots.timer[b] = 0;
+    shots.range[b] = 5;
+    PlaySound(gs.sndGure, 1, 1);
+  } else if (shots.range[b] / 3 <= shots.flown[b] / 1024 && shots.timer[b] % 2 == 0) {
+    shots.speed16[b] -= shots.brake[b];
+  }
+  shots.timer[b] = (shots.timer[b] + 1) % 255;
+  // The shell climbs and falls: its frame follows the share of range flown.
+  const int32_t f = shots.flown[b] / 1024, range = shots.range[b];
+  if (f >= range * 4 / 5)
+    shots.frame[b] = 5;
+  else if (f >= range * 3 / 5)
+    shots.frame[b] = 4;
+  else if (f >= range * 2 / 5)
+    shots.frame[b] = 3;
+  else if (f >= range / 5)
+    shots.frame[b] = 2;
+}
+
+void Blast(int b) {
+  shots.timer[b] = (shots.timer[b] + 1) % 255;
+  shots.frame[b] = 0;
+  if (shots.timer[b] > 80)
+    shots.state[b] = 0;
+  else if (shots.timer[b] > 75)
+    shots.frame[b] = 3;
+  else if (shots.timer[b] > 70)
+    shots.frame[b] = 2;
+  else if (shots.timer[b] > 65)
+    shots.frame[b] = 1;
+  if (++shots.range[b] > 20) shots.range[b] = 20;
+  shots.hitW[b] = shots.hitH[b] = shots.range[b] * 45 / 10;
+  if (shots.timer[b] % 2 != 0) return;
+  const int32_t reach = shots.hitW[b], boxReach = shots.hitW[b] * 6 / 10;
+  for (CharaNode* e = enemyList.head; e; e = e->next)
+    if (e->state == 2 && Touches(e, shots.x[b], shots.y[b], reach, boxReach))
+      ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]);
+}
+
+}  // namespace
+
+void UpdateShots() {
+  for (int i = 0; i < 8; i++) UpdateGunShot(i);
+  if (shots.state[kBombEntry] == 1) FlyBomb(kBombEntry);
+  if (shots.state[kBombEntry] == 3) Blast(kBombEntry);
+}

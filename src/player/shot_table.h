@@ -1,0 +1,39 @@
+// The player's projectiles: ten entries kept field by field. Entries 0..3 are
+// the main gun's, 4..7 the second gun's, 8 the bomb; 9 is never used.
+#pragma once
+#include <cstdint>
+
+constexpr int kShotEntries = 10;
+constexpr int kBombEntry = 8;
+
+struct ShotTable {
+  int32_t x[kShotEntries], y[kShotEntries];
+  int32_t vx[kShotEntries], vy[kShotEntries];
+  int32_t dirX[kShotEntries], dirY[kShotEntries];
+  int32_t hitW[kShotEntries], hitH[kShotEntries];
+  int32_t layer[kShotEntries];
+  int32_t state[kShotEntries];  // 0 free, 1 flying, 3 exploding
+  int32_t stateCount[kShotEntries];
+  int32_t timer[kShotEntries];
+  int32_t damage[kShotEntries];
+  int32_t category[kShotEntries];
+  int32_t scoreValue[kShotEntries];
+  int32_t type[kShotEntries];
+  int32_t angle[kShotEntries];
+  int32_t animTick[kShotEntries];
+  int32_t frame[kShotEntries];
+  int32_t cycles[kShotEntries];
+  int32_t age[kShotEntries];
+  int32_t speed[kShotEntries];
+  int32_t brake[kShotEntries];    // bomb: taken off speed16 per braking step
+  int32_t range[kShotEntries];    // bomb: charge at launch, then blast growth
+  int32_t flown[kShotEntries];    // bomb: distance flown, Fixed10
+  int32_t speed16[kShotEntries];  // bomb: speed in sixteenths
+};
+
+extern ShotTable shots;
+
+// Frees entries 0..n-1 at once, whatever they were doing.
+void ResetShots(int n);
+// The animation step of entry i: one frame every period + 1 calls.
+void AnimateShot(int i, int32_t period);

@@ -1,0 +1,199 @@
+#include "render/draw_frame.h"
+
+#include "actors/fixed_math.h"
+#include "actors/world.h"
+#include "platform/platform.h"
+#include "player/shot_table.h"
+#include "render/text.h"
+#include "run/game_state.h"
+#include "run/stage.h"
+#include "shell/sprites.h"
+
+namespace {
+
+// Headings reach the kit in radians by this factor, a hair under pi / 512.
+constexpr double kRadiansPerUnit = 0.006135;
+
+template <int N>
+int Pick(const int (&table)[N], int32_t index) {
+  return index >= 0 && index < N ? table[index] : 0;
+}
+
+void DrawAt(int32_t x, int32_t y, double scale, int32_t angle, int handle) {
+  DrawImageRotated(ToScreenX(x) / 1024, ToScreenY(y) / 1024, scale, angle * kRadiansPerUnit, handle,
+                   1, 0);
+}
+
+void Plain() { SetBlend(0, 100); }
+void Additive(int weight) { SetBlend(2, weight); }
+
+// Draws the picture chosen for every tile that can show in the play field.
+template <class Choose>
+void DrawTiles(Choose choose) {
+  const int32_t camX = gs.cameraX / 1024, camY = gs.cameraY / 1024;
+  for (int r = 0; r < kMapRows; r++) {
+    for (int c = 0; c < kMapCols; c++) {
+      const int32_t cx = 120 * c + 60 - camX, cy = 120 * r + 60 - camY;
+      if (!(-60 < cx && cx < 540 && -60 < cy && cy < 540)) continue;
+      const int handle = choose(gs.stageTiles[r][c]);
+      if (handle) DrawImageRotated(cx, cy, 1.0, 0.0, handle, 1, 0);
+    }
+  }
+}
+
+void DrawList(const cChara& list, const int* table, int size) {
+  for (const CharaNode* p = list.head; p; p = p->next) {
+    if (p->state == 0) continue;
+    const int32_t index = p->type * 16 + p->frame;
+    if (index >= 0 && index < size) DrawAt(p->x, p->y, 1.0, p->angle, table[index]);
+  }
+}
+
+void DrawTank() {
+  CharaNode& tank = player.rec;
+  // A tank blown up by a hit vanishes; one that ran dry stays in sight.
+  if (!(gs.deathTimer < 2 || gs.energyOut == 1)) return;
+  DrawAt(tank.x, tank.y, 1.0, tank.angle, playerSprites[0]);
+  DrawAt(tank.x, tank.y, 1.0, tank.turretAngle(), playerSprites[1]);
+}
+
+void DrawExplosions() {
+  for (const CharaNode* p = effectList.head; p; p = p->next)
+    if (p->state != 0)
+      DrawAt(p->x, p->y, 1.0 - 0.005 * p->age, p->angle, Pick(explosionSprites, p->type * 16 + p->frame));
+}
+
+void DrawItems() {
+  for (const CharaNode* p = itemList.head; p; p = p->next)
+    if (p->state != 0) DrawAt(p->x, p->y, 1.0, 0, Pick(itemSprites, p->frame));
+}
+
+void DrawPlayerShots() {
+  for (int i = 0; i < 8; i++)
+    if (shots.state[i] != 0)
+      DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i], Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
+}
+
+void DrawGrenades() {
+  for (const CharaNode* p = grenadeList.head; p; p = p->next) {
+    if (p->type == 1) {
+      DrawAt(p->x, p->y, 1.0, p->angle, Pick(grenadeSprites, p->frame));
+    } else if (p->type == 2) {
+      Additive(200);
+      if (p->timer % 2 == 0) DrawAt(p->x, p->y, p->work1 * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
+    }
+  }
+}
+
+void DrawBomb() {
+  const int b = kBombEntry;
+  switch (shots.state[b]) {
+    case 0:
+      if (player.rec.charge() > 90) DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
+      break;
+    case 1:
+      DrawAt(shots.x[b], shots.y[b], 1.0, shots.angle[b], Pick(shotSprites, 32 + shots.frame[b]));
+      break;
+    case 3:
+      Additive(200);
+      if (shots.timer[b] % 2 == 0) DrawAt(shots.x[b], shots.y[b], shots.range[b] * 0.1, 0, Pick(shotSprites, 48 + shots.frame[b]));
+      break;
+    default:
+      break;
+  }
+}
+
+void RadarMark(int32_t x, int32_t y, unsigned colour) {
+  const int px = 488 + (x / 1024) / 10, py = 274 + (y / 1024) / 10;
+  DrawPixel(px, py, colour);
+  DrawPixel(px - 1, py, colour);
+  DrawPixel(px + 1, py, colour);
+  DrawPixel(px, py - 1, colour);
+  DrawPixel(px, py + 1, colour);
+}
+
+void DrawHud() {
+  const int gauge = CutImage(216, 1, 100, 8, fontSheet);
+  DrawImageRotated(571, 221, 1.0, 0.0, gauge, 1, 0);
+  const int32_t w = gs.energy * 100 / 5000;
+  const int bar = CutImage(216, 59, w, 8, fontSheet);
+  DrawImageRotated(521 + w / 2, 221, 1.0, 0.0, bar, 1, 0);
+  FreeImage(gauge, 0);
+  FreeImage(bar, 0);
+
+  DrawImageRotated(560, 240, 1.0, 0.0, framePicture, 1, 0);
+  DrawNumber(495, 90, gs.hiScore[gs.difficulty & 3], 10);
+  DrawNumber(495, 120, gs.score, 10);
+  DrawNumber(591, 150, gs.stage, 2);
+  const int32_t lives = player.rec.lives();
+  DrawNumber(603, 180, (lives > 1 ? lives : 1) - 1, 1);
+
+  gs.enemyCount = 0;
+  for (const CharaNode* e = enemyList.head; e; e = e->next) {
+    if (e->state == 0) continue;
+    if (e->state != 4) gs.enemyCount += 1;  // a wreck keeps no stage from clearing
+    RadarMark(e->x, e->y, 0xFF0000);
+  }
+  RadarMark(player.rec.x, player.rec.y, 0x00FFFF);
+
+  if (gs.enemyCount == 0 && gs.deathTimer == 0) gs.clearCounter += 1;
+  if (gs.energy == 0) DrawText(168, 240, "ENERGY EMPTY");
+  if (gs.startDelay > 0) DrawText(216, 240, "START");
+}
+
+void PayStageBonus(int32_t energyPart, int32_t multiplier) {
+  const int32_t bonus = energyPart * multiplier;
+  AddScore(bonus);
+  gs.rank += 2 * ((bonus - 11666 * multiplier) / 10000);
+  if (gs.rank < 0) gs.rank = 0;
+}
+
+void DrawBonusScreen() {
+  const int32_t energyPart = gs.energy + 5000 * player.rec.lives();
+  const int32_t multiplier = gs.difficulty + gs.stage + 10;
+  DrawText(100, 80, "ENERGY AND LIFE");
+  DrawNumber(100, 96, energyPart, 10);
+  DrawText(100, 128, "LEVEL AND STAGE");
+  DrawNumber(100, 160, multiplier, 10);
+  DrawText(100, 192, "BONUS");
+  DrawNumber(172, 208, energyPart, 5);
+  DrawText(256, 208, "*");
+  DrawNumber(268, 208, multiplier, 3);
+  DrawText(328, 208, "=");
+  DrawNumber(352, 208, energyPart * multiplier, 10);
+  if (gs.clearCounter == 201) PayStageBonus(energyPart, multiplier);
+  gs.clearCounter += 1;
+  DrawText(100, 400, "CLEAR");
+}
+
+}  // namespace
+
+void DrawFrame() {
+  if (gs.clearCounter > 200) {
+    DrawBonusScreen();
+    return;
+  }
+  Plain();
+  DrawTiles([](int32_t code) { return Pick(floorTiles, TileFloor(code)); });
+  Plain();
+  DrawTank();
+  Plain();
+  DrawList(enemyList, enemySprites, 64 * 16);
+  DrawList(turretList, turretSprites, 64 * 16);
+  Additive(125);
+  DrawExplosions();
+  Plain();
+  DrawItems();
+  Additive(200);
+  DrawPlayerShots();
+  Plain();
+  DrawList(bulletList, bulletSprites, 8 * 16);
+  Plain();
+  DrawTiles([](int32_t code) { return Pick(topTiles, TileTop(code)); });
+  Additive(200);
+  DrawGrenades();
+  Plain();
+  DrawBomb();
+  Plain();
+  DrawHud();
+}

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "render/draw_frame.h"
+#include "run/run_game.h"
+#include "shell/sprites.h"
+
+namespace {
+
+constexpr int32_t kPx = 1024;
+using headless::DrawCall;
+using headless::Op;
+
+// Each sprite table entry the renderer may use gets a picture of its own, so
+// the draw record tells which layer drew what.
+class DrawFrameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Prepare();
+  }
+  // A fresh game with the named pictures and the tank at stage 1's start.
+  void Prepare() {
+    ResetGlobals();
+    names_.clear();
+    Bitmap dot;
+    dot.width = dot.height = 4;
+    dot.pixels.assign(16, 0x808080);
+    ASSERT_TRUE(WriteBmp("dot.bmp", dot));
+    Bitmap sheet;
+    sheet.width = 400;
+    sheet.height = 80;
+    sheet.pixels.assign(400 * 80, 0x808080);
+    ASSERT_TRUE(WriteBmp("sheet.bmp", sheet));
+    source_ = LoadImage("dot.bmp");
+    fontSheet = LoadImage("sheet.bmp");
+    Name(playerSprites[0], "hull");
+    Name(playerSprites[1], "turret");
+    Name(enemySprites[1 * 16], "enemy");
+    Name(turretSprites[2 * 16], "turretSprite");
+    Name(explosionSprites[1 * 16 + 2], "explosion");
+    Name(itemSprites[3], "item");
+    Name(shotSprites[0 * 16 + 1], "shot");
+    Name(bulletSprites[2 * 16 + 1], "bullet");
+    Name(grenadeSprites[2], "grenade");
+    Name(grenadeBlastSprites[1], "grenadeBlast");
+    Name(shotSprites[16], "mark");
+    Name(shotSprites[32 + 3], "shell");
+    Name(floorTiles[6], "floor");
+    Name(topTiles[5], "top");
+    Name(framePicture, "frame");
+
+    gs.worldWidth = 1440;
+    gs.worldHeight = 1920;
+    gs.energy = 5000;
+    gs.stage = 1;
+    player.rec.lives() = 3;
+    player.rec.x = 720 * kPx;
+    player.rec.y = 1320 * kPx;
+    player.rec.charge() = 45;
+    gs.cameraX = player.rec.x - 240 * kPx;
+    gs.cameraY = player.rec.y - 240 * kPx;
+  }
+  void Name(int& entry, const std::string& name) {
+    entry = CutImage(0, 0, 4, 4, source_);
+    names_[entry] = name;
+  }
+  // The named draws of the frame, with the blend each was drawn in.
+  std::vector<std::string> Layers() {
+    std::vector<std::string> out;
+    for (const DrawCall& c : headless::PendingDraws()) {
+      if (c.op != Op::Image || !names_.count(c.handle)) continue;
+      std::string entry = names_[c.handle];
+      if (c.mode == 2) entry += "+" + std::to_string(c.parameter);
+      if (out.empty() || out.back() != entry) out.push_back(entry);
+    }
+    return out;
+  }
+  static CharaNode* Add(cChara& list, int type, int frame, int32_t x, int32_t y) {
+    CharaNode* n = new CharaNode{};
+    n->type = type;
+    n->frame = frame;
+    n->state = 2;
+    n->x = x * kPx;
+    n->y = y * kPx;
+    list.Append(n);
+    return n;
+  }
+  std::vector<DrawCall> Find(int handle) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : headless::PendingDraws())
+      if (c.op == Op::Image && c.handle == handle) out.push_back(c);
+    return out;
+  }
+
+  int source_ = 0;
+  std::map<int, std::string> names_;
+};
+
+TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
+  gs.stageTiles[11][6] = 10506;  // floor 6 under top 5, on screen
+  Add(enemyList, 1, 0, 700, 1300);
+  Add(turretList, 2, 0, 700, 1300);
+  Add(effectList, 1, 2, 700, 1300);
+  Add(itemList, 0, 3, 700, 1300);
+  shots.state[0] = 1;
+  shots.frame[0] = 1;
+  shots.x[0] = 700 * kPx;
+  shots.y[0] = 1300 * kPx;
+  Add(bulletList, 2, 1, 700, 1300);
+  Add(grenadeList, 1, 2, 700, 1300);
+  CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
+  blast->timer = 4;
+  blast->work1 = 15;
+  shots.state[kBombEntry] = 1;
+  shots.frame[kBombEntry] = 3;
+  DrawFrame();
+  const std::vector<std::string> expected = {
+      "floor", "hull", "turret", "enemy", "turretSprite", "explosion+125", "item", "shot+200",
+      "bullet", "top", "grenade+200", "grenadeBlast+200", "shell", "frame"};
+  EXPECT_EQ(Layers(), expected);
+  const DrawCall blastDraw = Find(grenadeBlastSprites[1])[0];
+  EXPECT_DOUBLE_EQ(blastDraw.scale, 1.5);
+  // The tank sits at the play field's centre.
+  const DrawCall hull = Find(playerSprites[0])[0];
+  EXPECT_EQ(hull.x, 240);
+  EXPECT_EQ(hull.y, 240);
+}
+
+TEST_F(DrawFrameTest, TilesExactly60PixelsOutsideAreNotDrawn) {
+  struct Case { int32_t camX, camY; bool drawn; };
+  // Tile (0, 0) has its centre at (60, 60) px in the world.
+  const Case cases[] = {{120, 0, false}, {119, 0, true}, {-480, 0, false}, {-479, 0, true},
+                        {0, 120, false}, {0, -479, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    gs.stageTiles[0][0] = 6;
+    gs.cameraX = c.camX * kPx;
+    gs.cameraY = c.camY * kPx;
+    DrawFrame();
+    EXPECT_EQ(Find(floorTiles[6]).size(), c.drawn ? 1u : 0u) << c.camX << "," << c.camY;
+  }
+}
+
+TEST_F(DrawFrameTest, GaugeGrowsFromItsLeftEdge) {
+  struct Case { int32_t energy; int barCentre; };
+  const Case cases[] = {{5000, 571}, {2500, 546}, {49, -1}, {0, -1}};
+  for (const Case& c : cases) {
+    Prepare();
+    gs.energy = c.energy;
+    const int images = headless::LiveImageCount();
+    DrawFrame();
+    std::vector<int> gaugeXs;
+    for (const DrawCall& d : headless::PendingDraws())
+      if (d.op == Op::Image && d.y == 221) gaugeXs.push_back(d.x);
+    ASSERT_GE(gaugeXs.size(), 1u);
+    EXPECT_EQ(gaugeXs[0], 571);  // the empty gauge
+    if (c.barCentre < 0)
+      EXPECT_EQ(gaugeXs.size(), 1u) << c.energy;
+    else
+      EXPECT_EQ(gaugeXs, (std::vector<int>{571, c.barCentre})) << c.energy;
+    EXPECT_EQ(headless::LiveImageCount(), images);  // both cuts were freed again
+  }
+}
+
+TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
+  Add(enemyList, 1, 0, 1000, 500);
+  Add(enemyList, 16, 1, 100, 1900)->state = 4;
+  DrawFrame();
+  std::vector<std::vector<int>> pixels;
+  for (const DrawCall& d : headless::PendingDraws())
+    if (d.op == Op::Pixel) pixels.push_back({d.x, d.y, static_cast<int>(d.colour)});
+  const std::vector<std::vector<int>> expected = {
+      {588, 324, 0xFF0000}, {587, 324, 0xFF0000}, {589, 324, 0xFF0000}, {588, 323, 0xFF0000},
+      {588, 325, 0xFF0000}, {498, 464, 0xFF0000}, {497, 464, 0xFF0000}, {499, 464, 0xFF0000},
+      {498, 463, 0xFF0000}, {498, 465, 0xFF0000}, {560, 406, 0x00FFFF}, {559, 406, 0x00FFFF},
+      {561, 406, 0x00FFFF}, {560, 405, 0x00FFFF}, {560, 407, 0x00FFFF}};
+  EXPECT_EQ(pixels, expected);
+  // The wreck is marked but not counted.
+  EXPECT_EQ(gs.enemyCount, 1);
+}
+
+TEST_F(DrawFrameTest, ClearCountStartsWhenOnlyWrecksAreLeft) {
+  Add(enemyList, 16, 1, 100, 100)->state = 4;
+  DrawFrame();
+  EXPECT_EQ(gs.enemyCount, 0);
+  EXPECT_EQ(gs.clearCounter, 1);
+  gs.deathTimer = 5;  // paused during a death sequence
+  DrawFrame();
+  EXPECT_EQ(gs.clearCounter, 1);
+}
+
+TEST_F(DrawFrameTest, ATankHitByFireVanishesOneRunDryStays) {
+  struct Case { int32_t deathTimer, energyOut; bool shown; };
+  const Case cases[] = {{0, 0, true}, {1, 0, true}, {2, 0, false}, {100, 0, false}, {100, 1, true}};
+  for (const Case& c : cases) {
+    Prepare();
+    gs.deathTimer = c.deathTimer;
+    gs.energyOut = c.energyOut;
+    DrawFrame();
+    EXPECT_EQ(Find(playerSprites[0]).empty(), !c.shown) << c.deathTimer << " " << c.energyOut;
+  }
+}
+
+TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
+  struct Case { int32_t energy, lives, difficulty, stage, rankBefore, rankAfter, bonus; };
+  const Case cases[] = {
+      {3000, 2, 1, 3, 10, 12, 13000 * 14},  // (182000 - 163324) / 10000 = 1
+      {1000, 1, 0, 1, 10, 0, 6000 * 11},    // below 11666 a unit: rank falls, not below 0
+      {5000, 5, 3, 13, 0, 94, 30000 * 26},  // (780000 - 303316) / 10000 = 47
+  };
+  for (const Case& c : cases) {
+    Prepare();
+    gs.energy = c.energy;
+    player.rec.lives() = c.lives;
+    gs.difficulty = c.difficulty;
+    gs.stage = c.stage;
+    gs.rank = c.rankBefore;
+    gs.clearCounter = 201;
+    DrawFrame();
+    DrawFrame();
+    EXPECT_EQ(gs.clearCounter, 203);
+    EXPECT_EQ(gs.score, c.bonus);
+    EXPECT_EQ(gs.rank, c.rankAfter);
+    EXPECT_TRUE(Find(playerSprites[0]).empty());  // no play field behind the bonus
+  }
+}
+
+// With fast forward only the drawn frames count toward the stage clear.
+TEST_F(DrawFrameTest, ClearCounterCountsDrawnFramesOnly) {
+  gs = GameState();
+  gs.stage = 1;
+  gs.playMode = 0;
+  enemyList.Clear();
+  headless::SetKey(kKeyQ, true);
+  long frames = 0;
+  headless::OnFlip([&](long flips) {
+    frames = gs.replayFrame - 32;
+    if (flips == 1) enemyList.Clear();  // the stage is empty from the next frame on
+    if (flips == 10) headless::SetKey(kKeySpace, true);
+  });
+  RunGame();
+  EXPECT_EQ(frames, 80);
+  EXPECT_EQ(gs.clearCounter, 9);  // frames 16, 24, ..., 80 were drawn
+}
+
+}  // namespace

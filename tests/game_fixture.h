@@ -1,0 +1,48 @@
+// A fresh game for each test: the state a newly started program has, the
+// headless kit, and a temporary working folder.
+#pragma once
+#include <functional>
+
+#include "actors/fixed_math.h"
+#include "actors/random.h"
+#include "actors/world.h"
+#include "enemies/controllers.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "player/shot_table.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+#include "temp_dir.h"
+
+inline void ResetGlobals() {
+  headless::Reset();
+  gs = GameState();
+  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList,
+                       &grenadeList})
+    list->Clear();
+  terrain.Clear();
+  ResetShots(kShotEntries);
+  BuildTrigTables();
+  WireControllers();
+  SeedRandom(1);
+}
+
+class GameTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ResetGlobals();
+  }
+  void TearDown() override {
+    ResetGlobals();
+    TempDirTest::TearDown();
+  }
+  // Calls `each` after every shown frame with the number shown so far; holds
+  // Esc after `limit` frames so that no test can run forever.
+  static void EveryFrame(std::function<void(long)> each, long limit = 100000) {
+    headless::OnFlip([each, limit](long flips) {
+      if (each) each(flips);
+      if (flips >= limit) headless::SetKey(kKeyEsc, true);
+    });
+  }
+};

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int32_t kPx = 1024;
+
+class ShotsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    gs.cameraX = 0;
+    gs.cameraY = 0;
+    gs.sndHit = LoadSound("/dev/null", 3);
+    gs.sndBak2 = LoadSound("/dev/null", 3);
+    gs.sndGure = LoadSound("/dev/null", 3);
+  }
+  static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hp, int state = 2, int32_t hitW = 20,
+                             int32_t hitH = 20) {
+    CharaNode* e = new CharaNode{};
+    e->x = x * kPx;
+    e->y = y * kPx;
+    e->hitW = hitW;
+    e->hitH = hitH;
+    e->hp = e->scoreValue = hp;
+    e->state = state;
+    e->type = 1;
+    enemyList.Append(e);
+    return e;
+  }
+  // A gun shot in entry i at (x, y) px flying right at 8 px a frame.
+  static void Shoot(int i, int32_t x, int32_t y) {
+    shots.state[i] = 1;
+    shots.damage[i] = 40;
+    shots.x[i] = x * kPx;
+    shots.y[i] = y * kPx;
+    shots.vx[i] = CosTable[0] * 64;
+    shots.vy[i] = 0;
+    shots.hitW[i] = shots.hitH[i] = 4;
+  }
+  static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height) {
+    ChikeiBlock* b = new ChikeiBlock{};
+    b->x = cx * kPx;
+    b->y = cy * kPx;
+    b->left = b->top = b->right = b->bottom = size * kPx;
+    b->height = height;
+    b->tag = b->solid = 1;
+    terrain.Append(b);
+  }
+};
+
+TEST_F(ShotsTest, AKindOneEnemySurvivesAtZeroAndDiesOnTheSixthHit) {
+  CharaNode* e = AddEnemy(200, 100, 200);
+  for (int hit = 1; hit <= 6; hit++) {
+    ResetShots(9);
+    Shoot(0, 190, 100);
+    UpdateShots();
+    EXPECT_EQ(shots.state[0], 3);
+    EXPECT_EQ(e->hp, 200 - 40 * hit);
+    EXPECT_EQ(e->state, hit < 6 ? 2 : 3) << hit;
+  }
+  EXPECT_EQ(gs.score, 200);
+  EXPECT_EQ(e->stateCount, 0);
+  // Four sparks per hit.
+  int sparks = 0;
+  for (CharaNode* p = effectList.head; p; p = p->next) sparks++;
+  EXPECT_EQ(sparks, 24);
+}
+
+TEST_F(ShotsTest, TwoShotsInOneFrameHitInEntryOrderUntilTheEnemyDies) {
+  CharaNode* e = AddEnemy(200, 100, 30);
+  Shoot(4, 190, 100);
+  Shoot(1, 190, 100);
+  UpdateShots();
+  EXPECT_EQ(shots.state[1], 3);  // the lower entry struck and killed it
+  EXPECT_EQ(e->state, 3);
+  EXPECT_EQ(e->hp, -10);
+  EXPECT_EQ(shots.state[4], 1);  // a dying enemy is not hit again
+}
+
+TEST_F(ShotsTest, OnlyActiveEnemiesAreHit) {
+  for (int state : {1, 3, 4}) {
+    enemyList.Clear();
+    ResetShots(9);
+    CharaNode* e = AddEnemy(200, 100, 200, state);
+    Shoot(0, 190, 100);
+    UpdateShots();
+    EXPECT_EQ(shots.state[0], 1) << state;
+    EXPECT_EQ(e->hp, 200) << state;
+  }
+}
+
+TEST_F(ShotsTest, TallBlocksStopShotsLowOnesDoNot) {
+  struct Case { int32_t height; int32_t startX; int expected; };
+  // A 100 px block at x 300: its left edge is 250.
+  const Case cases[] = {
+      {10, 240, 0},  // 248 px: short of the edge; then 256: inside, stopped
+      {10, 234, 1},  // lands exactly on 250 and the edge is not inside
+      {5, 240, 1},   // a low block lets shots over
+  };
+  for (const Case& c : cases) {
+    terrain.Clear();
+    ResetShots(9);
+    AddBlock(300, 100, 100, c.height);
+    Shoot(0, c.startX, 100);
+    UpdateShots();
+    if (c.startX == 240) UpdateShots();
+    EXPECT_EQ(shots.state[0], c.expected) << c.height << " " << c.startX;
+  }
+}
+
+TEST_F(ShotsTest, ShotsLeaveAtThePlayFieldBorderButMayStillStrike) {
+  Shoot(0, 505, 100);
+  UpdateShots();
+  EXPECT_EQ(shots.state[0], 0);  // 513 px: beyond 512
+  // An enemy met in the same frame turns the vanishing shot into a hit.
+  AddEnemy(515, 100, 200);
+  Shoot(1, 505, 100);
+  UpdateShots();
+  EXPECT_EQ(shots.state[1], 3);
+}
+
+TEST_F(ShotsTest, AnExplodingShotShowsFrame5ThenFreesItsEntry) {
+  AddEnemy(200, 100, 500);
+  Shoot(0, 190, 100);
+  int frames[15];
+  for (int f = 0; f < 15; f++) {
+    UpdateShots();
+    frames[f] = shots.state[0] == 3 ? shots.frame[0] : -1;
+  }
+  const int expected[15] = {5, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, -1};
+  for (int f = 0; f < 15; f++) EXPECT_EQ(frames[f], expected[f]) << f;
+}
+
+TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
+  player.rec.x = 300 * kPx;
+  player.rec.y = 300 * kPx;
+  const int b = kBombEntry;
+  shots.state[b] = 1;
+  shots.timer[b] = 1;
+  shots.damage[b] = 40;
+  shots.range[b] = 91;
+  shots.speed16[b] = 480;
+  shots.brake[b] = 30;
+  shots.angle[b] = 0;
+  shots.x[b] = 300 * kPx;
+  shots.y[b] = 300 * kPx;
+  int brakes = 0, frames = 0;
+  int32_t speedBefore = shots.speed16[b];
+  while (shots.state[b] == 1 && frames < 500) {
+    UpdateShots();
+    frames++;
+    if (shots.speed16[b] != speedBefore) {
+      brakes++;
+      // Braking starts once a third of the range is flown, on even timers.
+      EXPECT_GE(shots.flown[b] / 1024, 30);
+    }
+    speedBefore = shots.speed16[b];
+  }
+  EXPECT_EQ(brakes, 16);
+  EXPECT_EQ(shots.state[b], 3);
+  EXPECT_EQ(shots.range[b], 6);  // 5 at detonation, grown once in the same frame
+  EXPECT_EQ(shots.hitW[b], 27);
+  EXPECT_EQ(shots.timer[b], 2);  // the detonation frame already counts as a blast frame
+  // The height frames rise with the distance flown.
+  EXPECT_GT(shots.flown[b] / 1024, 91 * 4 / 5);
+}
+
+TEST_F(ShotsTest, BlastHitsAnEnemyInside40Times) {
+  CharaNode* e = AddEnemy(300, 300, 100000);
+  const int b = kBombEntry;
+  shots.state[b] = 3;
+  shots.timer[b] = 0;
+  shots.range[b] = 5;
+  shots.damage[b] = 40;
+  shots.x[b] = 300 * kPx;
+  shots.y[b] = 300 * kPx;
+  int frames = 0;
+  while (shots.state[b] == 3 && frames < 200) {
+    UpdateShots();
+    frames++;
+  }
+  EXPECT_EQ(frames, 81);
+  EXPECT_EQ(e->hp, 100000 - 40 * 40);
+  EXPECT_EQ(shots.hitW[b], 90);
+}
+
+TEST_F(ShotsTest, ABlastStrikesEveryEnemyInRange) {
+  CharaNode* near1 = AddEnemy(300, 300, 10);
+  CharaNode* near2 = AddEnemy(310, 300, 10, 2, 30, 15);  // box-shaped
+  CharaNode* far = AddEnemy(450, 300, 10);
+  const int b = kBombEntry;
+  shots.state[b] = 3;
+  shots.timer[b] = 1;
+  shots.range[b] = 5;
+  shots.damage[b] = 40;
+  shots.x[b] = 300 * kPx;
+  shots.y[b] = 300 * kPx;
+  UpdateShots();  // timer 2: tests enemies
+  EXPECT_EQ(near1->state, 3);
+  EXPECT_EQ(near2->state, 3);
+  EXPECT_EQ(far->state, 2);
+  EXPECT_EQ(gs.score, 20);
+}
+
+TEST_F(ShotsTest, ResetShotsRemovesABombWithoutDetonation) {
+  shots.state[kBombEntry] = 1;
+  shots.speed16[kBombEntry] = 0;
+  ResetShots(9);
+  UpdateShots();
+  EXPECT_EQ(shots.state[kBombEntry], 0);
+  EXPECT_TRUE(headless::SoundLog().empty());
+}
+
+}  // namespace

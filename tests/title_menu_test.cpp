@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "pad_script.h"
+#include "shell/screens.h"
+
+namespace {
+
+class TitleMenuTest : public GameTest {
+ protected:
+  // Plays the script through one call of the menu.
+  void Run(const PadScript& script) {
+    script.Play();
+    gs.menuPage = 0;
+    TitleMenu();
+  }
+  // Whatever `before` does, then down to STAGE SELECT and into it.
+  static PadScript ToStageSelect(PadScript before = PadScript()) {
+    before.Tap(kPadDown).Tap(kPadDown).Tap(kPadFire);
+    return before;
+  }
+};
+
+TEST_F(TitleMenuTest, StartBeginsANormalRunAtStageOne) {
+  Run(PadScript().Tap(kPadFire));
+  EXPECT_EQ(gs.stage, 1);
+  EXPECT_EQ(gs.playMode, 0);
+  EXPECT_EQ(gs.quitRequested, 0);
+  EXPECT_EQ(gs.stageFrame, 0);
+}
+
+TEST_F(TitleMenuTest, AHeldKeyActsOnce) {
+  // Down held for 30 frames moves one row: fire then chooses REPLAY.
+  Run(PadScript().Hold(kPadDown, 30).Hold(0, 1).Tap(kPadFire));
+  EXPECT_EQ(gs.playMode, 1);
+  EXPECT_EQ(gs.stage, 1);
+}
+
+TEST_F(TitleMenuTest, KeysHeldBeforeTheMenuWaitForARelease) {
+  gs.heldFire = 1;
+  Run(PadScript().Hold(kPadFire, 20).Hold(0, 1).Hold(kPadDown, 1).Hold(0, 1).Tap(kPadFire));
+  EXPECT_EQ(gs.playMode, 1);  // the held fire chose nothing
+}
+
+TEST_F(TitleMenuTest, CursorAndDifficultyWrap) {
+  Run(PadScript().Tap(kPadUp).Tap(kPadLeft).Tap(kPadLeft).Tap(kPadFire));
+  // Up from START wraps to END.
+  EXPECT_EQ(gs.quitRequested, 1);
+  EXPECT_EQ(gs.stage, 0);
+  EXPECT_EQ(gs.difficulty, 3);  // NORMAL, EASY, INSANE
+}
+
+TEST_F(TitleMenuTest, EndLeavesWithoutDrawingItsFrame) {
+  PadScript s;
+  s.Tap(kPadUp).Hold(kPadFire, 1);
+  s.Play();
+  TitleMenu();
+  EXPECT_EQ(gs.quitRequested, 1);
+  EXPECT_EQ(gs.stageExit, 1);
+  EXPECT_EQ(headless::FlipCount(), 2);  // the Up frame and its release only
+}
+
+TEST_F(TitleMenuTest, EscQuits) {
+  headless::SetKey(kKeyEsc, true);
+  Run(PadScript());
+  EXPECT_EQ(gs.quitRequested, 1);
+  EXPECT_EQ(gs.stage, 0);
+}
+
+TEST_F(TitleMenuTest, StageChoiceWrapsWithinTheReachedStages) {
+  struct Case { int reached; int taps; int bit; int stage; };
+  const Case cases[] = {
+      {5, 1, kPadLeft, 5}, {5, 2, kPadRight, 3}, {5, 5, kPadRight, 1}, {1, 3, kPadLeft, 1},
+      {1, 2, kPadRight, 1}, {0, 2, kPadLeft, 1}, {0, 1, kPadRight, 1},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    gs.reachedStage[1] = c.reached;
+    PadScript s = ToStageSelect();
+    for (int i = 0; i < c.taps; i++) s.Tap(c.bit);
+    Run(s.Tap(kPadFire));
+    EXPECT_EQ(gs.stage, c.stage) << "reached " << c.reached << " taps " << c.taps;
+    EXPECT_EQ(gs.playMode, 2);
+  }
+}
+
+TEST_F(TitleMenuTest, LankFollowsAHeldKeyWithinItsRange) {
+  gs.reachedStage[1] = 3;
+  Run(ToStageSelect().Tap(kPadDown).Hold(kPadRight, 150).Hold(0, 1).Tap(kPadFire));
+  EXPECT_EQ(gs.selectRank, 100);
+  EXPECT_EQ(gs.stage, 1);  // fire on the LANK row starts the chosen stage
+  EXPECT_EQ(gs.playMode, 2);
+
+  ResetGlobals();
+  gs.selectRank = 3;
+  Run(ToStageSelect().Tap(kPadDown).Hold(kPadLeft, 10).Tap(kPadFire));
+  EXPECT_EQ(gs.selectRank, 0);
+}
+
+TEST_F(TitleMenuTest, ReturnKeepsDifficultyAndLank) {
+  gs.selectRank = 40;
+  gs.reachedStage[2] = 4;
+  PadScript s;
+  s.Tap(kPadRight).Tap(kPadDown).Tap(kPadDown).Tap(kPadFire);  // HARD, then STAGE SELECT
+  s.Tap(kPadUp).Tap(kPadFire);                                   // RETURN
+  s.Tap(kPadFire);                                               // START
+  Run(s);
+  EXPECT_EQ(gs.difficulty, 2);
+  EXPECT_EQ(gs.selectRank, 40);
+  EXPECT_EQ(gs.playMode, 0);
+  EXPECT_EQ(gs.menuPage, 0);
+}
+
+TEST_F(TitleMenuTest, DifficultyChangesTheStageRangeAtOnce) {
+  gs.reachedStage[1] = 0;
+  gs.reachedStage[0] = 7;
+  PadScript s;
+  s.Tap(kPadLeft);  // EASY
+  Run(ToStageSelect(s).Tap(kPadLeft).Tap(kPadFire));
+  EXPECT_EQ(gs.stage, 7);
+}
+
+TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
+  std::string bytes(kReplayBytes, '\0');
+  bytes[33] = 0x10;
+  WriteFile("replay3.dat", bytes);
+  Run(PadScript().Tap(kPadLeft).Tap(kPadLeft).Tap(kPadDown).Tap(kPadFire));
+  EXPECT_EQ(gs.difficulty, 3);
+  EXPECT_EQ(gs.playMode, 1);
+  EXPECT_EQ(gs.ReplayBuffer[33], 0x10);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Runs this test program again in a child with its own environment, for
+// start-up cases that must not share the parent's SDL state.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace window_test {
+
+constexpr const char* kChildNoDisplay = "--child-init-without-display";
+constexpr const char* kChildNoAudio = "--child-init-without-audio";
+
+struct ChildResult {
+  int exitCode = -1;  // -1 when it did not exit normally
+  std::string output;
+};
+
+// Drops the named variables, sets the given ones, and runs `self mode`.
+ChildResult RunChild(const char* mode, const std::vector<std::string>& unset,
+                     const std::vector<std::pair<std::string, std::string>>& set);
+
+// The child sides; each returns the process exit code, 0 for success.
+int ChildInitWithoutDisplay();
+int ChildInitWithoutAudio();
+
+}  // namespace window_test

@@ -1,0 +1,164 @@
+// Sound effects and music through SDL_mixer, on its dummy audio driver.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/mix_math.h"
+#include "test_files.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+TEST(MixMathTest, VolumeFollowsTheDecibelRule) {
+  struct Case {
+    int volume, mixer;
+  };
+  // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1, 50 dB is 0.4.
+  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4},
+                        {5000, 0},    {0, 0},     {-5, 0},    {12000, 128}};
+  for (const Case& c : cases) EXPECT_EQ(sdl_backend::MixerVolume(c.volume), c.mixer) << c.volume;
+}
+
+TEST(MixMathTest, ANewPlayTakesAnIdleVoiceElseTheOldest) {
+  struct Case {
+    bool busy[3];
+    unsigned long order[3];
+    int voice;
+  };
+  const Case cases[] = {
+      {{false, false, false}, {0, 0, 0}, 0},
+      {{true, false, false}, {1, 0, 0}, 1},
+      {{true, true, false}, {1, 2, 0}, 2},
+      {{true, true, true}, {1, 2, 3}, 0},
+      {{true, true, true}, {4, 2, 3}, 1},
+      {{true, true, true}, {4, 5, 3}, 2},
+      {{true, false, true}, {4, 5, 3}, 1},  // a finished voice beats the oldest busy one
+  };
+  for (const Case& c : cases) EXPECT_EQ(sdl_backend::PickVoice(c.busy, c.order, 3), c.voice);
+}
+
+// Channels whose sound was cut short by a new start, in order.
+std::mutex restartedLock;
+std::vector<int> restarted;
+void OnChannelDone(int channel) {
+  std::lock_guard<std::mutex> hold(restartedLock);
+  restarted.push_back(channel);
+}
+
+class SoundTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    OpenWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer did not open";
+    wav_ = folder_ + "/long.wav";
+    ASSERT_TRUE(WriteWav(wav_, 5000));
+    std::lock_guard<std::mutex> hold(restartedLock);
+    restarted.clear();
+  }
+  void TearDown() override {
+    if (open_) Mix_ChannelFinished(nullptr);
+    WindowTest::TearDown();
+  }
+  // Plays the sound and returns the one channel that began playing.
+  int StartOnNewChannel(int handle) {
+    const int channels = Mix_AllocateChannels(-1);
+    std::vector<bool> before(channels);
+    for (int ch = 0; ch < channels; ch++) before[ch] = Mix_Playing(ch);
+    EXPECT_EQ(PlaySound(handle, 1, 1), 0);
+    int started = -1;
+    for (int ch = 0; ch < channels; ch++) {
+      if (Mix_Playing(ch) && !before[ch]) {
+        EXPECT_EQ(started, -1) << "one play started two channels";
+        started = ch;
+      }
+    }
+    if (started < 0) ADD_FAILURE() << "the play started no silent channel";
+    return started;
+  }
+  std::vector<int> Restarted() {
+    std::lock_guard<std::mutex> hold(restartedLock);
+    return restarted;
+  }
+  std::string wav_;
+};
+
+TEST_F(SoundTest, AFourthPlayRestartsTheOldestOfItsOwnVoices) {
+  const int a = LoadSound(wav_.c_str(), 3);
+  const int b = LoadSound(wav_.c_str(), 3);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, a);
+  Mix_ChannelFinished(OnChannelDone);
+  // Each play starts the 5 s sound on a channel that was silent before.
+  const int channelB = StartOnNewChannel(b);
+  int channelA[3];
+  for (int& c : channelA) c = StartOnNewChannel(a);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(Restarted().empty());
+
+  ASSERT_EQ(PlaySound(a, 1, 1), 0);
+  EXPECT_EQ(Restarted(), std::vector<int>({channelA[0]}));
+  ASSERT_EQ(PlaySound(a, 1, 1), 0);
+  EXPECT_EQ(Restarted(), std::vector<int>({channelA[0], channelA[1]}));
+  EXPECT_EQ(Mix_Playing(-1), 4);
+  EXPECT_TRUE(Mix_Playing(channelB)) << "b lost its voice to a";
+}
+
+TEST_F(SoundTest, VolumeReachesTheMixerAndFreeAllStopsEverything) {
+  const int quiet = LoadSound(wav_.c_str(), 3);
+  ASSERT_GT(quiet, 0);
+  ASSERT_EQ(SetSoundVolume(9000, quiet), 0);
+  ASSERT_EQ(PlaySound(quiet, 1, 1), 0);
+  int channel = -1;
+  for (int ch = 0; ch < Mix_AllocateChannels(-1); ch++)
+    if (Mix_Playing(ch)) channel = ch;
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(Mix_GetChunk(channel)->volume, 40);
+
+  // Ten sounds, as the game loads them, then a reload: channels are reused.
+  for (int i = 0; i < 9; i++) ASSERT_GT(LoadSound(wav_.c_str(), 3), 0);
+  const int channels = Mix_AllocateChannels(-1);
+  EXPECT_GE(channels, 30);
+  EXPECT_EQ(FreeAllSounds(0), 0);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(PlaySound(quiet, 1, 1), -1) << "a freed handle plays nothing";
+  EXPECT_EQ(SetSoundVolume(9000, quiet), -1);
+  int last = 0;
+  for (int i = 0; i < 10; i++) last = LoadSound(wav_.c_str(), 3);
+  EXPECT_GT(last, quiet + 9) << "new handles, never an old one again";
+  EXPECT_EQ(Mix_AllocateChannels(-1), channels);
+
+  EXPECT_EQ(LoadSound((folder_ + "/missing.wav").c_str(), 3), -1);
+  EXPECT_EQ(PlaySound(-1, 1, 1), -1);
+  EXPECT_EQ(PlaySound(0, 1, 1), -1);
+}
+
+TEST_F(SoundTest, MusicLoopsInBothMidiModesAndStops) {
+  const std::string mid = folder_ + "/music.mid";
+  ASSERT_TRUE(WriteMidi(mid));
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE("MIDI mode " + std::to_string(mode));
+    EXPECT_EQ(SelectMidiMode(mode), 0);
+    ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0) << Mix_GetError();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(StopMusic(), 0);
+    EXPECT_FALSE(Mix_PlayingMusic());
+  }
+  // A new piece replaces the one playing; a missing one leaves silence.
+  ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0);
+  ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0);
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(PlayMusic((folder_ + "/missing.mid").c_str(), 3), -1);
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_EQ(StopMusic(), 0);
+}
+
+}  // namespace
+}  // namespace window_test

@@ -1,0 +1,56 @@
+#include "window_fixture.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_readback.h"
+#include "test_files.h"
+#include "xvfb_session.h"
+
+namespace window_test {
+
+void WindowTest::SetUp() {
+  const XSession& x = StartSession();
+  if (!x.skipReason.empty()) GTEST_SKIP() << x.skipReason;
+  ASSERT_TRUE(x.failure.empty()) << x.failure;
+  // No sound reaches the machine, yet the mixer really runs.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  folder_ = MakeTempFolder();
+  ASSERT_FALSE(folder_.empty());
+}
+
+void WindowTest::OpenWindow(const char* renderDriver) {
+  if (*renderDriver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderDriver);
+  SetWindowTitle("MORVANE");
+  ASSERT_EQ(PlatformInit(), 0) << SDL_GetError();
+  open_ = true;
+}
+
+void WindowTest::TearDown() {
+  if (open_) PlatformEnd();
+  open_ = false;
+  RemoveTempFolder(folder_);
+}
+
+int WindowTest::LoadPicture(const Bitmap& picture, const std::string& name) {
+  const std::string path = folder_ + "/" + name;
+  EXPECT_TRUE(WriteBmp(path, picture)) << path;
+  return LoadImage(path.c_str());
+}
+
+Bitmap WindowTest::Screen() {
+  Bitmap screen;
+  EXPECT_TRUE(ReadBackBuffer(screen));
+  return screen;
+}
+
+std::string WindowTest::RendererName() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_backend::TheVideo().renderer, &info) != 0) return "";
+  return info.name;
+}
+
+}  // namespace window_test

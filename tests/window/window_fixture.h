@@ -1,0 +1,28 @@
+// Base of the tests that open the SDL backend on the private X display.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/common/bmp.h"
+
+namespace window_test {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // Opens the backend with the given SDL render driver ("" = SDL's choice).
+  void OpenWindow(const char* renderDriver = "");
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the picture as a BMP and loads it.
+  int LoadPicture(const Bitmap& picture, const std::string& name);
+  Bitmap Screen();
+  std::string RendererName();
+
+  std::string folder_;
+  bool open_ = false;
+};
+
+}  // namespace window_test

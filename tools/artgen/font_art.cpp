@@ -1,0 +1,130 @@
+// The two glyph sheets; the main one also holds the energy gauge strips and
+// the title logo in the rows the game's text never uses.
+#include <cmath>
+
+#include "glyphs.h"
+#include "parts.h"
+#include "sheet.h"
+#include "sheets.h"
+#include "text_paint.h"
+
+namespace {
+
+Canvas Glyphs(const TextStyle& style, bool lowerCase) {
+  Canvas cv(192, 192);
+  for (int code = 32; code < 128; code++) {
+    int shape = code;
+    if (code >= 96) {
+      if (!lowerCase || code < 'a' || code > 'z') continue;
+      shape = code - 32;
+    }
+    PaintGlyph(cv, shape, (code % 16) * 12 + 1, (code / 16) * 12 + 1, style);
+  }
+  return cv;
+}
+
+// The empty gauge: a recessed dark channel with tick marks.
+Canvas EmptyGauge() {
+  Canvas cv(100, 8);
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 100; x++) {
+      Rgb c = {26, 30, 38};
+      if (y == 0 || x == 0) c = {70, 78, 92};
+      if (y == 7 || x == 99) c = {130, 140, 156};
+      if (y == 1 && x > 0 && x < 99) c = {14, 16, 20};
+      if (y > 1 && y < 7 && x % 10 == 9 && x < 99) c = {44, 50, 62};
+      cv.Set(x, y, c);
+    }
+  return cv;
+}
+
+// The full bar, red at the empty end through amber to green: the game cuts it
+// from the left, so a low gauge shows red.
+Canvas FullBar() {
+  Canvas cv(100, 8);
+  for (int y = 0; y < 8; y++)
+    for (int x = 0; x < 100; x++) {
+      const double t = x / 99.0;
+      Rgb c = t < 0.5 ? Mix(Rgb{230, 40, 30}, Rgb{250, 200, 40}, t * 2) : Mix(Rgb{250, 200, 40}, Rgb{60, 230, 90}, t * 2 - 1);
+      const double shade[8] = {0.35, 1.35, 1.15, 1.0, 0.92, 0.82, 0.7, 0.45};
+      c = c * shade[y];
+      if (y > 1 && y < 7 && x % 10 == 9) c = c * 0.75;
+      cv.Set(x, y, c);
+    }
+  return cv;
+}
+
+Canvas Logo() {
+  const int w = 345, h = 85, cell = 8;
+  Canvas cv(w, h);
+  const char* word = "MORVANE";
+  const double shear = 0.18, top = 6;
+  Mask letters(w, h);
+  for (int i = 0; i < 7; i++) {
+    const double x0 = 4 + i * 48;
+    for (int r = 0; r < 7; r++) {
+      const int bits = LogoRow(word[i], r);
+      for (int c = 0; c < 5; c++) {
+        if (!(bits & (16 >> c))) continue;
+        const double y0 = top + r * cell, y1 = y0 + cell;
+        const double s0 = (top + 7 * cell - y0) * shear, s1 = (top + 7 * cell - y1) * shear;
+        letters.Poly({{x0 + c * cell + s0, y0}, {x0 + (c + 1) * cell + s0, y0}, {x0 + (c + 1) * cell + s1, y1},
+                      {x0 + c * cell + s1, y1}});
+      }
+    }
+  }
+  // A deep shadow plate behind, then the chrome face.
+  Mask plate = letters.Grow(3);
+  Canvas back(w, h);
+  Fill(back, plate, Rgb{20, 30, 52});
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      if (plate.At(x - 3, y - 3) && !plate.At(x, y)) back.Set(x, y, Rgb{8, 12, 22});
+  cv.Draw(back, 0, 0);
+  Material m;
+  m.base = {200, 215, 235};
+  m.bevel = 3;
+  m.gloss = 0.6;
+  Canvas face(w, h);
+  Paint(face, letters, m);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      if (!face.On(x, y)) continue;
+      const double t = (y - top) / (7.0 * cell);
+      // Chrome: sky above the horizon line, warm ground below it.
+      Rgb tint = t < 0.5 ? Mix(Rgb{255, 255, 255}, Rgb{150, 190, 240}, t * 2) : Mix(Rgb{90, 110, 150}, Rgb{230, 170, 90}, (t - 0.5) * 2);
+      const Rgb lit = face.Get(x, y);
+      const double k = (lit.r + lit.g + lit.b) / (m.base.r + m.base.g + m.base.b);
+      face.c[y * w + x] = tint * k;
+    }
+  cv.Draw(face, 0, 0);
+  // Tread-pattern bar under the name.
+  const double by = top + 7 * cell + 8;
+  for (int x = 14; x < w - 18; x++)
+    for (int y = static_cast<int>(by); y < by + 9; y++) {
+      Rgb c = (x / 4) % 2 ? Rgb{190, 40, 30} : Rgb{150, 26, 20};
+      if (y == static_cast<int>(by)) c = c * 1.4;
+      if (y == static_cast<int>(by) + 8) c = c * 0.5;
+      cv.Set(x - static_cast<int>((y - by) * shear), y, c);
+    }
+  Outline(cv, Rgb{6, 8, 14});
+  return cv;
+}
+
+}  // namespace
+
+Bitmap DrawFontSheet() {
+  Sheet sheet(352, 192);
+  const Box logo = {1, 76, 345, 85}, empty = {216, 1, 100, 8}, full = {216, 59, 100, 8};
+  sheet.Blit(Glyphs(kSteelText, false), 0, 0);
+  sheet.Place(EmptyGauge(), empty);
+  sheet.Place(FullBar(), full);
+  sheet.Place(Logo(), logo);
+  return sheet.Image();
+}
+
+Bitmap DrawFont2Sheet() {
+  Sheet sheet(192, 192);
+  sheet.Blit(Glyphs(kAmberText, true), 0, 0);
+  return sheet.Image();
+}

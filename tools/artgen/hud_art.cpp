@@ -1,0 +1,75 @@
+// The HUD panel at screen x 480..640: labels beside where the game draws its
+// numbers, a see-through slot for the energy gauge and the radar's frame.
+#include "panel_kit.h"
+#include "parts.h"
+#include "sheet.h"
+#include "sheets.h"
+#include "text_paint.h"
+
+namespace {
+
+constexpr int kLeft = 480;  // the picture's left edge on screen
+
+// Screen rectangles the game draws into (numbers at 12 pixels a digit).
+struct Slot {
+  int x0, y0, x1, y1;
+};
+const Slot kHiScore = {495, 90, 627, 102};
+const Slot kScore = {495, 120, 627, 132};
+const Slot kStage = {591, 150, 627, 162};
+const Slot kTanks = {603, 180, 627, 192};
+const Slot kGauge = {521, 217, 621, 225};
+const Slot kRadar = {488, 274, 633, 467};
+
+void Display(Canvas& cv, const Slot& s, bool seeThrough, int pad) {
+  Window(cv, s.x0 - kLeft - pad, s.y0 - pad, s.x1 - kLeft + pad, s.y1 + pad, seeThrough);
+}
+
+void RadarGrid(Canvas& cv) {
+  for (int y = kRadar.y0; y < kRadar.y1; y++)
+    for (int x = kRadar.x0; x < kRadar.x1; x++) {
+      const int gx = (x - kRadar.x0), gy = (y - kRadar.y0);
+      Rgb c = {6, 22, 14};
+      // One grid line per stage tile (12 pixels here).
+      if (gx % 12 == 0 || gy % 12 == 0) c = {14, 52, 30};
+      cv.Set(x - kLeft, y, c);
+    }
+}
+
+}  // namespace
+
+Bitmap DrawFramePicture() {
+  Canvas cv(160, 480);
+  MetalPanel(cv, 0, 0, 160, 480, Rgb{58, 66, 80}, 901);
+  // A heavy rail along the play field's edge.
+  MetalPanel(cv, 0, 0, 6, 480, Rgb{90, 98, 112}, 902);
+  for (int y = 10; y < 480; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
+  // Emblem at the top.
+  MetalPanel(cv, 14, 12, 152, 58, Rgb{40, 46, 58}, 903);
+  PaintText(cv, 40, 20, "MORVANE", kSteelText);
+  for (int x = 22; x < 144; x++)
+    for (int y = 38; y < 44; y++) {
+      Rgb c = (x / 4) % 2 ? Rgb{190, 40, 30} : Rgb{150, 26, 20};
+      cv.Set(x, y, y == 38 ? c * 1.4 : y == 43 ? c * 0.5 : c);
+    }
+
+  PaintText(cv, 14, 74, "HI-SCORE", kAmberText);
+  Display(cv, kHiScore, false, 3);
+  PaintText(cv, 14, 104, "SCORE", kAmberText);
+  Display(cv, kScore, false, 3);
+  PaintText(cv, 14, 150, "STAGE", kAmberText);
+  Display(cv, kStage, false, 3);
+  PaintText(cv, 14, 180, "TANKS", kAmberText);
+  Display(cv, kTanks, false, 3);
+
+  PaintText(cv, 14, 200, "ENERGY", kAmberText);
+  Display(cv, kGauge, true, 0);
+
+  PaintText(cv, 14, 253, "RADAR", kAmberText);
+  Display(cv, kRadar, false, 0);
+  RadarGrid(cv);
+
+  Sheet sheet(160, 480);
+  sheet.Blit(cv, 0, 0);
+  return sheet.Image();
+}

@@ -1,0 +1,36 @@
+// morvane-artgen <folder>: draws every picture of the game into the folder.
+#include <cstdio>
+#include <string>
+
+#include "platform/common/bmp.h"
+#include "sheets.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: morvane-artgen <output folder>\n");
+    return 2;
+  }
+  const std::string dir = std::string(argv[1]) + "/";
+  struct Out {
+    const char* name;
+    Bitmap (*draw)();
+  };
+  const Out outs[] = {
+      {"jiki.bmp", DrawPlayerSheet},       {"bonus.bmp", DrawItemSheet},
+      {"font.bmp", DrawFontSheet},         {"font2.bmp", DrawFont2Sheet},
+      {"haikei1.bmp", [] { return DrawTileSheet(1); }}, {"haikei2.bmp", [] { return DrawTileSheet(2); }},
+      {"haikei3.bmp", [] { return DrawTileSheet(3); }}, {"haikei4.bmp", [] { return DrawTileSheet(4); }},
+      {"haikei5.bmp", [] { return DrawTileSheet(5); }}, {"teki.bmp", DrawEnemySheet},
+      {"boss.bmp", DrawBossSheet},         {"tama_01.bmp", DrawShotSheet},
+      {"tama_02.bmp", DrawBulletSheet},    {"baku.BMP", DrawExplosionSheet},
+      {"waku.bmp", DrawFramePicture},      {"titleback.bmp", DrawTitleBackground},
+  };
+  int failures = 0;
+  for (const Out& o : outs) {
+    if (!WriteBmp(dir + o.name, o.draw())) {
+      std::fprintf(stderr, "morvane-artgen: cannot write %s%s\n", dir.c_str(), o.name);
+      failures++;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+// Painting text with the game's glyph shapes (for the fonts and the labels
+// baked into the HUD panel and the title picture).
+#pragma once
+#include "raster.h"
+
+struct TextStyle {
+  Rgb top, bottom;  // vertical gradient of the letter face
+  Rgb shadow;       // one pixel down and right
+};
+
+// One glyph at twice size with its top-left at (x, y).
+void PaintGlyph(Canvas& cv, int code, int x, int y, const TextStyle& style);
+// A line of text, 12 pixels a character, like the game's own text.
+void PaintText(Canvas& cv, int x, int y, const char* text, const TextStyle& style);
+
+extern const TextStyle kSteelText;
+extern const TextStyle kAmberText;
