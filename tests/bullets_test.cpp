@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "enemies/passes.h"
+#include "world_fixture.h"
+
+namespace {
+
+class BulletsTest : public WorldTest {
+ protected:
+  static CharaNode* Bullet(int32_t type, int32_t x, int32_t y, int32_t angle, int32_t speed) {
+    CharaNode* b = Add(bulletList, type, x, y, angle);
+    b->speed = speed;
+    b->vx = CosTable[angle] * speed;
+    b->vy = SinTable[angle] * speed;
+    return b;
+  }
+};
+
+TEST_F(BulletsTest, OnlyTheFirstOfTwoBulletsKillsTheTank) {
+  CharaNode* first = Bullet(1, 720, 963, 768, 8);
+  CharaNode* second = Bullet(1, 723, 960, 512, 8);
+  UpdateBullets();
+  EXPECT_EQ(player.rec.lives(), 2);
+  EXPECT_EQ(gs.rank, -20);
+  EXPECT_EQ(gs.deathTimer, 1);
+  EXPECT_EQ(Sounds(gs.sndBak1), 1);
+  EXPECT_EQ(Count(bulletList), 1);
+  EXPECT_EQ(bulletList.head, second);
+  EXPECT_EQ(second->state, 2);
+  EXPECT_EQ(Count(effectList), 16 + 8 + 8 + 8);
+  static_cast<void>(first);
+}
+
+TEST_F(BulletsTest, RankFallsOnlyWhenFewTanksRemain) {
+  player.rec.lives() = 5;
+  Bullet(1, 720, 962, 768, 8);
+  UpdateBullets();
+  EXPECT_EQ(player.rec.lives(), 4);
+  EXPECT_EQ(gs.rank, 0);
+}
+
+TEST_F(BulletsTest, TallBlocksStopBulletsAndKindFiveBurstsWithinItsMargin) {
+  struct Case { int32_t type, height; bool stopped; int ring; };
+  // The block's left edge is at 550; the bullets end the frame at 545.9 px.
+  const Case cases[] = {{5, 10, true, 16}, {1, 10, false, 0}, {5, 5, false, 0}, {2, 5, false, 0}};
+  for (const Case& c : cases) {
+    bulletList.Clear();
+    terrain.Clear();
+    AddBlock(600, 900, 100, 100, c.height);
+    CharaNode* b = Bullet(c.type, 545, 900, 0, 8);
+    b->state = 2;
+    b->hitW = b->hitH = c.type == 5 ? 10 : 3;
+    UpdateBullets();
+    const bool gone = bulletList.head != b;
+    EXPECT_EQ(gone, c.stopped) << c.type << " " << c.height;
+    EXPECT_EQ(Count(bulletList) - (gone ? 0 : 1), c.ring) << c.type;
+    if (c.ring) {
+      // The ring starts where the bullet stood, outside the block.
+      for (CharaNode* r = bulletList.head; r; r = r->next) EXPECT_LT(r->x, 550 * kPx);
+    }
+  }
+}
+
+TEST_F(BulletsTest, HomingBulletsTurnOnlyFor99Frames) {
+  CharaNode* b = Bullet(4, 720, 1100, 0, 8);
+  std::vector<int32_t> angles;
+  for (int f = 0; f < 130; f++) {
+    PlaceTank(f < 99 ? 720 : 200, 960);  // the target jumps away after frame 99
+    UpdateBullets();
+    angles.push_back(b->angle);
+  }
+  EXPECT_NE(angles[0], 0);
+  EXPECT_EQ(angles[99], angles[98]);
+  EXPECT_EQ(angles[129], angles[98]);
+  EXPECT_NE(angles[97], angles[50]);
+}
+
+TEST_F(BulletsTest, KindSixFiresPerDifficulty) {
+  const int expected[4] = {3, 4, 5, 8};
+  for (int d = 0; d < 4; d++) {
+    bulletList.Clear();
+    gs.difficulty = d;
+    Bullet(6, 720, 800, 0, 0);  // speed 0: it stays in view
+    int shots = 0;
+    for (int f = 0; f < 80; f++) {
+      UpdateBullets();
+      // Count each new shot once; kind 0 has no use for work3.
+      for (CharaNode* p = bulletList.head; p; p = p->next)
+        if (p->type == 0 && p->work3 == 0) {
+          p->work3 = 1;
+          shots++;
+        }
+    }
+    EXPECT_EQ(shots, expected[d]) << d;
+  }
+}
+
+TEST_F(BulletsTest, BulletsLeaveBeyond128PixelsOutsideTheView) {
+  struct Case { int32_t screenX; bool kept; };
+  // The view's left edge is world x 480; bullets stand still (speed 0).
+  const Case cases[] = {{-128, true}, {-129, false}, {608, true}, {609, false}};
+  for (const Case& c : cases) {
+    bulletList.Clear();
+    CharaNode* b = Bullet(2, 480 + c.screenX, 1100, 0, 0);
+    b->state = 2;
+    UpdateBullets();
+    EXPECT_EQ(Count(bulletList) == 1, c.kept) << c.screenX;
+  }
+}
+
+TEST_F(BulletsTest, AWaitingBulletFliesAfterItsDelayWithItsSound) {
+  CharaNode* b = Bullet(3, 720, 1100, 0, 8);
+  b->delay = 2;
+  UpdateBullets();
+  UpdateBullets();
+  EXPECT_EQ(b->state, 1);
+  EXPECT_EQ(b->x, 720 * kPx);
+  UpdateBullets();
+  EXPECT_EQ(b->state, 2);
+  EXPECT_EQ(b->hitW, 5);
+  EXPECT_EQ(b->x, 720 * kPx + CosTable[0] * 8);
+  EXPECT_EQ(Sounds(gs.sndTekitama), 1);
+}
+
+}  // namespace

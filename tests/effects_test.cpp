@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "enemies/passes.h"
+#include "world_fixture.h"
+
+namespace {
+
+class EffectsTest : public WorldTest {};
+
+TEST_F(EffectsTest, ParticlesWaitAnimateSlowAndVanish) {
+  struct Case { int32_t type, delay; int activeUpdates; };
+  const Case cases[] = {{2, 4, 40}, {0, 0, 30}, {1, 1, 30}, {3, 0, 25}};
+  for (const Case& c : cases) {
+    effectList.Clear();
+    CharaNode* p = Add(effectList, c.type, 500, 500, 0);
+    p->delay = c.delay;
+    p->speed = 12;
+    int updates = 0, firstActive = 0;
+    int32_t lowest = 12;
+    while (effectList.head && updates < 200) {
+      UpdateExplosions();
+      updates++;
+      if (effectList.head) {
+        if (p->state == 2 && firstActive == 0) firstActive = updates;
+        if (p->speed < lowest) lowest = p->speed;
+      }
+    }
+    EXPECT_EQ(firstActive, c.delay + 1) << c.type;
+    EXPECT_EQ(updates - c.delay, c.activeUpdates) << c.type;
+    EXPECT_GE(lowest, 2) << c.type;
+  }
+}
+
+TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
+  gs.energy = 4500;
+  CharaNode* item = Add(itemList, 0, 722, 960);
+  item->hitW = item->hitH = 8;
+  UpdateItems();
+  EXPECT_EQ(gs.energy, 5000);
+  EXPECT_EQ(item->state, 3);
+  EXPECT_EQ(Sounds(gs.sndTekitama), 1);
+  int updates = 1;
+  while (itemList.head && updates < 100) {
+    UpdateItems();
+    updates++;
+  }
+  EXPECT_EQ(Count(itemList), 0);
+  EXPECT_EQ(gs.energy, 5000);
+}
+
+TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
+  struct Case { int32_t distance; int32_t range; };
+  const Case cases[] = {{40, 90}, {200, 200}, {500, 360}};
+  for (const Case& c : cases) {
+    grenadeList.Clear();
+    PlaceTank(720, 960);
+    CharaNode* g = Add(grenadeList, 1, 720 - c.distance, 960, 512);  // thrown away from the tank
+    UpdateGrenades();
+    EXPECT_EQ(g->work1, c.range) << c.distance;
+    PlaceTank(100, 100);  // moving off changes nothing
+    int updates = 1;
+    while (g->type == 1 && updates < 300) {
+      UpdateGrenades();
+      updates++;
+    }
+    const int32_t flown = (720 - c.distance) - g->x / kPx;
+    EXPECT_GE(flown, c.range * 9 / 10) << c.distance;
+    EXPECT_LE(flown, c.range) << c.distance;
+    EXPECT_EQ(g->work1, 5);
+  }
+}
+
+TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
+  PlaceTank(100, 100);
+  CharaNode* g = Add(grenadeList, 2, 720, 960);
+  g->state = 2;
+  g->work1 = 5;
+  int updates = 0;
+  int32_t firstRadius = 0;
+  while (grenadeList.head && updates < 100) {
+    UpdateGrenades();
+    updates++;
+    if (updates == 1) firstRadius = g->hitW;
+    if (updates == 30) EXPECT_EQ(g->hitW, 90);
+  }
+  EXPECT_EQ(firstRadius, 22);
+  EXPECT_EQ(updates, 51);
+}
+
+TEST_F(EffectsTest, ABlastThatKillsIsRemovedAndASecondDoesNothing) {
+  CharaNode* first = Add(grenadeList, 2, 730, 960);
+  CharaNode* second = Add(grenadeList, 2, 710, 960);
+  for (CharaNode* g : {first, second}) {
+    g->state = 2;
+    g->work1 = 5;
+  }
+  UpdateGrenades();
+  EXPECT_EQ(player.rec.lives(), 2);
+  EXPECT_EQ(gs.deathTimer, 1);
+  EXPECT_EQ(Count(grenadeList), 1);
+  EXPECT_EQ(grenadeList.head, second);
+  EXPECT_EQ(Sounds(gs.sndBak1), 1);
+}
+
+}  // namespace

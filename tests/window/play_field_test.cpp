@@ -1,0 +1,100 @@
+// A stage-1 frame drawn by the game's own renderer into the real window.
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "actors/fixed_math.h"
+#include "actors/world.h"
+#include "enemies/controllers.h"
+#include "enemies/passes.h"
+#include "platform/platform.h"
+#include "render/draw_frame.h"
+#include "run/game_state.h"
+#include "run/stage.h"
+#include "shell/assets.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+class PlayFieldTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+    ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
+  }
+  void TearDown() override {
+    enemyList.Clear();
+    turretList.Clear();
+    terrain.Clear();
+    gs = GameState();
+    ASSERT_EQ(chdir(oldDir_), 0);
+    WindowTest::TearDown();
+  }
+  char oldDir_[4096];
+};
+
+int CountLit(const Bitmap& b, int x0, int x1) {
+  int lit = 0;
+  for (int y = 0; y < b.height; y++)
+    for (int x = x0; x < x1; x++) lit += b.at(x, y) != 0 ? 1 : 0;
+  return lit;
+}
+
+TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
+  OpenWindow();
+  BuildTrigTables();
+  WireControllers();
+  LoadAssets();
+  gs = GameState();
+  gs.stage = 1;
+  gs.energy = 5000;
+  gs.worldWidth = 1440;
+  gs.worldHeight = 1920;
+  gs.stageFrame = 1;
+  PlaceStageEnemies(1);
+  BuildStageTerrain(1);
+  player.Clear();
+  player.rec.lives() = 3;
+  player.rec.hitW = player.rec.hitH = 4;
+  player.rec.hullAngle() = player.rec.turretAngle() = player.rec.angle = 768;
+  player.rec.x = 720 * 1024;
+  player.rec.y = 1080 * 1024;  // among the enemies of the middle road
+  gs.cameraX = player.rec.x - 240 * 1024;
+  gs.cameraY = player.rec.y - 240 * 1024;
+  UpdateEnemies();  // set up: turrets mounted, everyone active
+
+  ClearScreen();
+  DrawFrame();
+  const Bitmap withTank = Screen();
+  ClearScreen();
+  gs.deathTimer = 2;  // a destroyed tank is not drawn
+  DrawFrame();
+  const Bitmap withoutTank = Screen();
+
+  EXPECT_GT(CountLit(withTank, 0, 480), 480 * 480 * 9 / 10) << "the play field is blank";
+  EXPECT_GT(CountLit(withTank, 480, 640), 160 * 480 / 2) << "the HUD panel is blank";
+
+  // Where the two pictures differ is the tank: centred on the play field.
+  int minX = 640, maxX = -1, minY = 480, maxY = -1;
+  for (int y = 0; y < 480; y++)
+    for (int x = 0; x < 480; x++)
+      if (withTank.at(x, y) != withoutTank.at(x, y)) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+  ASSERT_GE(maxX, 0) << "no tank drawn";
+  EXPECT_NEAR((minX + maxX) / 2.0, 240, 3);
+  EXPECT_NEAR((minY + maxY) / 2.0, 240, 3);
+  EXPECT_GT(maxX - minX, 20);
+  EXPECT_LT(maxX - minX, 64);
+  // The stage's enemies reached the radar.
+  EXPECT_EQ(gs.enemyCount, 14);
+}
+
+}  // namespace
+}  // namespace window_test
