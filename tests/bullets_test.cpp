@@ -62,17 +62,19 @@ TEST_F(BulletsTest, TallBlocksStopBulletsAndKindFiveBurstsWithinItsMargin) {
 }
 
 TEST_F(BulletsTest, HomingBulletsTurnOnlyFor99Frames) {
-  CharaNode* b = Bullet(4, 720, 1100, 0, 8);
+  // Slow enough never to reach the tank; the camera stays where it is.
+  CharaNode* b = Bullet(4, 720, 1100, 0, 2);
   std::vector<int32_t> angles;
   for (int f = 0; f < 130; f++) {
-    PlaceTank(f < 99 ? 720 : 200, 960);  // the target jumps away after frame 99
+    player.rec.x = (f < 99 ? 720 : 500) * kPx;  // the target jumps after frame 99
     UpdateBullets();
+    ASSERT_EQ(bulletList.head, b) << f;
     angles.push_back(b->angle);
   }
   EXPECT_NE(angles[0], 0);
+  EXPECT_NE(angles[97], angles[50]);
   EXPECT_EQ(angles[99], angles[98]);
   EXPECT_EQ(angles[129], angles[98]);
-  EXPECT_NE(angles[97], angles[50]);
 }
 
 TEST_F(BulletsTest, KindSixFiresPerDifficulty) {

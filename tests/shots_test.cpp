@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
 #include "player/player.h"
+#include "world_fixture.h"
 
 namespace {
 
-constexpr int32_t kPx = 1024;
-
-class ShotsTest : public GameTest {
+class ShotsTest : public WorldTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    WorldTest::SetUp();
     gs.cameraX = 0;
     gs.cameraY = 0;
-    gs.sndHit = LoadSound("/dev/null", 3);
-    gs.sndBak2 = LoadSound("/dev/null", 3);
-    gs.sndGure = LoadSound("/dev/null", 3);
   }
   static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hp, int state = 2, int32_t hitW = 20,
                              int32_t hitH = 20) {
@@ -41,13 +36,7 @@ class ShotsTest : public GameTest {
     shots.hitW[i] = shots.hitH[i] = 4;
   }
   static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height) {
-    ChikeiBlock* b = new ChikeiBlock{};
-    b->x = cx * kPx;
-    b->y = cy * kPx;
-    b->left = b->top = b->right = b->bottom = size * kPx;
-    b->height = height;
-    b->tag = b->solid = 1;
-    terrain.Append(b);
+    WorldTest::AddBlock(cx, cy, size, size, height);
   }
 };
 

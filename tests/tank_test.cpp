@@ -2,24 +2,17 @@
 
 #include <vector>
 
-#include "game_fixture.h"
 #include "player/player.h"
+#include "world_fixture.h"
 
 namespace {
 
-constexpr int32_t kPx = 1024;
-
-class TankTest : public GameTest {
+class TankTest : public WorldTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    gs.worldWidth = 1440;
-    gs.worldHeight = 1920;
-    gs.energy = 5000;
+    WorldTest::SetUp();
     tank().x = 720 * kPx;
     tank().y = 1320 * kPx;
-    tank().hitW = tank().hitH = 4;
-    tank().lives() = 3;
     tank().hullAngle() = tank().turretAngle() = 768;
     tank().charge() = 45;
   }
@@ -31,13 +24,7 @@ class TankTest : public GameTest {
     }
   }
   static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height = 10) {
-    ChikeiBlock* b = new ChikeiBlock{};
-    b->x = cx * kPx;
-    b->y = cy * kPx;
-    b->left = b->top = b->right = b->bottom = size * kPx;
-    b->height = height;
-    b->tag = b->solid = 1;
-    terrain.Append(b);
+    WorldTest::AddBlock(cx, cy, size, size, height);
   }
   static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hitW, int32_t hitH, int state, int type) {
     CharaNode* e = new CharaNode{};
