@@ -1,14 +1,107 @@
-// Kinds 4, 5, 7 and 12 slide along their rails; kinds 6 and 10 stand and turn.
+// Kinds 4, 5, 7 and 12 slide along their rails to stay level with the
+// player; kinds 4 and 5 launch, the carriers 7 and 12 leave it to their
+// turrets.
+#include <initializer_list>
+
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+#include "enemies/axis_tracker.h"
+#include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
 
-void UpdateLauncherTank(const EnemyController&, CharaNode*) {}
+namespace {
 
-void UpdateNineLauncher(const EnemyController&, CharaNode*) {}
+// The heavy units spurt in the last 20 frames of every 80; the launcher
+// crawls only in the first 16.
+void HeavySpeed(CharaNode* e) { e->speed = e->timer % 80 > 59 ? 9 : 6; }
+void LauncherSpeed(CharaNode* e) { e->speed = e->timer % 80 > 15 ? 6 : 4; }
 
-void UpdateEmplacement(const EnemyController&, CharaNode*) {}
+const AxisKind kHeavyRail = {HeavySpeed, 64, 2, false};
+const AxisKind kLauncherRail = {LauncherSpeed, 40, 1, false};
+const AxisKind kCarrierRail = {HeavySpeed, 64, 2, true};
 
-void UpdateCarrier(const EnemyController&, CharaNode*) {}
+const EnemyKindStats kLauncherTank = {6000, 52, 6};
+const EnemyKindStats kNineLauncher = {400, 42, 4};
+const EnemyKindStats kCarrier = {6000, 52, 6};
+const EnemyKindStats kCarrier2 = {6000, 50, 6};
 
-void UpdateBattery(const EnemyController&, CharaNode*) {}
+void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t side,
+           int32_t forward, bool towardPlayer) {
+  SpawnTurret(turretKind, c.turrets, side, forward, towardPlayer ? AngleToPlayer(c, e) : 0, e);
+}
 
-void UpdateCarrier2(const EnemyController&, CharaNode*) {}
+// Two launchers behind the centre fire fixed crosses of homing bullets,
+// trading the straight and the diagonal cross at every volley.
+void LaunchCrosses(const EnemyController& c, CharaNode* e) {
+  const int32_t straight = e->work3 == 0 ? 0 : 128;
+  for (int32_t side : {-11, 11}) {
+    const int32_t first = side < 0 ? straight : 128 - straight;
+    for (int32_t i = 0; i < 4; i++) FireAlong(c, e, side, -38, e->angle, 20, 4, first + 256 * i);
+  }
+  e->work3 = e->work3 == 0 ? 1 : 0;
+}
+
+// The launch sequence: the hatch opens over three steps, nine muzzles of a
+// 3 x 3 grid fire in turn, each faster, the hatch closes and rests.
+void LaunchStep(const EnemyController& c, CharaNode* e) {
+  const int32_t step = e->work3;
+  if (step <= 2) {
+    e->frame = step + 1;
+  } else if (step <= 11) {
+    const int32_t i = step - 3;
+    FireAlong(c, e, (i % 3 - 1) * 15, (i / 3 - 1) * 15, e->angle, 19 + 2 * i, 0,
+              AngleToPlayer(c, e));
+  } else if (step <= 14) {
+    e->frame = 15 - step;
+  } else {
+    e->frame = 0;
+  }
+  e->work3 = step == 20 ? 0 : step + 1;
+}
+
+}  // namespace
+
+void UpdateLauncherTank(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) {
+    Mount(c, e, 2, 0, 16, true);
+    SetUpEnemy(e, kLauncherTank);
+  }
+  if (e->state == 2 && EnemyActive(e)) {
+    TrackAxis(c, e, kHeavyRail);
+    // The 160 is the same on every difficulty, so the number of volleys per
+    // cycle varies where S(8) does not divide it.
+    if (e->timer % ScaleInterval(8) == 2 && e->timer % 160 < 32) LaunchCrosses(c, e);
+  }
+  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+}
+
+void UpdateNineLauncher(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) SetUpEnemy(e, kNineLauncher);
+  if (e->state == 2 && EnemyActive(e)) {
+    TrackAxis(c, e, kLauncherRail);
+    if (e->timer % ScaleInterval(10) == 2) LaunchStep(c, e);
+  }
+  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+}
+
+void UpdateCarrier(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) {
+    Mount(c, e, 3, -31, -40, false);
+    Mount(c, e, 4, 31, -40, false);
+    Mount(c, e, 5, 0, 15, true);
+    SetUpEnemy(e, kCarrier);
+  }
+  if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
+  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+}
+
+void UpdateCarrier2(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) {
+    Mount(c, e, 9, 0, -40, true);
+    Mount(c, e, 12, -26, 43, true);
+    Mount(c, e, 12, 26, 43, true);
+    SetUpEnemy(e, kCarrier2);
+  }
+  if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
+  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+}

@@ -1,3 +1,21 @@
 #include "enemies/passes.h"
+#include "enemies/turret_kinds.h"
 
-void UpdateTurrets() {}
+namespace {
+
+const TurretUpdate kKinds[13] = {
+    nullptr,          UpdatePairGun,   UpdateTripleGun,  UpdateSweeperLeft, UpdateSweeperRight,
+    UpdateRingGun,    UpdateSingleGun, UpdateSweepTwin,  UpdateBurstTwin,   UpdateGrenadeLauncher,
+    UpdateCannonBank, UpdateFanGun,    UpdateCarrierGun,
+};
+
+}  // namespace
+
+void UpdateTurrets() {
+  const TurretController& c = turretController;
+  c.turrets->UpdatePass([&c](CharaNode* t) {
+    if (t->type >= 1 && t->type <= 12) kKinds[t->type](c, t);
+    // A turret goes with its parent, before the parent's record can be freed.
+    if (t->parent->state == 0 || t->parent->state == 3) t->state = 0;
+  });
+}

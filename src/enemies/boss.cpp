@@ -1,0 +1,98 @@
+// Kind 16, the last boss: five turrets, a patrol above a lower limit, aimed
+// salvoes, shells once badly hurt, and a wreck that stays on the map.
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+#include "enemies/enemy_common.h"
+#include "enemies/enemy_kinds.h"
+#include "enemies/patrol.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+
+namespace {
+
+constexpr int32_t kPx = 1024;
+constexpr int32_t kLowestY = 990 * kPx;
+constexpr int32_t kShellsBelowHp = 18000;
+
+struct Mount {
+  int32_t kind, side, forward;
+};
+const Mount kMounts[5] = {{7, -77, -50}, {8, -77, 39}, {7, 77, -50}, {8, 77, 39}, {10, 0, -16}};
+
+struct Offset {
+  int32_t dx, dy;
+};
+const Offset kSalvoMuzzles[8] = {{-23, -57}, {-23, -49}, {-16, -57}, {-16, -49},
+                                 {16, -57},  {16, -49},  {23, -57},  {23, -49}};
+const int32_t kShellTurns[4] = {-240, -90, 90, 240};
+const Offset kDeathCentres[7] = {{0, 0},    {-90, -70}, {-90, 70}, {90, -70},
+                                 {90, 70},  {0, -80},   {0, 80}};
+const Offset kCorners[5] = {{0, 0}, {-32, -32}, {32, -32}, {-32, 32}, {32, 32}};
+
+void SetUp(const EnemyController& c, CharaNode* e) {
+  for (const Mount& m : kMounts)
+    SpawnTurret(m.kind, c.turrets, m.side, m.forward, AngleToPlayer(c, e), e);
+  SetUpEnemy(e, {54000, 114, 10});
+  e->hitH = 66;  // a box, not a circle
+}
+
+int32_t AngleFromAbove(const EnemyController& c, const CharaNode* e, int32_t above) {
+  return AngleTo(e->x, e->y - above * kPx, c.player->rec.x, c.player->rec.y);
+}
+
+void Fire(const EnemyController& c, const CharaNode* e) {
+  const int32_t t = e->timer;
+  if (t % ScaleInterval(16) == 2 && t % 120 > 80) {
+    const int32_t a = AngleFromAbove(c, e, 54);
+    for (const Offset& m : kSalvoMuzzles) FireAlong(c, e, m.dx, m.dy, kScreenAxes, 20, 0, a);
+  }
+  if (e->hp < kShellsBelowHp && t % ScaleInterval(140) == 2) {
+    const int32_t u = AngleFromAbove(c, e, 65);
+    for (int32_t turn : kShellTurns)
+      FireAlong(c, e, 0, -54, kScreenAxes, 40, 6, NormalizeAngle(u + turn));
+  }
+}
+
+// Every burst point in order: each centre, then its four corners.
+template <class Each>
+void ForEachBurstPoint(const CharaNode* e, Each each) {
+  for (const Offset& centre : kDeathCentres)
+    for (const Offset& corner : kCorners)
+      each(e->x + (centre.dx + corner.dx) * kPx, e->y + (centre.dy + corner.dy) * kPx);
+}
+
+void Dying(const EnemyController& c, CharaNode* e) {
+  e->stateCount += 1;
+  if (e->stateCount > 20) {
+    ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
+      SpawnExplosion(c.effects, x, y, 16, 10, 0, 0, 8);
+      SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);
+    });
+    PlaySound(gs.sndGure, 1, 1);
+    e->state = 4;
+    e->frame = 1;
+    if (gs.difficulty == 3)
+      for (const Offset& p : kDeathCentres) {
+        const int32_t x = e->x + p.dx * kPx, y = e->y + p.dy * kPx;
+        SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y),
+                            0, 0);
+      }
+  }
+  if (e->stateCount % 4 == 1)
+    ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
+      SpawnExplosion(c.effects, x, y, 1, 0, 0, 0, 8);
+    });
+}
+
+}  // namespace
+
+void UpdateBoss(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) SetUp(c, e);
+  if (e->state == 2 && EnemyActive(e)) {
+    Patrol(c, e);
+    if (e->y > kLowestY) e->work1 = -1;
+    Fire(c, e);
+  }
+  if (e->state == 3) Dying(c, e);
+  // A wreck (state 4) stays as it is until the stage is cleared away.
+}

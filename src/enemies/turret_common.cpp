@@ -1,0 +1,63 @@
+#include "enemies/turret_common.h"
+
+#include "actors/fixed_math.h"
+#include "actors/spawners.h"
+
+bool TurretStarts(CharaNode* t) {
+  if (t->state != 1) return false;
+  t->state = 2;
+  t->timer = 0;
+  t->frame = 0;
+  // Never read: turrets are neither hit nor collide.
+  t->hp = 20;
+  t->hitW = t->hitH = 32;
+  t->scoreValue = 0;
+  return true;
+}
+
+void PlaceOnParent(CharaNode* t) {
+  const CharaNode* p = t->parent;
+  t->x = OffsetX(p->x, t->vx, t->vy, p->angle);
+  t->y = OffsetY(p->y, t->vx, t->vy, p->angle);
+}
+
+int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t current) {
+  const CharaNode& tank = c.player->rec;
+  return TurnToward(AngleTo(t->x, t->y, tank.x, tank.y), current, 10);
+}
+
+void StepTurretTimer(CharaNode* t) { t->timer = (t->timer + 1) % 65535; }
+
+bool TrackPlayer(const TurretController& c, CharaNode* t) {
+  if (t->state != 2) return false;
+  PlaceOnParent(t);
+  t->angle = TurnToPlayer(c, t, t->angle);
+  StepTurretTimer(t);
+  return true;
+}
+
+bool TurretFireDue(const CharaNode* t, int32_t n) { return t->timer % ScaleInterval(n) == 2; }
+
+void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int32_t forward,
+                int32_t barrel, int32_t direction, int32_t speed, int32_t bulletKind) {
+  SpawnBullet(c.bullets, OffsetX(t->x, side, forward, barrel), OffsetY(t->y, side, forward, barrel),
+              speed, NormalizeAngle(direction), bulletKind, 0);
+}
+
+bool TrackPlayerSwinging(const TurretController& c, CharaNode* t) {
+  if (t->state != 2) return false;
+  PlaceOnParent(t);
+  t->work3 = TurnToPlayer(c, t, t->work3);
+  // May leave 0..1023; whoever reads it normalises.
+  t->angle = t->work3 + t->work1;
+  StepTurretTimer(t);
+  return true;
+}
+
+void AdvanceSwing(CharaNode* t, int32_t limit, int32_t step) {
+  t->work1 += t->work2;
+  if (t->work1 > limit)
+    t->work2 = -step;
+  else if (t->work1 < -limit)
+    t->work2 = step;
+}
