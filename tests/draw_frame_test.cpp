@@ -240,7 +240,10 @@ TEST_F(DrawFrameTest, ClearCounterCountsDrawnFramesOnly) {
   long frames = 0;
   headless::OnFlip([&](long flips) {
     frames = gs.replayFrame - 32;
-    if (flips == 1) enemyList.Clear();  // the stage is empty from the next frame on
+    if (flips == 1) {  // the stage is empty from the next frame on
+      turretList.Clear();
+      enemyList.Clear();
+    }
     if (flips == 10) headless::SetKey(kKeySpace, true);
   });
   RunGame();
