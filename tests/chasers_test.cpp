@@ -10,19 +10,6 @@ namespace {
 
 class ChasersTest : public WorldTest {
  protected:
-  // Runs the enemy pass `frames` times and reports, per frame, the bullets
-  // that frame made (they are taken off the list so they never pile up).
-  static std::vector<std::vector<CharaNode>> Run(int frames) {
-    std::vector<std::vector<CharaNode>> made;
-    for (int f = 0; f < frames; f++) {
-      UpdateEnemies();
-      std::vector<CharaNode> now;
-      for (CharaNode* b = bulletList.head; b; b = b->next) now.push_back(*b);
-      bulletList.Clear();
-      made.push_back(now);
-    }
-    return made;
-  }
   static std::vector<int> FramesWithShots(const std::vector<std::vector<CharaNode>>& made) {
     std::vector<int> out;
     for (size_t f = 0; f < made.size(); f++)
@@ -34,18 +21,18 @@ class ChasersTest : public WorldTest {
 TEST_F(ChasersTest, ALightTankDrivesStraightUntilEngaged) {
   PlaceTank(720, 300);
   CharaNode* e = Add(enemyList, 1, 300, 1000, 0);  // far away, facing right
-  Run(30);
+  RunEnemies(30);
   EXPECT_EQ(e->angle, 0);
   EXPECT_EQ(e->work3, 0);
   EXPECT_GT(e->x, 300 * kPx);
   EXPECT_EQ(e->y, 1000 * kPx);
   // Within 320 px it engages for good and turns toward the player.
   PlaceTank(e->x / kPx + 100, 1000 - 200);
-  Run(1);
+  RunEnemies(1);
   EXPECT_EQ(e->work3, 1);
   EXPECT_NE(e->angle, 0);
   PlaceTank(1400, 100);
-  Run(5);
+  RunEnemies(5);
   EXPECT_EQ(e->work3, 1);
 }
 
@@ -53,7 +40,7 @@ TEST_F(ChasersTest, TouchingTerrainEngagesALightTank) {
   PlaceTank(1400, 100);
   AddBlock(360, 1000, 100, 100);       // ahead, its left edge at 310
   CharaNode* e = Add(enemyList, 1, 280, 1000, 0);
-  for (int f = 0; f < 20 && e->work3 == 0; f++) Run(1);
+  for (int f = 0; f < 20 && e->work3 == 0; f++) RunEnemies(1);
   EXPECT_EQ(e->work3, 1);
 }
 
@@ -62,17 +49,17 @@ TEST_F(ChasersTest, AnUnengagedTankBlockedByAnotherStandsStillFacingTheSameWay) 
   Add(enemyList, 1, 300, 1000, 0);
   CharaNode* wall = enemyList.head;
   CharaNode* e = Add(enemyList, 1, 268, 1000, 0);  // right behind it, facing it
-  Run(1);
+  RunEnemies(1);
   wall->speed = 0;
   wall->type = 99;  // holds its ground from now on
   const int32_t x = e->x;
-  Run(10);
+  RunEnemies(10);
   EXPECT_EQ(e->x, x);
   EXPECT_EQ(e->angle, 0);
   EXPECT_EQ(e->work2, 0);
   // Once engaged, an undone move sends it into turning away.
   e->work3 = 1;
-  Run(1);
+  RunEnemies(1);
   EXPECT_EQ(e->work2, 1);
 }
 
@@ -84,7 +71,7 @@ TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
     PlaceTank(720, 960);
     // Straight below the player, facing it, stopped by the player's circle.
     CharaNode* e = Add(enemyList, 1, 720, 990, 768);
-    const auto made = Run(2 + 2 * interval[d]);
+    const auto made = RunEnemies(2 + 2 * interval[d]);
     EXPECT_EQ(FramesWithShots(made), (std::vector<int>{1, 1 + interval[d], 1 + 2 * interval[d]}))
         << d;
     const CharaNode& b = made[1][0];
@@ -102,7 +89,7 @@ TEST_F(ChasersTest, TwinGunBurstsHoldTwoToSixPairs) {
     gs.difficulty = d;
     PlaceTank(720, 960);
     Add(enemyList, 9, 720, 998, 768);
-    const auto made = Run(s160[d]);
+    const auto made = RunEnemies(s160[d]);
     int volleys = 0;
     for (const auto& frame : made) {
       if (frame.empty()) continue;
@@ -117,7 +104,7 @@ TEST_F(ChasersTest, AFanTankFiresTwoFansAWindowWithTheSecondOpened) {
   gs.difficulty = 1;
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 2, 720, 1160, 768);
-  const auto made = Run(360);  // one S(160) window on NORMAL
+  const auto made = RunEnemies(360);  // one S(160) window on NORMAL
   std::vector<int> fans = FramesWithShots(made);
   ASSERT_EQ(fans.size(), 2u);
   EXPECT_EQ(fans[0] + 1, 26);  // timer 26 and 34: the window's candidate phases
@@ -142,7 +129,7 @@ TEST_F(ChasersTest, ChargerFireCadencesPerDifficulty) {
     PlaceTank(720, 960);
     // Pinned against the player, so that it stays in view and never moves off.
     Add(enemyList, 13, 720, 1000, 768);
-    const auto made = Run(s320[c.difficulty]);
+    const auto made = RunEnemies(s320[c.difficulty]);
     int twin = 0, spread = 0;
     for (const auto& frame : made)
       for (const CharaNode& b : frame) (b.type == 4 ? spread : twin)++;
@@ -155,12 +142,12 @@ TEST_F(ChasersTest, HeavyTankWaitsForFrame400WhileItsRhythmRuns) {
   gs.stageFrame = 100;
   PlaceTank(720, 600);
   CharaNode* e = Add(enemyList, 11, 720, 960, 768);
-  Run(50);
+  RunEnemies(50);
   EXPECT_EQ(e->y, 960 * kPx);
   EXPECT_EQ(e->timer, 50);
   EXPECT_EQ(Count(turretList), 2);
   gs.stageFrame = 401;
-  Run(1);
+  RunEnemies(1);
   EXPECT_LT(e->y, 960 * kPx);
 }
 

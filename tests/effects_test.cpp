@@ -81,7 +81,9 @@ TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
     UpdateGrenades();
     updates++;
     if (updates == 1) firstRadius = g->hitW;
-    if (updates == 30) EXPECT_EQ(g->hitW, 90);
+    if (updates == 30) {
+      EXPECT_EQ(g->hitW, 90);
+    }
   }
   EXPECT_EQ(firstRadius, 22);
   EXPECT_EQ(updates, 51);

@@ -17,19 +17,6 @@ class HeavyKindsTest : public WorldTest {
     WorldTest::SetUp();
     gs.difficulty = 3;  // no stretched intervals, no slowed bullets
   }
-  // Runs the enemy pass `frames` times and returns the bullets each frame
-  // made; they are taken off the list so they never pile up.
-  static std::vector<std::vector<CharaNode>> Run(int frames) {
-    std::vector<std::vector<CharaNode>> made;
-    for (int f = 0; f < frames; f++) {
-      UpdateEnemies();
-      std::vector<CharaNode> now;
-      for (CharaNode* b = bulletList.head; b; b = b->next) now.push_back(*b);
-      bulletList.Clear();
-      made.push_back(now);
-    }
-    return made;
-  }
   static size_t Total(const std::vector<std::vector<CharaNode>>& made) {
     size_t n = 0;
     for (const auto& frame : made) n += frame.size();
@@ -71,7 +58,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherRidesItsAxisOutsideTheDeadZone) {
     enemyList.Clear();
     PlaceTank(720 + k.dx, 960 + k.dy);
     CharaNode* e = Add(enemyList, 14, 720, 960, k.angle);
-    Run(1);
+    RunEnemies(1);
     const int32_t mx = e->x - 720 * kPx, my = e->y - 960 * kPx;
     EXPECT_EQ((mx > 0) - (mx < 0), k.moveX) << k.angle << " " << k.dx << "," << k.dy;
     EXPECT_EQ((my > 0) - (my < 0), k.moveY) << k.angle << " " << k.dx << "," << k.dy;
@@ -85,7 +72,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherSpeedsUpAfterSixteenFramesOfEighty) {
   std::vector<int32_t> steps;
   for (int f = 0; f < 82; f++) {
     const int32_t y = e->y;
-    Run(1);
+    RunEnemies(1);
     steps.push_back(e->y - y);
   }
   for (int f = 0; f < 82; f++)
@@ -104,7 +91,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
     std::vector<int32_t> frames;
     std::vector<size_t> volleys;
     for (int tick = 0; tick < 17; tick++) {
-      const auto made = Run(tick == 0 ? 2 : interval[d]);
+      const auto made = RunEnemies(tick == 0 ? 2 : interval[d]);
       EXPECT_EQ(Total(made), made.back().size()) << "only fire ticks shoot";
       frames.push_back(e->frame);
       volleys.push_back(made.back().size());
@@ -126,7 +113,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
 TEST_F(HeavyKindsTest, HeavyLauncherGridMuzzlesFollowItsHeading) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 14, 900, 960, 256);  // level with the player
-  const auto made = Run(2 + 3 * 10);
+  const auto made = RunEnemies(2 + 3 * 10);
   const std::vector<CharaNode>& grid = made.back();
   ASSERT_EQ(grid.size(), 9u);
   int i = 0;
@@ -151,7 +138,7 @@ TEST_F(HeavyKindsTest, PatrolStartsAtStageFrame150AndTurnsBackAtWalls) {
     PlaceTank(1300, 1800);
     gs.stageFrame = 100;
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);  // facing right
-    for (; gs.stageFrame < 150; gs.stageFrame++) Run(1);
+    for (; gs.stageFrame < 150; gs.stageFrame++) RunEnemies(1);
     EXPECT_EQ(e->x, 300 * kPx) << kind;
     EXPECT_EQ(e->work1, 0) << kind;
     // Walls at x 150 and 450; scale 2 grows them by the whole hit size.
@@ -160,7 +147,7 @@ TEST_F(HeavyKindsTest, PatrolStartsAtStageFrame150AndTurnsBackAtWalls) {
     std::vector<int32_t> steps, turnsAt, directions;
     for (int f = 0; f < 800; f++, gs.stageFrame++) {
       const int32_t x = e->x, direction = e->work1;
-      Run(1);
+      RunEnemies(1);
       steps.push_back(e->x - x);
       if (e->work1 != direction) {
         turnsAt.push_back(e->x);
@@ -193,7 +180,7 @@ TEST_F(HeavyKindsTest, PatrolNeverStartsWhenCreatedAfterFrame150) {
     turretList.Clear();
     gs.stageFrame = 151;
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);
-    for (int f = 0; f < 300; f++, gs.stageFrame++) Run(1);
+    for (int f = 0; f < 300; f++, gs.stageFrame++) RunEnemies(1);
     EXPECT_EQ(e->x, 300 * kPx) << kind;
     EXPECT_EQ(e->work1, 0) << kind;
     EXPECT_EQ(e->timer, 300) << kind;
@@ -206,15 +193,15 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
   AddBlock(720, 919, 200, 20);
   gs.stageFrame = 150;
   CharaNode* e = Add(enemyList, 16, 720, 995, 256);
-  Run(1);  // down by 6·127/128 px, past the limit
+  RunEnemies(1);  // down by 6·127/128 px, past the limit
   EXPECT_GT(e->y, 995 * kPx);
   EXPECT_EQ(e->work1, -1);
   gs.stageFrame++;
-  Run(1);
+  RunEnemies(1);
   EXPECT_EQ(e->y, 995 * kPx);
   // Each undone step up turns it down, and the limit turns it up again.
   for (int f = 0; f < 3; f++) {
-    Run(1);
+    RunEnemies(1);
     EXPECT_EQ(e->y, 995 * kPx);
     EXPECT_EQ(e->work1, -1);
   }
@@ -237,7 +224,7 @@ TEST_F(HeavyKindsTest, FortressAddsPatternsAsEnemiesFall) {
     PlaceTank(720, 960);
     CharaNode* e = Add(enemyList, 15, 720, 760, 0);
     gs.enemyCount = k.enemies;
-    const auto made = Run(320);
+    const auto made = RunEnemies(320);
     EXPECT_EQ(Total(made), k.bullets) << k.enemies;
     EXPECT_EQ(e->x, 720 * kPx);
   }
@@ -247,7 +234,7 @@ TEST_F(HeavyKindsTest, FortressFourWayVolleyLeavesFromItsFourSides) {
   PlaceTank(720, 1000);
   CharaNode* e = Add(enemyList, 15, 720, 760, 512);  // its own heading plays no part
   gs.enemyCount = 5;
-  const auto made = Run(2);
+  const auto made = RunEnemies(2);
   const std::vector<CharaNode>& v = made[1];
   ASSERT_EQ(v.size(), 16u);
   for (int i = 0; i < 16; i++) {
@@ -270,7 +257,7 @@ TEST_F(HeavyKindsTest, FortressSpiralArmsAreMirroredAboutAngleZero) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 15, 720, 760, 0);
   gs.enemyCount = 2;
-  const auto made = Run(2 + 20);
+  const auto made = RunEnemies(2 + 20);
   for (int f : {1, 21}) {
     // Timer 2 also has the four-way volley and both S(320) patterns.
     ASSERT_EQ(made[f].size(), (f == 1 ? 16u + 4u + 17u : 0u) + 12u) << f;
@@ -304,7 +291,7 @@ TEST_F(HeavyKindsTest, FortressLastStandDrawsOneRandomAnglePerBullet) {
   std::vector<int32_t> expected;
   for (int i = 0; i < 4; i++) expected.push_back(NextRandom() % 1024);
   SeedRandom(7);
-  const auto made = Run(2);
+  const auto made = RunEnemies(2);
   std::vector<CharaNode> last(made[1].end() - 4, made[1].end());
   EXPECT_EQ(Angles(last), expected);
   for (int i = 0; i < 4; i++) EXPECT_EQ(last[i].speed, 24 + 4 * i);
@@ -316,7 +303,7 @@ TEST_F(HeavyKindsTest, FortressLastStandDrawsOneRandomAnglePerBullet) {
 TEST_F(HeavyKindsTest, BossMountsFiveTurretsAimedAtThePlayerAndIsABox) {
   PlaceTank(900, 1200);
   CharaNode* e = Add(enemyList, 16, 720, 700, 256);
-  Run(1);
+  RunEnemies(1);
   struct Mount { int32_t kind, side, forward; };
   const Mount mounts[] = {{7, -77, -50}, {8, -77, 39}, {7, 77, -50}, {8, 77, 39}, {10, 0, -16}};
   const CharaNode* t = turretList.head;
@@ -344,7 +331,7 @@ TEST_F(HeavyKindsTest, BossMountsFiveTurretsAimedAtThePlayerAndIsABox) {
 TEST_F(HeavyKindsTest, BossSalvoesFlyFromEightMuzzlesAtTheAimAboveItsCentre) {
   PlaceTank(800, 960);
   CharaNode* e = Add(enemyList, 16, 720, 800, 256);
-  const auto made = Run(120);
+  const auto made = RunEnemies(120);
   std::vector<int> fired;
   for (int f = 0; f < 120; f++)
     if (!made[f].empty()) fired.push_back(f + 1);  // the timer that frame
@@ -370,9 +357,9 @@ TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
     turretList.Clear();
     PlaceTank(800, 960);
     CharaNode* e = Add(enemyList, 16, 720, 800, 256);
-    Run(1);
+    RunEnemies(1);
     e->hp = hp;
-    const auto made = Run(1);  // timer 2
+    const auto made = RunEnemies(1);  // timer 2
     if (hp == 18000) {
       EXPECT_TRUE(made[0].empty());
       continue;
@@ -394,12 +381,12 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   gs.difficulty = 1;
   PlaceTank(800, 960);
   CharaNode* e = Add(enemyList, 16, 720, 800, 256);
-  Run(1);
+  RunEnemies(1);
   e->state = 3;  // as the killing shot leaves it
   e->stateCount = 0;
   SeedRandom(5);
   const int32_t timer = e->timer;
-  Run(1);
+  RunEnemies(1);
   // Each small burst opens with its one ring particle, at the burst point:
   // every centre, then its four corners.
   const int32_t centres[7][2] = {{0, 0}, {-90, -70}, {-90, 70}, {90, -70},
@@ -414,13 +401,13 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   for (const CharaNode* p = effectList.head; p; p = p->next, i++)
     if (i % 9 == 0) seen.push_back({p->x, p->y});
   EXPECT_EQ(seen, expected);
-  Run(19);
+  RunEnemies(19);
   EXPECT_EQ(e->state, 3);
   // Small bursts (one ring particle, eight debris) at 35 points on updates
   // 1, 5, 9, 13 and 17.
   EXPECT_EQ(Count(effectList), 5 * 35 * 9);
   EXPECT_EQ(Sounds(gs.sndGure), 0);
-  const auto made = Run(1);
+  const auto made = RunEnemies(1);
   EXPECT_EQ(e->state, 4);
   EXPECT_EQ(e->frame, 1);
   EXPECT_EQ(Sounds(gs.sndGure), 1);
@@ -432,7 +419,7 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   EXPECT_EQ(DrawsSince(5, 9000), (6 * 35 + 70) * 8 * 4);
   // The wreck does nothing more and is never removed by the pass.
   effectList.Clear();
-  Run(100);
+  RunEnemies(100);
   EXPECT_EQ(e->state, 4);
   EXPECT_EQ(enemyList.head, e);
   EXPECT_EQ(e->timer, timer);
@@ -449,10 +436,10 @@ TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
     // lie more than 64 px beyond it.
     PlaceTank(720, 1100);
     CharaNode* e = Add(enemyList, 16, 720, 820, 256);
-    Run(1);
+    RunEnemies(1);
     e->state = 3;
     e->stateCount = 0;
-    const auto made = Run(21);
+    const auto made = RunEnemies(21);
     EXPECT_EQ(Total(made), made[20].size());
     if (difficulty == 2) {
       EXPECT_TRUE(made[20].empty());
@@ -483,12 +470,12 @@ TEST_F(HeavyKindsTest, LauncherAndFortressAreRemovedAfter21DyingUpdates) {
     effectList.Clear();
     gs.difficulty = 1;
     CharaNode* e = Add(enemyList, k.kind, 720, 760, 0);
-    Run(1);
+    RunEnemies(1);
     e->state = 3;
     e->stateCount = 0;
-    Run(20);
+    RunEnemies(20);
     EXPECT_EQ(Count(enemyList), 1) << k.kind;
-    Run(1);
+    RunEnemies(1);
     EXPECT_EQ(Count(enemyList), 0) << k.kind;
     EXPECT_EQ(Count(effectList), k.effects) << k.kind;
   }

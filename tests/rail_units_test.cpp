@@ -9,18 +9,6 @@ namespace {
 
 class RailUnitsTest : public WorldTest {
  protected:
-  // Runs the enemy pass `frames` times; per frame, the bullets it made.
-  static std::vector<std::vector<CharaNode>> Run(int frames) {
-    std::vector<std::vector<CharaNode>> made;
-    for (int f = 0; f < frames; f++) {
-      UpdateEnemies();
-      std::vector<CharaNode> now;
-      for (CharaNode* b = bulletList.head; b; b = b->next) now.push_back(*b);
-      bulletList.Clear();
-      made.push_back(now);
-    }
-    return made;
-  }
   // The enemy's timer on each frame that fired (frame f leaves timer f + 1).
   static std::vector<int> FiringTimers(const std::vector<std::vector<CharaNode>>& made) {
     std::vector<int> out;
@@ -50,7 +38,7 @@ TEST_F(RailUnitsTest, SetUpValuesAndTurretMounts) {
     Reset();
     CharaNode* e = Add(enemyList, c.kind, 600, 700, 0);
     const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 960 * kPx);
-    Run(1);
+    RunEnemies(1);
     EXPECT_EQ(e->state, 2) << c.kind;
     EXPECT_EQ(e->hp, c.hp) << c.kind;
     EXPECT_EQ(e->scoreValue, c.hp) << c.kind;
@@ -98,7 +86,7 @@ TEST_F(RailUnitsTest, DeadZonesHeadingsAndTheVerticalHold) {
     // Far off the axis, so that the player's circle never stops it.
     PlaceTank(vertical ? 800 : 400 + c.gap, vertical ? 600 + c.gap : 1000);
     CharaNode* e = Add(enemyList, c.kind, 400, 600, c.angle);
-    Run(1);
+    RunEnemies(1);
     const int32_t along = vertical ? e->y - 600 * kPx : e->x - 400 * kPx;
     const int32_t across = vertical ? e->x - 400 * kPx : e->y - 600 * kPx;
     EXPECT_EQ(along > 0 ? 1 : along < 0 ? -1 : 0, c.moved) << c.what;
@@ -116,7 +104,7 @@ TEST_F(RailUnitsTest, SpeedRulesRunOnAnEightyFrameCycle) {
     CharaNode* e = Add(enemyList, c.kind, 200, 600, 0);
     for (int f = 0; f < 160; f++) {
       const int32_t x = e->x;
-      Run(1);
+      RunEnemies(1);
       const int32_t speed = f % 80 >= c.fastFrom ? c.fast : c.slow;
       EXPECT_EQ(e->x - x, CosTable[0] * speed) << c.kind << " frame " << f;
     }
@@ -145,7 +133,7 @@ TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
       PlaceTank(700, 600);
     }
     CharaNode* e = Add(enemyList, c.kind, 400, 600, 0);
-    Run(400);
+    RunEnemies(400);
     const int32_t gap = (c.block ? 600 * kPx : player.rec.x) - e->x;
     EXPECT_GE(gap, c.stopsFrom * kPx) << c.what;
     EXPECT_LT(gap, c.stopsBefore * kPx) << c.what;
@@ -160,7 +148,7 @@ TEST_F(RailUnitsTest, TheLauncherTankFiresCrossesOfHomingBullets) {
     gs.difficulty = c.difficulty;
     PlaceTank(720, 960);
     CharaNode* e = Add(enemyList, 4, 720, 820, 0);  // level with the player: it holds
-    const auto made = Run(320);
+    const auto made = RunEnemies(320);
     int volleys[2] = {0, 0};
     for (int timer : FiringTimers(made)) {
       EXPECT_LT(timer % 160, 32) << c.difficulty;
@@ -175,7 +163,7 @@ TEST_F(RailUnitsTest, TheLauncherTankFiresCrossesOfHomingBullets) {
   Reset();
   gs.difficulty = 3;
   CharaNode* e = Add(enemyList, 4, 720, 820, 0);
-  const auto made = Run(10);
+  const auto made = RunEnemies(10);
   const std::vector<int32_t> straight = {0, 256, 512, 768}, diagonal = {128, 384, 640, 896};
   for (int timer : {2, 10}) {
     const auto& v = made[timer - 1];
@@ -204,7 +192,7 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
   std::vector<int32_t> frames;
   std::vector<CharaNode> shots;
   for (int f = 0; f < 212; f++) {
-    const auto made = Run(1);
+    const auto made = RunEnemies(1);
     if (e->timer % 10 == 2) frames.push_back(e->frame);
     else EXPECT_EQ(e->frame, frames.empty() ? 0 : frames.back()) << e->timer;  // held between steps
     for (const CharaNode& b : made[0]) shots.push_back(b);
@@ -227,11 +215,11 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
     Reset();
     gs.difficulty = d;
     e = Add(enemyList, 5, 620, 960, 256);
-    Run(2);
+    RunEnemies(2);
     EXPECT_EQ(e->work3, 1);
-    Run(lengths[d] - 1);
+    RunEnemies(lengths[d] - 1);
     EXPECT_EQ(e->work3, 0) << d;
-    Run(1);
+    RunEnemies(1);
     EXPECT_EQ(e->work3, 1) << d;
     EXPECT_EQ(e->frame, 1) << d;
   }
@@ -247,7 +235,7 @@ TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
     gs.difficulty = 3;
     PlaceTank(720, 960);
     CharaNode* e = Add(enemyList, c.kind, 820, 960, 0);
-    const auto made = Run(c.firstShot);
+    const auto made = RunEnemies(c.firstShot);
     EXPECT_EQ(FiringTimers(made), (std::vector<int>{c.firstShot})) << c.kind;
     EXPECT_EQ(e->angle, 2 * c.firstShot) << c.kind;
     const auto& v = made.back();

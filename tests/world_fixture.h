@@ -1,5 +1,8 @@
 // A stage-sized world with the tank in it, for tests of the actor passes.
 #pragma once
+#include <vector>
+
+#include "enemies/passes.h"
 #include "game_fixture.h"
 
 constexpr int32_t kPx = 1024;
@@ -44,6 +47,19 @@ class WorldTest : public GameTest {
     b->height = height;
     b->tag = b->solid = 1;
     terrain.Append(b);
+  }
+  // Runs the enemy pass `frames` times and returns the bullets each frame
+  // made; they are taken off the list so they never pile up.
+  static std::vector<std::vector<CharaNode>> RunEnemies(int frames) {
+    std::vector<std::vector<CharaNode>> made;
+    for (int f = 0; f < frames; f++) {
+      UpdateEnemies();
+      std::vector<CharaNode> now;
+      for (CharaNode* b = bulletList.head; b; b = b->next) now.push_back(*b);
+      bulletList.Clear();
+      made.push_back(now);
+    }
+    return made;
   }
   static int Count(const cChara& list) {
     int n = 0;
