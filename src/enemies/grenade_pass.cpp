@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "actors/fixed_math.h"
+#include "actors/lob.h"
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "enemies/player_hit.h"
@@ -47,15 +48,7 @@ void Fly(CharaNode* g) {
     g->work3 -= g->delay;
   }
   g->timer = (g->timer + 1) % 255;
-  const int32_t d = g->work2 / 1024, range = g->work1;
-  if (d >= range * 4 / 5)
-    g->frame = 5;
-  else if (d >= range * 3 / 5)
-    g->frame = 4;
-  else if (d >= range * 2 / 5)
-    g->frame = 3;
-  else if (d >= range / 5)
-    g->frame = 2;
+  g->frame = LobFrame(g->work2 / 1024, g->work1, g->frame);
 }
 
 void Blast(CharaNode* g) {

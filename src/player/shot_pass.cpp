@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "actors/fixed_math.h"
+#include "actors/lob.h"
 #include "actors/world.h"
 #include "platform/platform.h"
 #include "player/hits.h"
@@ -78,16 +79,7 @@ void FlyBomb(int b) {
     shots.speed16[b] -= shots.brake[b];
   }
   shots.timer[b] = (shots.timer[b] + 1) % 255;
-  // The shell climbs and falls: its frame follows the share of range flown.
-  const int32_t f = shots.flown[b] / 1024, range = shots.range[b];
-  if (f >= range * 4 / 5)
-    shots.frame[b] = 5;
-  else if (f >= range * 3 / 5)
-    shots.frame[b] = 4;
-  else if (f >= range * 2 / 5)
-    shots.frame[b] = 3;
-  else if (f >= range / 5)
-    shots.frame[b] = 2;
+  shots.frame[b] = LobFrame(shots.flown[b] / 1024, shots.range[b], shots.frame[b]);
 }
 
 void Blast(int b) {
