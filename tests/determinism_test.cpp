@@ -1,45 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "game_fixture.h"
 #include "run/run_game.h"
+#include "run/state_hash.h"
 
 namespace {
 
 class DeterminismTest : public GameTest {
  protected:
-  static void Mix(uint64_t& h, int64_t v) {
-    h ^= static_cast<uint64_t>(v);
-    h *= 1099511628211ull;
-  }
-  static void MixList(uint64_t& h, const cChara& list) {
-    for (const CharaNode* p = list.head; p; p = p->next) {
-      const int32_t* words = &p->x;
-      for (int i = 0; i < 26; i++) Mix(h, words[i]);
-    }
-    Mix(h, -1);
-  }
-  // Everything a replay must reproduce, folded into one number.
-  static uint64_t StateHash() {
-    uint64_t h = 1469598103934665603ull;
-    for (int32_t v : {gs.score, gs.extendPoints, gs.rank, gs.energy, gs.deathTimer, gs.startDelay,
-                      gs.respawnGrace, gs.clearCounter, gs.stage, gs.stageFrame, gs.cameraX,
-                      gs.cameraY, gs.gunCooldown, gs.gun2Cooldown, gs.enemyCount})
-      Mix(h, v);
-    const int32_t* tank = &player.rec.x;
-    for (int i = 0; i < 26; i++) Mix(h, tank[i]);
-    for (const cChara* list : {&enemyList, &turretList, &bulletList, &effectList, &itemList,
-                               &grenadeList})
-      MixList(h, *list);
-    for (int i = 0; i < kShotEntries; i++) {
-      for (int32_t v : {shots.x[i], shots.y[i], shots.state[i], shots.timer[i], shots.frame[i],
-                        shots.range[i], shots.flown[i], shots.speed16[i]})
-        Mix(h, v);
-    }
-    return h;
-  }
   // A fixed, busy input: direction changes, fire and bomb charges.
   static int PadFor(long frame) {
     uint32_t s = static_cast<uint32_t>(frame / 23) * 2654435761u;
@@ -90,6 +62,49 @@ TEST_F(DeterminismTest, TheSameInputGivesTheSameRunAndItsReplayRepeatsIt) {
       ASSERT_EQ(replay[f], live[f]) << "stage " << stage << ": replay parts from the run at frame " << f + 1;
     }
   }
+}
+
+// Fast forward only skips drawing: a replay watched with Q held over a stage
+// clear must stay the run it recorded, frame for frame.
+TEST_F(DeterminismTest, FastForwardOverAStageClearNeverChangesTheReplay) {
+  constexpr int32_t kEmptied = 32 + 100, kEnd = 32 + 720;
+  // Hashes by replay frame of every shown frame. The stage is emptied on frame
+  // 100, so stage 2 starts after the 200-frame countdown and 200 bonus frames.
+  auto play = [](int playMode, int32_t fastFrom, int32_t fastTo) {
+    std::map<int32_t, uint64_t> hashes;
+    gs.stage = 1;
+    gs.playMode = playMode;
+    headless::SetPad(PadFor(0));
+    headless::OnFlip([&, fastFrom, fastTo](long) {
+      hashes[gs.replayFrame] = StateHash();
+      headless::SetPad(PadFor(gs.replayFrame - 32));
+      if (gs.replayFrame == kEmptied) {
+        enemyList.Clear();
+        turretList.Clear();
+      }
+      headless::SetKey(kKeyQ, fastFrom <= gs.replayFrame && gs.replayFrame < fastTo);
+      if (gs.replayFrame >= kEnd) headless::SetKey(kKeySpace, true);
+    });
+    RunGame();
+    return hashes;
+  };
+  const std::map<int32_t, uint64_t> live = play(0, 0, 0);
+  ASSERT_EQ(live.rbegin()->first, kEnd);
+  ASSERT_EQ(gs.stage, 0);
+  std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+
+  ResetGlobals();
+  std::memcpy(gs.ReplayBuffer, recorded.data(), kReplayBytes);
+  // Q is held from the emptied frame to well into stage 2.
+  const std::map<int32_t, uint64_t> watched = play(1, kEmptied, 32 + 600);
+  ASSERT_EQ(watched.rbegin()->first, kEnd);
+  long compared = 0;
+  for (const auto& [frame, hash] : watched) {
+    ASSERT_EQ(live.count(frame), 1u) << "frame " << frame;
+    ASSERT_EQ(hash, live.at(frame)) << "the watched replay parts from the run at frame " << frame;
+    compared++;
+  }
+  EXPECT_GT(compared, 200);
 }
 
 }  // namespace

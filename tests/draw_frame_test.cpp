@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "render/draw_frame.h"
 #include "run/run_game.h"
+#include "run/stage_clear.h"
 #include "shell/sprites.h"
 
 namespace {
@@ -181,16 +182,17 @@ TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
       {561, 406, 0x00FFFF}, {560, 405, 0x00FFFF}, {560, 407, 0x00FFFF}};
   EXPECT_EQ(pixels, expected);
   // The wreck is marked but not counted.
+  AdvanceStageClear();
   EXPECT_EQ(gs.enemyCount, 1);
 }
 
 TEST_F(DrawFrameTest, ClearCountStartsWhenOnlyWrecksAreLeft) {
   Add(enemyList, 16, 1, 100, 100)->state = 4;
-  DrawFrame();
+  AdvanceStageClear();
   EXPECT_EQ(gs.enemyCount, 0);
   EXPECT_EQ(gs.clearCounter, 1);
   gs.deathTimer = 5;  // paused during a death sequence
-  DrawFrame();
+  AdvanceStageClear();
   EXPECT_EQ(gs.clearCounter, 1);
 }
 
@@ -221,8 +223,10 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
     gs.stage = c.stage;
     gs.rank = c.rankBefore;
     gs.clearCounter = 201;
-    DrawFrame();
-    DrawFrame();
+    for (int frame = 0; frame < 2; frame++) {
+      DrawFrame();
+      AdvanceStageClear();
+    }
     EXPECT_EQ(gs.clearCounter, 203);
     EXPECT_EQ(gs.score, c.bonus);
     EXPECT_EQ(gs.rank, c.rankAfter);
@@ -230,8 +234,8 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
   }
 }
 
-// With fast forward only the drawn frames count toward the stage clear.
-TEST_F(DrawFrameTest, ClearCounterCountsDrawnFramesOnly) {
+// Fast forward skips drawing only: every frame counts toward the stage clear.
+TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
   gs = GameState();
   gs.stage = 1;
   gs.playMode = 0;
@@ -240,7 +244,7 @@ TEST_F(DrawFrameTest, ClearCounterCountsDrawnFramesOnly) {
   long frames = 0;
   headless::OnFlip([&](long flips) {
     frames = gs.replayFrame - 32;
-    if (flips == 1) {  // the stage is empty from the next frame on
+    if (flips == 1) {  // shown on frame 8; the stage is empty from frame 9 on
       turretList.Clear();
       enemyList.Clear();
     }
@@ -248,7 +252,7 @@ TEST_F(DrawFrameTest, ClearCounterCountsDrawnFramesOnly) {
   });
   RunGame();
   EXPECT_EQ(frames, 80);
-  EXPECT_EQ(gs.clearCounter, 9);  // frames 16, 24, ..., 80 were drawn
+  EXPECT_EQ(gs.clearCounter, 72);  // frames 9 to 80
 }
 
 }  // namespace

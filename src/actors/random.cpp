@@ -13,3 +13,5 @@ int32_t NextRandom() {
   seed = seed * 22695477u + 1u;
   return static_cast<int32_t>((seed >> 16) & 0x7FFF);
 }
+
+uint32_t RandomSeed() { return seed; }

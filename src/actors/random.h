@@ -4,3 +4,4 @@
 
 void SeedRandom(uint32_t seed);
 int32_t NextRandom();  // 0..32767
+uint32_t RandomSeed();  // the generator's state, for the state hash

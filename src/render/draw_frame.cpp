@@ -7,6 +7,7 @@
 #include "render/text.h"
 #include "run/game_state.h"
 #include "run/stage.h"
+#include "run/stage_clear.h"
 #include "shell/sprites.h"
 
 namespace {
@@ -128,29 +129,17 @@ void DrawHud() {
   const int32_t lives = player.rec.lives();
   DrawNumber(603, 180, (lives > 1 ? lives : 1) - 1, 1);
 
-  gs.enemyCount = 0;
-  for (const CharaNode* e = enemyList.head; e; e = e->next) {
-    if (e->state == 0) continue;
-    if (e->state != 4) gs.enemyCount += 1;  // a wreck keeps no stage from clearing
-    RadarMark(e->x, e->y, 0xFF0000);
-  }
+  for (const CharaNode* e = enemyList.head; e; e = e->next)
+    if (e->state != 0) RadarMark(e->x, e->y, 0xFF0000);
   RadarMark(player.rec.x, player.rec.y, 0x00FFFF);
 
-  if (gs.enemyCount == 0 && gs.deathTimer == 0) gs.clearCounter += 1;
   if (gs.energy == 0) DrawText(168, 240, "ENERGY EMPTY");
   if (gs.startDelay > 0) DrawText(216, 240, "START");
 }
 
-void PayStageBonus(int32_t energyPart, int32_t multiplier) {
-  const int32_t bonus = energyPart * multiplier;
-  AddScore(bonus);
-  gs.rank += 2 * ((bonus - 11666 * multiplier) / 10000);
-  if (gs.rank < 0) gs.rank = 0;
-}
-
 void DrawBonusScreen() {
-  const int32_t energyPart = gs.energy + 5000 * player.rec.lives();
-  const int32_t multiplier = gs.difficulty + gs.stage + 10;
+  const int32_t energyPart = StageBonusEnergyPart();
+  const int32_t multiplier = StageBonusMultiplier();
   DrawText(100, 80, "ENERGY AND LIFE");
   DrawNumber(100, 96, energyPart, 10);
   DrawText(100, 128, "LEVEL AND STAGE");
@@ -161,8 +150,6 @@ void DrawBonusScreen() {
   DrawNumber(268, 208, multiplier, 3);
   DrawText(328, 208, "=");
   DrawNumber(352, 208, energyPart * multiplier, 10);
-  if (gs.clearCounter == 201) PayStageBonus(energyPart, multiplier);
-  gs.clearCounter += 1;
   DrawText(100, 400, "CLEAR");
 }
 

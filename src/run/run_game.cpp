@@ -9,6 +9,7 @@
 #include "run/death.h"
 #include "run/game_state.h"
 #include "run/stage.h"
+#include "run/stage_clear.h"
 #include "run/terrain.h"
 #include "shell/assets.h"
 #include "shell/frame.h"
@@ -114,10 +115,10 @@ void PlayFrame() {
   }
 
   if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % 8;
-  if (gs.fastForwardPhase == 0) {
-    DrawFrame();
-    EndFrame();
-  }
+  const bool shown = gs.fastForwardPhase == 0;
+  if (shown) DrawFrame();
+  AdvanceStageClear();
+  if (shown) EndFrame();
 
   if (EscHeld() || IsKeyDown(kKeySpace)) {
     gs.stageExit = 1;

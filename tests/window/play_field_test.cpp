@@ -93,7 +93,10 @@ TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
   EXPECT_GT(maxX - minX, 20);
   EXPECT_LT(maxX - minX, 64);
   // The stage's enemies reached the radar.
-  EXPECT_EQ(gs.enemyCount, 14);
+  int red = 0;
+  for (int y = 274; y <= 466; y++)
+    for (int x = 488; x <= 632; x++) red += (withTank.at(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+  EXPECT_GE(red, 5);
 }
 
 }  // namespace

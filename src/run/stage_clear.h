@@ -1,0 +1,13 @@
+// The stage-clear sequence: the live-enemy count, the clear counter and the
+// bonus. It runs on every frame, drawn or not, so that fast forward, which
+// only skips drawing, never changes a run.
+#pragma once
+#include <cstdint>
+
+// After the frame's updates: count the live enemies into enemyCount, advance
+// clearCounter, and pay the bonus on the first bonus-screen frame.
+void AdvanceStageClear();
+
+// The bonus screen's two factors, as shown and as paid.
+int32_t StageBonusEnergyPart();
+int32_t StageBonusMultiplier();
