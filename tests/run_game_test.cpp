@@ -122,6 +122,31 @@ TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
   }
 }
 
+// Esc or Space on the frame the bonus screen ends abandons the run; the step
+// to the next stage must not bring it back at stage 1.
+TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
+  struct Case { int stage; int key; };
+  const Case cases[] = {{3, kKeySpace}, {3, kKeyEsc}, {13, kKeySpace}, {13, kKeyEsc}};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    Start(c.stage, 0);
+    std::vector<int> stages;
+    EveryFrame([&](long flips) {
+      stages.push_back(gs.stage);
+      if (flips == 3) {  // this frame's bonus screen has just passed 400
+        gs.clearCounter = 401;
+        headless::SetKey(c.key, true);
+      }
+    });
+    RunGame();
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " key " << c.key);
+    EXPECT_EQ(headless::FlipCount(), 3);
+    EXPECT_EQ(gs.stage, 0);
+    EXPECT_EQ(gs.runResult, 0);
+    EXPECT_EQ(stages, std::vector<int>(3, c.stage));
+  }
+}
+
 TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
   for (int mode : {0, 1, 2}) {
     ResetGlobals();

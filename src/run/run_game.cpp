@@ -121,10 +121,10 @@ void PlayFrame() {
   if (shown) EndFrame();
 
   if (EscHeld() || IsKeyDown(kKeySpace)) {
+    // An abandoned run ends here, even on the last bonus frame.
     gs.stageExit = 1;
     gs.stage = 0;
-  }
-  if (gs.clearCounter > 400) {
+  } else if (gs.clearCounter > 400) {
     gs.stageExit = 1;
     gs.stage += 1;
     const int32_t last = gs.playMode == 2 ? 12 : kStageCount;
