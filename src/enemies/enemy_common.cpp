@@ -29,12 +29,19 @@ bool EnemyActive(CharaNode* e) {
 }
 
 namespace {
+// The world's edge stands like a tall wall just outside it: without it an
+// enemy could drive off the map, out of every shot's reach, and the stage
+// could never be cleared.
+bool HitsWorldEdge(int32_t x, int32_t y, int32_t mx, int32_t my) {
+  return x < mx || gs.worldWidth * 1024 - mx < x || y < my || gs.worldHeight * 1024 - my < y;
+}
+
 bool HitsTerrainAt(const EnemyController& c, const CharaNode* e, int32_t scale, int32_t x,
                    int32_t y) {
   const int32_t mx = (e->hitW * scale) / 2 * 1024, my = (e->hitH * scale) / 2 * 1024;
   for (const ChikeiBlock* b = c.terrain->head; b; b = b->next)
     if (b->solid && InBlock(*b, x, y, mx, my)) return true;
-  return false;
+  return HitsWorldEdge(x, y, mx, my);
 }
 }  // namespace
 
