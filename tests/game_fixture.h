@@ -12,20 +12,11 @@
 #include "player/shot_table.h"
 #include "run/game_state.h"
 #include "run/terrain.h"
+#include "shell/saved_files.h"
+#include "fresh_game.h"
 #include "temp_dir.h"
 
-inline void ResetGlobals() {
-  headless::Reset();
-  gs = GameState();
-  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList,
-                       &grenadeList})
-    list->Clear();
-  terrain.Clear();
-  ResetShots(kShotEntries);
-  BuildTrigTables();
-  WireControllers();
-  SeedRandom(1);
-}
+inline void ResetGlobals() { ResetGame(); }
 
 class GameTest : public TempDirTest {
  protected:

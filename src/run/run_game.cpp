@@ -1,5 +1,7 @@
 #include "run/run_game.h"
 
+#include <utility>
+
 #include "actors/world.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
@@ -16,6 +18,8 @@
 #include "shell/saved_files.h"
 
 namespace {
+
+std::function<void()> frameWatcher;
 
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
@@ -133,9 +137,12 @@ void PlayFrame() {
       gs.runResult = 2;
     }
   }
+  if (frameWatcher) frameWatcher();
 }
 
 }  // namespace
+
+void WatchRunFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
 void RunGame() {
   SetUpRun();

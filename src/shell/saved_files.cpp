@@ -51,6 +51,14 @@ bool WriteNumber(const std::string& path, int32_t value) {
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < 4; }
 
+bool saving = true;
+
+bool WriteReplay(const std::string& path) {
+  return WriteReplacing(path, std::ios::binary, [](std::ostream& out) {
+    out.write(reinterpret_cast<const char*>(gs.ReplayBuffer), kReplayBytes);
+  });
+}
+
 }  // namespace
 
 void LoadScores() {
@@ -65,25 +73,29 @@ void LoadScores() {
 }
 
 void SaveReachedStage(int slot) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidSlot(slot) || !saving) return;
   WriteNumber(SlotName("start", slot), gs.reachedStage[slot]);
 }
 
 void SaveHiScoreAndReplay(int slot) {
-  if (!ValidSlot(slot)) return;
+  if (!ValidSlot(slot) || !saving) return;
   WriteNumber(SlotName("score", slot), gs.hiScore[slot]);
-  WriteReplacing(SlotName("replay", slot), std::ios::binary, [](std::ostream& out) {
-    out.write(reinterpret_cast<const char*>(gs.ReplayBuffer), kReplayBytes);
-  });
+  WriteReplay(SlotName("replay", slot));
 }
 
 void LoadReplay(int slot) {
-  if (!ValidSlot(slot)) return;
-  savedInput.clear();
-  savedInput.open(SlotName("replay", slot), std::ios::in | std::ios::binary);
-  if (savedInput.is_open()) {
-    // A short file leaves the rest of the buffer as it was.
-    savedInput.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
-  }
-  savedInput.close();
+  if (ValidSlot(slot)) LoadReplayFrom(SlotName("replay", slot).c_str());
 }
+
+bool LoadReplayFrom(const char* path) {
+  savedInput.clear();
+  savedInput.open(path, std::ios::in | std::ios::binary);
+  const bool opened = savedInput.is_open();
+  if (opened) savedInput.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
+  savedInput.close();
+  return opened;
+}
+
+bool SaveReplayTo(const char* path) { return WriteReplay(path); }
+
+void SetSaving(bool on) { saving = on; }

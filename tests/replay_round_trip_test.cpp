@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game_fixture.h"
+#include "run/run_game.h"
+#include "run/state_hash.h"
+#include "shell/program.h"
+
+namespace {
+
+class ReplayRoundTripTest : public GameTest {
+ protected:
+  // A busy player: a new direction every 40 frames, firing most of the time.
+  static int PadFor(int32_t frame) {
+    const int directions[] = {kPadUp, kPadLeft | kPadUp, kPadRight, 0, kPadDown, kPadLeft};
+    const int32_t phase = frame / 40;
+    return directions[phase % 6] | (phase % 5 != 4 ? kPadFire : 0) |
+           (phase % 7 == 3 ? kPadSpecial : 0);
+  }
+  // Runs the program through one title-menu choice (`menu`: the pads of the
+  // menu frames) and one run, then quits with Esc once the run is over.
+  // Returns the state hash after every frame of the run.
+  static std::vector<uint64_t> PlayProgram(const std::vector<int>& menu) {
+    std::vector<uint64_t> hashes;
+    bool runOver = false;
+    WatchRunFrames([&]() {
+      hashes.push_back(StateHash());
+      headless::SetPad(PadFor(gs.replayFrame - 32));
+      runOver = gs.stage == 0;
+    });
+    headless::SetPad(0);
+    headless::OnFlip([&](long flips) {
+      if (flips < static_cast<long>(menu.size())) headless::SetPad(menu[flips]);
+      if (runOver) headless::SetKey(kKeyEsc, true);  // after the result screen: quit
+    });
+    EXPECT_EQ(GameMain(), 0);
+    WatchRunFrames(nullptr);
+    return hashes;
+  }
+};
+
+// A run played live through the program saves its replay as a new best; the
+// program's REPLAY then plays it back to the same state on every frame.
+TEST_F(ReplayRoundTripTest, TheSavedReplayReproducesTheLiveRunFrameForFrame) {
+  const std::vector<uint64_t> live = PlayProgram({0, kPadFire});
+  ASSERT_GT(live.size(), 1000u);
+  ASSERT_EQ(gs.runResult, 1);
+  ASSERT_GT(gs.score, 0);
+  ASSERT_EQ(ReadFile("replay1.dat").size(), static_cast<size_t>(kReplayBytes));
+  const int32_t liveScore = gs.score;
+
+  ResetGlobals();  // a new program; the saved files stay
+  const std::vector<uint64_t> replay = PlayProgram({0, kPadDown, 0, kPadFire});
+  EXPECT_EQ(gs.playMode, 1);
+  EXPECT_EQ(gs.score, liveScore);
+  ASSERT_EQ(replay.size(), live.size());
+  for (size_t f = 0; f < live.size(); f++)
+    ASSERT_EQ(replay[f], live[f]) << "the replay parts from the live run at frame " << f + 1;
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "fresh_game.h"
+
+#include "actors/fixed_math.h"
+#include "actors/random.h"
+#include "actors/world.h"
+#include "enemies/controllers.h"
+#include "platform/headless/headless.h"
+#include "player/shot_table.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+#include "shell/saved_files.h"
+
+void ResetGame() {
+  headless::Reset();
+  gs = GameState();
+  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList,
+                       &grenadeList})
+    list->Clear();
+  terrain.Clear();
+  ResetShots(kShotEntries);
+  BuildTrigTables();
+  WireControllers();
+  SeedRandom(1);
+  SetSaving(true);
+}
+
+void FreshGame() {
+  ResetGame();
+  // Every clock read is a whole frame later: the frame end never waits.
+  headless::SetClock(0, 17);
+  SetSaving(false);
+}
