@@ -1,5 +1,5 @@
 // High scores, reached stages and best-run replays, one set per difficulty,
-// in the working folder.
+// in the save folder.
 #pragma once
 
 void LoadScores();
