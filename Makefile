@@ -1,14 +1,15 @@
-# make run: install what is missing, build, play.   make test: the same, then every test.
+# make run: install what the game needs, build it, play.   make test: every test too.
 BUILD    ?= build
 PLAY     ?= play
 JOBS     ?= 2
-PACKAGES := cmake g++ make libgtest-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-TEST_PACKAGES := xvfb xauth matchbox-window-manager
+PREFIX   ?= /usr/local
+PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test build deps test-deps sanitize clean
+.PHONY: all run test build game deps test-deps install sanitize clean
 
-all: build
+all: game
 
 deps:
 	@missing=""; for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
@@ -22,23 +23,36 @@ deps:
 test-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES)"
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configures $(BUILD) with the tests on or off; again only when that changes,
+# so one build folder serves both make run and make test.
+configure = @grep -qx 'MORVANE_BUILD_TESTS:BOOL=$(1)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=$(1)
 
-build: deps $(BUILD)/CMakeCache.txt
+# The game and its data; nothing the tests need. make build: everything.
+game: deps
+	$(call configure,OFF)
+	cmake --build $(BUILD) -j $(JOBS) --target morvane
+
+build: test-deps
+	$(call configure,ON)
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The play folder keeps high scores and replays across rebuilds and make clean;
-# only its data folder is refreshed from the build.
-run: build
-	@mkdir -p $(PLAY)/data
-	@cp -r $(BUILD)/data/. $(PLAY)/data/ 2>/dev/null || true
-	@cd $(PLAY) && ../$(BUILD)/morvane || { \
-	  echo "MORVANE could not open its window: it needs a desktop session (a working DISPLAY or Wayland)." >&2; exit 1; }
+# The game reads its data from the build; high scores and replays stay in the
+# play folder across rebuilds and make clean.
+run: game
+	@mkdir -p $(PLAY)
+	@$(BUILD)/morvane --save-dir "$(abspath $(PLAY))" || { status=$$?; if [ $$status = 255 ]; then \
+	  echo "MORVANE could not open its window: it needs a desktop session (a working DISPLAY or Wayland)." >&2; fi; exit 1; }
 
-test: test-deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# PREFIX and DESTDIR as usual; sudo only when the destination is not writable.
+install: game
+	cmake --build $(BUILD) -j $(JOBS) --target artgen_icon
+	@dest="$(DESTDIR)$(PREFIX)"; while [ ! -e "$$dest" ]; do dest=$$(dirname "$$dest"); done; \
+	sudo=""; [ -w "$$dest" ] || sudo="$(SUDO)"; \
+	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 sanitize: test-deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "run/game_state.h"
+#include "shell/game_folders.h"
 #include "shell/saved_files.h"
 #include "temp_dir.h"
 
@@ -20,6 +22,10 @@ class SavedFilesTest : public TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     gs = GameState();
+  }
+  void TearDown() override {
+    SetSaveFolder("");
+    TempDirTest::TearDown();
   }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
@@ -37,7 +43,7 @@ TEST_F(SavedFilesTest, NumbersAreReadLikeTheStreamReadsThem) {
   struct Case { std::string content; int hiScore; };
   const Case cases[] = {
       {"123450\n", 123450}, {"  \r\n\t 77\r\n", 77}, {"", 0}, {"abc", 0}, {"x12", 0},
-      {"42junk", 42},       {"-5\n", -5},
+      {"42junk", 42},       {"-5\n", 0},             {"-2147483648\n", 0},
   };
   for (const Case& c : cases) {
     gs = GameState();
@@ -93,19 +99,55 @@ TEST_F(SavedFilesTest, ShortOrMissingReplayKeepsTheRestOfTheBuffer) {
   EXPECT_EQ(gs.ReplayBuffer[5], 0x55);
 }
 
-TEST_F(SavedFilesTest, FailedSaveLeavesThePreviousFileWhole) {
+TEST_F(SavedFilesTest, FailedSaveLeavesThePreviousPairWhole) {
   gs.hiScore[1] = 500;
   SaveHiScoreAndReplay(1);
   const std::string oldReplay = Read("replay1.dat");
-  // A folder where the temporary file would go makes every write fail.
+  // A folder where the temporary file would go makes the score's write fail;
+  // the replay of the new best is then not stored beside the old score.
   ASSERT_EQ(mkdir("score1.dat.tmp", 0700), 0);
-  ASSERT_EQ(mkdir("replay1.dat.tmp", 0700), 0);
   gs.hiScore[1] = 900;
   gs.ReplayBuffer[100] = 0xEE;
+  testing::internal::CaptureStderr();
   SaveHiScoreAndReplay(1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvane: could not save score1.dat: Is a directory\n");
   EXPECT_EQ(Read("score1.dat"), "500\n");
   EXPECT_EQ(Read("replay1.dat"), oldReplay);
   EXPECT_EQ(gs.hiScore[1], 900);  // memory keeps the new value
+}
+
+// Every way a save can fail says once, on stderr, which file and why, and
+// keeps the previous file. Tests may run as root, where permissions do not
+// stop writes, so each failure comes from the file system's shape.
+TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
+  struct Case {
+    const char* name;
+    std::function<bool()> arrange;  // false: this system cannot set the case up
+    std::string folder;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); }, "blocker/saves",
+       "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
+      {"full disk", [] { return symlink("/dev/full", "start2.dat.tmp") == 0 && access("/dev/full", W_OK) == 0; },
+       "", "morvane: could not save start2.dat: No space left on device\n"},
+      {"name taken by a folder", [] {
+         return mkdir("start2.dat", 0700) == 0 && static_cast<bool>(std::ofstream("start2.dat/keep") << "x");
+       },
+       "", "morvane: could not save start2.dat: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(std::system("rm -rf blocker start2.dat start2.dat.tmp"), 0);
+    if (!c.arrange()) continue;
+    SetSaveFolder(c.folder);
+    gs.reachedStage[2] = 9;
+    testing::internal::CaptureStderr();
+    SaveReachedStage(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line) << c.name;
+    EXPECT_EQ(gs.reachedStage[2], 9) << c.name;
+    struct stat st;
+    EXPECT_NE(lstat("start2.dat.tmp", &st), 0) << c.name << ": the temporary file is left behind";
+  }
 }
 
 TEST_F(SavedFilesTest, FullDiskKeepsThePreviousFile) {
@@ -115,8 +157,37 @@ TEST_F(SavedFilesTest, FullDiskKeepsThePreviousFile) {
   // Writes to /dev/full fail with no space left, as on a full disk.
   ASSERT_EQ(symlink("/dev/full", "start2.dat.tmp"), 0);
   gs.reachedStage[2] = 9;
+  testing::internal::CaptureStderr();
   SaveReachedStage(2);
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(Read("start2.dat"), "4\n");
+}
+
+TEST_F(SavedFilesTest, FilesLiveInTheSaveFolder) {
+  ASSERT_EQ(mkdir("saves", 0700), 0);
+  Write("saves/score3.dat", "321\n");
+  Write("score3.dat", "999\n");
+  SetSaveFolder("saves/");
+  LoadScores();
+  EXPECT_EQ(gs.hiScore[3], 321);
+  gs.reachedStage[3] = 5;
+  SaveReachedStage(3);
+  EXPECT_EQ(Read("saves/start3.dat"), "5\n");
+  EXPECT_FALSE(Exists("start3.dat"));
+}
+
+TEST_F(SavedFilesTest, WithNoSaveFolderNothingIsReadOrWritten) {
+  Write("score0.dat", "55\n");
+  KeepNoSaves();
+  LoadScores();
+  EXPECT_EQ(gs.hiScore[0], 0);
+  gs.hiScore[0] = 70;
+  gs.reachedStage[0] = 2;
+  SaveHiScoreAndReplay(0);
+  SaveReachedStage(0);
+  EXPECT_EQ(Read("score0.dat"), "55\n");
+  EXPECT_FALSE(Exists("start0.dat"));
+  EXPECT_FALSE(Exists("replay0.dat"));
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ int PlayMusic(const char* path, int mode);  // mode 3 loops
 int StopMusic();
 int SelectMidiMode(int mode);
 
+// The running program's folder, and the user's folder for the named program's
+// saved files (made when missing); each ends in '/'. nullptr when the system
+// cannot give it, with the reason in FolderError().
+const char* ProgramFolder();
+const char* UserDataFolder(const char* programName);
+const char* FolderError();
+
 // Pad bits of ReadPad(0x1001).
 enum PadBit {
   kPadDown = 0x1,

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/game_folders.h"
 #include "shell/sprites.h"
 #include "shell/tile_catalogue.h"
 #include "shell/unit_catalogue.h"
@@ -17,23 +18,22 @@ void CutTiles(const TileCut* cuts, int count, int* table) {
 }
 
 void LoadTiles() {
-  const char* paths[5] = {"data/haikei1.bmp", "data/haikei2.bmp", "data/haikei3.bmp",
-                          "data/haikei4.bmp", "data/haikei5.bmp"};
-  for (int i = 0; i < 5; i++) tileSheets[i] = LoadImage(paths[i]);
+  const char* names[5] = {"haikei1.bmp", "haikei2.bmp", "haikei3.bmp", "haikei4.bmp", "haikei5.bmp"};
+  for (int i = 0; i < 5; i++) tileSheets[i] = LoadImage(DataPath(names[i]).c_str());
   CutTiles(kFloorCuts, sizeof kFloorCuts / sizeof kFloorCuts[0], floorTiles);
   CutTiles(kTopCuts, sizeof kTopCuts / sizeof kTopCuts[0], topTiles);
 }
 
 void LoadEnemies() {
-  enemySheet = LoadImage("data/teki.bmp");
+  enemySheet = LoadImage(DataPath("teki.bmp").c_str());
   for (const KindCut& k : kEnemyCuts) CutKind(k, enemySheet, enemySprites);
-  bossSheet = LoadImage("data/boss.bmp");
+  bossSheet = LoadImage(DataPath("boss.bmp").c_str());
   for (const KindCut& k : kBossCuts) CutKind(k, bossSheet, enemySprites);
   for (const KindCut& k : kTurretCuts) CutKind(k, k.kind >= 10 && k.kind <= 11 ? bossSheet : enemySheet, turretSprites);
 }
 
 void LoadShots() {
-  shotSheet = LoadImage("data/tama_01.bmp");
+  shotSheet = LoadImage(DataPath("tama_01.bmp").c_str());
   for (int f = 0; f < 8; f++) shotSprites[f] = CutImage(32 * f, 0, 32, 32, shotSheet);
   shotSprites[16] = CutImage(100, 46, 30, 30, shotSheet);
   // The shell's launch frame shares the gun shot's first picture.
@@ -43,7 +43,7 @@ void LoadShots() {
 }
 
 void LoadBullets() {
-  bulletSheet = LoadImage("data/tama_02.bmp");
+  bulletSheet = LoadImage(DataPath("tama_02.bmp").c_str());
   for (int t = 0; t < 8; t++)
     for (int f = 0; f < 8; f++) bulletSprites[t * 16 + f] = CutImage(16 * f, 16 * t, 16, 16, bulletSheet);
   // The two large kinds fly with bigger pictures; their waiting frame stays small.
@@ -60,7 +60,7 @@ void LoadGrenades() {
 }
 
 void LoadExplosions() {
-  explosionSheet = LoadImage("data/baku.BMP");
+  explosionSheet = LoadImage(DataPath("baku.BMP").c_str());
   struct Row {
     int frames, size, y;
   };
@@ -73,18 +73,18 @@ void LoadExplosions() {
 }  // namespace
 
 void LoadAssets() {
-  LoadImageGrid("data/jiki.bmp", 2, 2, 1, 64, 64, playerSprites);
-  LoadImageGrid("data/bonus.bmp", 32, 16, 2, 16, 16, itemSprites);
-  LoadImageGrid("data/font.bmp", 255, 16, 16, 12, 12, fontGlyphs);
-  LoadImageGrid("data/font2.bmp", 255, 16, 16, 12, 12, font2Glyphs);
+  LoadImageGrid(DataPath("jiki.bmp").c_str(), 2, 2, 1, 64, 64, playerSprites);
+  LoadImageGrid(DataPath("bonus.bmp").c_str(), 32, 16, 2, 16, 16, itemSprites);
+  LoadImageGrid(DataPath(kFontPicture).c_str(), 255, 16, 16, 12, 12, fontGlyphs);
+  LoadImageGrid(DataPath("font2.bmp").c_str(), 255, 16, 16, 12, 12, font2Glyphs);
   LoadTiles();
   LoadEnemies();
   LoadShots();
   LoadBullets();
   LoadGrenades();
   LoadExplosions();
-  framePicture = LoadImage("data/waku.bmp");
-  fontSheet = LoadImage("data/font.bmp");
+  framePicture = LoadImage(DataPath("waku.bmp").c_str());
+  fontSheet = LoadImage(DataPath(kFontPicture).c_str());
   titleLogo = CutImage(1, 76, 345, 85, fontSheet);
-  titleBackground = LoadImage("data/titleback.bmp");
+  titleBackground = LoadImage(DataPath("titleback.bmp").c_str());
 }

@@ -1,3 +1,3 @@
-#include "shell/program.h"
+#include "shell/launch.h"
 
-int main(int, char**) { return GameMain(); }
+int main(int argc, char** argv) { return LaunchGame(argc, argv); }

@@ -1,10 +1,13 @@
 #include "shell/saved_files.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "run/game_state.h"
+#include "shell/game_folders.h"
 
 // One stream of each direction serves every file.
 extern std::ifstream savedInput;
@@ -12,18 +15,27 @@ extern std::ofstream savedOutput;
 
 namespace {
 
-std::string SlotName(const char* stem, int slot) {
-  return stem + std::to_string(slot) + ".dat";
+std::string SlotPath(const char* stem, int slot) {
+  return SavePath(stem + std::to_string(slot) + ".dat");
 }
 
+// A negative number can only come from an edited file; it reads as 0.
 bool ReadNumber(const std::string& path, int32_t& value) {
   savedInput.clear();
   savedInput.open(path, std::ios::in | std::ios::binary);
   int32_t read = 0;
   const bool ok = savedInput.is_open() && static_cast<bool>(savedInput >> read);
   savedInput.close();
-  if (ok) value = read;
+  if (ok) value = read < 0 ? 0 : read;
   return ok;
+}
+
+// The game plays on after a failed save with the value in memory; the player
+// is told once which file was lost and why.
+bool SaveFailed(const std::string& path, int error) {
+  std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(),
+               error ? std::strerror(error) : "the write did not complete");
+  return false;
 }
 
 // Writes beside the old file and renames over it, so a failed write never
@@ -31,27 +43,33 @@ bool ReadNumber(const std::string& path, int32_t& value) {
 template <class Write>
 bool WriteReplacing(const std::string& path, std::ios::openmode mode, Write write) {
   const std::string temporary = path + ".tmp";
+  errno = 0;
   savedOutput.clear();
   savedOutput.open(temporary, std::ios::out | std::ios::trunc | mode);
-  if (!savedOutput.is_open()) return false;
+  if (!savedOutput.is_open()) return SaveFailed(path, errno);
   write(savedOutput);
   savedOutput.flush();
-  const bool ok = static_cast<bool>(savedOutput);
+  int error = savedOutput ? 0 : errno;
+  bool ok = static_cast<bool>(savedOutput);
   savedOutput.close();
-  if (!ok || savedOutput.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
+  if (ok && savedOutput.fail()) {
+    ok = false;
+    error = errno;
   }
-  return true;
+  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (ok) return true;
+  std::remove(temporary.c_str());
+  return SaveFailed(path, error);
 }
 
 bool WriteNumber(const std::string& path, int32_t value) {
   return WriteReplacing(path, std::ios::openmode(), [value](std::ostream& out) { out << value << '\n'; });
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < 4; }
-
-bool saving = true;
+bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
 
 bool WriteReplay(const std::string& path) {
   return WriteReplacing(path, std::ios::binary, [](std::ostream& out) {
@@ -62,29 +80,31 @@ bool WriteReplay(const std::string& path) {
 }  // namespace
 
 void LoadScores() {
-  for (int d = 0; d < 4; d++) ReadNumber(SlotName("score", d), gs.hiScore[d]);
+  if (!SavesKept()) return;
+  for (int d = 0; d < 4; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
   for (int d = 0; d < 4; d++) {
     int32_t& reached = gs.reachedStage[d];
-    ReadNumber(SlotName("start", d), reached);
+    ReadNumber(SlotPath("start", d), reached);
     // Only 13 stages exist, whatever an edited file says.
-    if (reached < 0) reached = 0;
     if (reached > 13) reached = 13;
   }
 }
 
 void SaveReachedStage(int slot) {
-  if (!ValidSlot(slot) || !saving) return;
-  WriteNumber(SlotName("start", slot), gs.reachedStage[slot]);
+  if (!UsableSlot(slot)) return;
+  WriteNumber(SlotPath("start", slot), gs.reachedStage[slot]);
 }
 
+// A replay is kept only with the score it belongs to: when the score file
+// cannot be written, the stored pair stays as it was.
 void SaveHiScoreAndReplay(int slot) {
-  if (!ValidSlot(slot) || !saving) return;
-  WriteNumber(SlotName("score", slot), gs.hiScore[slot]);
-  WriteReplay(SlotName("replay", slot));
+  if (!UsableSlot(slot)) return;
+  if (!WriteNumber(SlotPath("score", slot), gs.hiScore[slot])) return;
+  WriteReplay(SlotPath("replay", slot));
 }
 
 void LoadReplay(int slot) {
-  if (ValidSlot(slot)) LoadReplayFrom(SlotName("replay", slot).c_str());
+  if (UsableSlot(slot)) LoadReplayFrom(SlotPath("replay", slot).c_str());
 }
 
 bool LoadReplayFrom(const char* path) {
@@ -97,5 +117,3 @@ bool LoadReplayFrom(const char* path) {
 }
 
 bool SaveReplayTo(const char* path) { return WriteReplay(path); }
-
-void SetSaving(bool on) { saving = on; }

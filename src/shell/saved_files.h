@@ -1,5 +1,5 @@
 // High scores, reached stages and best-run replays, one set per difficulty,
-// in the working folder.
+// in the save folder.
 #pragma once
 
 void LoadScores();
@@ -13,6 +13,3 @@ void LoadReplay(int slot);
 bool LoadReplayFrom(const char* path);
 // Writes the whole buffer as a replay file; false on failure.
 bool SaveReplayTo(const char* path);
-// Tools that replay runs keep the player's files as they are: with saving
-// off, the high-score, reached-stage and best-run saves write nothing.
-void SetSaving(bool on);

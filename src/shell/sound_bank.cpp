@@ -1,29 +1,29 @@
 #include "platform/platform.h"
 #include "run/game_state.h"
 #include "shell/assets.h"
+#include "shell/game_folders.h"
 
 namespace {
 
-const char* const kMusicFiles[4] = {"data/titl.mid", "data/bgm01.mid", "data/bgm02.mid",
-                                    "data/end.mid"};
+const char* const kMusicFiles[4] = {"titl.mid", "bgm01.mid", "bgm02.mid", "end.mid"};
 
 struct Effect {
   int32_t GameState::*handle;
-  const char* path;
+  const char* name;
   int volume;
 };
 
 const Effect kEffects[10] = {
-    {&GameState::sndHit, "data/hit.wav", 9000},
-    {&GameState::sndBak1, "data/bak1.wav", 9000},
-    {&GameState::sndTekitama, "data/tekitama.wav", 5000},
-    {&GameState::sndJikitama, "data/jikitama.wav", 9000},
-    {&GameState::sndBak2, "data/bak2.wav", 9000},
-    {&GameState::sndBak3, "data/bak3.wav", 9000},
-    {&GameState::sndCursol, "data/cursol.wav", 9000},
-    {&GameState::sndShot, "data/shot.wav", 9000},
-    {&GameState::sndGure, "data/gure.wav", 9000},
-    {&GameState::sndExt, "data/ext.wav", 9000},
+    {&GameState::sndHit, "hit.wav", 9000},
+    {&GameState::sndBak1, "bak1.wav", 9000},
+    {&GameState::sndTekitama, "tekitama.wav", 5000},
+    {&GameState::sndJikitama, "jikitama.wav", 9000},
+    {&GameState::sndBak2, "bak2.wav", 9000},
+    {&GameState::sndBak3, "bak3.wav", 9000},
+    {&GameState::sndCursol, "cursol.wav", 9000},
+    {&GameState::sndShot, "shot.wav", 9000},
+    {&GameState::sndGure, "gure.wav", 9000},
+    {&GameState::sndExt, "ext.wav", 9000},
 };
 
 }  // namespace
@@ -35,17 +35,17 @@ void SelectMusic(int id) {
   StopMusic();
   gs.currentMusic = -1;
   SelectMidiMode(0);
-  if (music) PlayMusic(music, 3);
+  if (music) PlayMusic(DataPath(music).c_str(), 3);
   StopMusic();
   gs.currentMusic = -1;
   SelectMidiMode(1);
 
   FreeAllSounds(0);
   for (const Effect& e : kEffects) {
-    gs.*e.handle = LoadSound(e.path, 3);
+    gs.*e.handle = LoadSound(DataPath(e.name).c_str(), 3);
     SetSoundVolume(e.volume, gs.*e.handle);
   }
 
-  if (music) PlayMusic(music, 3);
+  if (music) PlayMusic(DataPath(music).c_str(), 3);
   gs.currentMusic = id;
 }

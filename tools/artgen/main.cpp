@@ -1,13 +1,23 @@
 // morvane-artgen <folder>: draws every picture of the game into the folder.
+// morvane-artgen --icon <size> <file.png>: draws the desktop icon.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "icon_art.h"
 #include "platform/common/bmp.h"
+#include "png_writer.h"
 #include "sheets.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--icon") {
+    const int size = std::atoi(argv[2]);
+    if (size > 0 && WritePng(argv[3], size, size, DrawIcon(size))) return 0;
+    std::fprintf(stderr, "morvane-artgen: cannot write the icon %s\n", argv[3]);
+    return 1;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: morvane-artgen <output folder>\n");
+    std::fprintf(stderr, "usage: morvane-artgen <output folder> | --icon <size> <file.png>\n");
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";

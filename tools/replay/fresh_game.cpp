@@ -8,7 +8,7 @@
 #include "player/shot_table.h"
 #include "run/game_state.h"
 #include "run/terrain.h"
-#include "shell/saved_files.h"
+#include "shell/game_folders.h"
 
 void ResetGame() {
   headless::Reset();
@@ -21,12 +21,13 @@ void ResetGame() {
   BuildTrigTables();
   WireControllers();
   SeedRandom(1);
-  SetSaving(true);
+  SetDataFolder("data");
+  SetSaveFolder("");
 }
 
 void FreshGame() {
   ResetGame();
   // Every clock read is a whole frame later: the frame end never waits.
   headless::SetClock(0, 17);
-  SetSaving(false);
+  KeepNoSaves();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/headless/headless_folders.h"
 #include "platform/platform.h"
 
 namespace headless {
@@ -121,7 +122,10 @@ void Raster(const Image& img, int cx, int cy, double scale, double angle) {
 
 }  // namespace
 
-void Reset() { S() = State(); }
+void Reset() {
+  S() = State();
+  ResetFolders();
+}
 void SetPad(int bits) { S().pad = bits; }
 void SetKey(int scanCode, bool down) {
   if (scanCode >= 0 && scanCode < 256) S().keys[scanCode] = down;

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_files.h"
+#include "xvfb_session.h"
+
+// Xlib's macros clash with GoogleTest's names: include last.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  if (fs::exists(folder))
+    for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().string());
+  return names;
+}
+
+// A program started with exactly the given environment, in `cwd`, with its
+// output in `log`; nothing passes through a shell.
+class Program {
+ public:
+  Program(const std::vector<std::string>& argv, const Env& env, const std::string& cwd,
+          const std::string& log)
+      : log_(log) {
+    std::vector<std::string> strings = argv;
+    std::vector<std::string> envStrings;
+    for (const auto& e : env) envStrings.push_back(e.first + "=" + e.second);
+    std::vector<char*> args, envp;
+    for (std::string& s : strings) args.push_back(&s[0]);
+    args.push_back(nullptr);
+    for (std::string& s : envStrings) envp.push_back(&s[0]);
+    envp.push_back(nullptr);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    pid_ = fork();
+    if (pid_ == 0) {
+      if (out < 0 || chdir(cwd.c_str()) != 0) _exit(126);
+      dup2(out, 1);
+      dup2(out, 2);
+      execve(args[0], args.data(), envp.data());
+      _exit(127);
+    }
+    if (out >= 0) close(out);
+  }
+  ~Program() {
+    if (Running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool Running() {
+    if (pid_ <= 0 || exited_) return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    exited_ = true;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+  }
+  // The exit code, or -1 when it had to be killed or died of a signal.
+  int Wait(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (Running() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (Running()) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      exited_ = true;
+    }
+    return exitCode_;
+  }
+  std::string Output() const { return ReadFile(log_); }
+
+ private:
+  std::string log_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+  int exitCode_ = -1;
+};
+
+// This process's environment with the named variables replaced or dropped
+// (an empty value drops the variable).
+Env Environment(const Env& changes) {
+  Env env;
+  for (char** e = environ; *e; e++) {
+    const std::string entry = *e;
+    const size_t eq = entry.find('=');
+    const std::string name = entry.substr(0, eq);
+    bool changed = false;
+    for (const auto& c : changes) changed = changed || c.first == name;
+    if (!changed) env.push_back({name, entry.substr(eq + 1)});
+  }
+  for (const auto& c : changes)
+    if (!c.second.empty()) env.push_back(c);
+  return env;
+}
+
+// What a launcher does with an Exec line without field codes: split at
+// blanks and look the program up along PATH.
+std::vector<std::string> Command(const std::string& execLine, const std::string& path) {
+  std::vector<std::string> words;
+  std::istringstream in(execLine);
+  for (std::string w; in >> w;) words.push_back(w);
+  if (words.empty() || words[0].find('/') != std::string::npos) return words;
+  std::istringstream dirs(path);
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    const std::string candidate = dir + "/" + words[0];
+    if (access(candidate.c_str(), X_OK) == 0) {
+      words[0] = candidate;
+      break;
+    }
+  }
+  return words;
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+Window FindWindow(Display* x, Window w, const char* title) {
+  char* name = nullptr;
+  if (XFetchName(x, w, &name) && name) {
+    const bool match = std::strcmp(name, title) == 0;
+    XFree(name);
+    if (match) return w;
+  }
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; i++) found = FindWindow(x, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+void SendKey(Display* x, Window w, KeySym key, bool down) {
+  XEvent e = {};
+  e.xkey.type = down ? KeyPress : KeyRelease;
+  e.xkey.display = x;
+  e.xkey.window = w;
+  e.xkey.root = DefaultRootWindow(x);
+  e.xkey.keycode = XKeysymToKeycode(x, key);
+  e.xkey.same_screen = True;
+  XSendEvent(x, w, True, down ? KeyPressMask : KeyReleaseMask, &e);
+  XFlush(x);
+}
+
+class InstalledGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = window_test::MakeTempFolder();
+    prefix_ = root_ + "/prefix";
+    Program install({MORVANE_CMAKE, "--install", MORVANE_BUILD_DIR, "--prefix", prefix_},
+                    Environment({{"DESTDIR", ""}}), root_, root_ + "/install.log");
+    installExit_ = install.Wait(60);
+    installLog_ = install.Output();
+  }
+  static void TearDownTestSuite() {
+    window_test::StopSession();
+    window_test::RemoveTempFolder(root_);
+  }
+  void SetUp() override { ASSERT_EQ(installExit_, 0) << installLog_; }
+
+  static fs::path Share() { return fs::path(prefix_) / MORVANE_DATADIR; }
+  static std::string DesktopLine(const std::string& key) {
+    std::istringstream in(ReadFile(Share() / "applications/morvane.desktop"));
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    return "";
+  }
+
+  static std::string root_, prefix_, installLog_;
+  static int installExit_;
+};
+
+std::string InstalledGame::root_, InstalledGame::prefix_, InstalledGame::installLog_;
+int InstalledGame::installExit_ = -1;
+
+TEST_F(InstalledGame, PutsEachFileInItsPlace) {
+  const fs::path bin = fs::path(prefix_) / MORVANE_BINDIR / "morvane";
+  EXPECT_EQ(access(bin.c_str(), X_OK), 0) << bin;
+
+  const fs::path built = fs::path(MORVANE_BUILD_DIR) / "data";
+  const fs::path data = (fs::path(prefix_) / MORVANE_BINDIR / MORVANE_INSTALLED_DATA).lexically_normal();
+  EXPECT_EQ(data, Share() / "morvane/data");
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(built)) {
+    files++;
+    EXPECT_EQ(ReadFile(data / e.path().filename()), ReadFile(e.path())) << e.path().filename();
+  }
+  EXPECT_GE(files, 30);
+  EXPECT_EQ(Listing(data).size(), static_cast<size_t>(files));
+
+  EXPECT_EQ(DesktopLine("Type"), "Application");
+  EXPECT_EQ(DesktopLine("Name"), "MORVANE");
+  EXPECT_EQ(DesktopLine("Exec"), "morvane");
+  EXPECT_EQ(DesktopLine("Icon"), "morvane");
+  EXPECT_EQ(DesktopLine("Categories"), "Game;ActionGame;");
+
+  const std::string size = std::to_string(MORVANE_ICON_SIZE);
+  const fs::path icon = Share() / "icons/hicolor" / (size + "x" + size) / "apps/morvane.png";
+  const std::string png = ReadFile(icon);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n") << icon;
+  EXPECT_EQ(png, ReadFile(fs::path(MORVANE_BUILD_DIR) / "morvane.png"));
+}
+
+// Started from an empty folder with a fresh XDG_DATA_HOME: Z on the title
+// starts a run, whose set-up saves the reached stage; Esc quits.
+TEST_F(InstalledGame, StartsFromItsDesktopEntryAndSavesInTheUserDataFolder) {
+  const window_test::XSession& x = window_test::StartSession();
+  if (!x.skipReason.empty()) GTEST_SKIP() << x.skipReason;
+  ASSERT_TRUE(x.failure.empty()) << x.failure;
+  XSetErrorHandler(IgnoreXErrors);
+  Display* display = XOpenDisplay(x.display.c_str());
+  ASSERT_TRUE(display);
+
+  const char* oldPath = std::getenv("PATH");
+  const std::string path = prefix_ + "/" + MORVANE_BINDIR + ":" + (oldPath ? oldPath : "/usr/bin:/bin");
+  struct Case {
+    const char* name;
+    std::vector<std::string> command;
+  };
+  const Case cases[] = {
+      {"installed, from its desktop entry", Command(DesktopLine("Exec"), path)},
+      {"the build's binary, from another folder", {std::string(MORVANE_BUILD_DIR) + "/morvane"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string tag = std::to_string(n++);
+    const fs::path work = root_ + "/work" + tag, xdg = root_ + "/xdg" + tag;
+    fs::create_directories(work);
+    ASSERT_EQ(access(c.command[0].c_str(), X_OK), 0) << c.name << ": " << c.command[0];
+    Program game(c.command,
+                 Environment({{"DISPLAY", x.display},
+                              {"XDG_DATA_HOME", xdg.string()},
+                              {"PATH", path},
+                              {"SDL_AUDIODRIVER", "dummy"},
+                              {"WAYLAND_DISPLAY", ""},
+                              {"SDL_VIDEODRIVER", ""}}),
+                 work.string(), root_ + "/game" + tag + ".log");
+    const fs::path saved = xdg / "morvane/start1.dat";
+    // Z again and again until the run has begun: the first presses may reach
+    // the window before the title menu reads its keys.
+    for (int i = 0; i < 150 && game.Running() && !fs::exists(saved); i++) {
+      const Window w = FindWindow(display, DefaultRootWindow(display), "MORVANE");
+      if (w) SendKey(display, w, XK_z, true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (w) SendKey(display, w, XK_z, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(fs::exists(saved)) << c.name << "\n" << game.Output();
+    for (int i = 0; i < 100 && game.Running(); i++) {
+      const Window w = FindWindow(display, DefaultRootWindow(display), "MORVANE");
+      if (w) SendKey(display, w, XK_Escape, true);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(game.Wait(5), 0) << c.name << "\n" << game.Output();
+    EXPECT_EQ(ReadFile(saved), "1\n") << c.name;
+    EXPECT_EQ(Listing(xdg / "morvane"), std::vector<std::string>{saved.string()}) << c.name;
+    EXPECT_EQ(Listing(work), std::vector<std::string>()) << c.name << ": wrote into its working folder";
+  }
+  XCloseDisplay(display);
+}
+
+TEST_F(InstalledGame, ACopyWithNoDataSaysWhereItLookedAndWritesNothing) {
+  const fs::path lonely = fs::path(root_) / "lonely";
+  const fs::path bin = lonely / MORVANE_BINDIR / "morvane";
+  fs::create_directories(bin.parent_path());
+  fs::copy_file(fs::path(prefix_) / MORVANE_BINDIR / "morvane", bin);
+  fs::permissions(bin, fs::perms::owner_all);
+  const fs::path work = root_ + "/work-lonely", xdg = root_ + "/xdg-lonely";
+  fs::create_directories(work);
+  Program game({bin.string()},
+               Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_DATA_HOME", xdg.string()}}),
+               work.string(), root_ + "/lonely.log");
+  EXPECT_EQ(game.Wait(10), 1);
+  const std::string beside = (bin.parent_path() / "data").string();
+  const std::string installed = (bin.parent_path() / MORVANE_INSTALLED_DATA).lexically_normal().string();
+  EXPECT_EQ(game.Output(), "morvane: no game data found in " + beside + " or " + installed + "\n");
+  EXPECT_FALSE(fs::exists(xdg));
+  EXPECT_EQ(Listing(work), std::vector<std::string>());
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "pad_script.h"
+#include "platform/headless/headless_folders.h"
+#include "shell/assets.h"
+#include "shell/game_folders.h"
+#include "shell/launch.h"
+#include "shell/sprites.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder `bin/` in the test's folder, with the build's data linked
+// beside it, into the installed place, or both.
+class LaunchTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    root_ = fs::current_path().string();
+    bin_ = root_ + "/bin/";
+    beside_ = root_ + "/bin/data";
+    installed_ = fs::path(bin_ + MORVANE_INSTALLED_DATA).lexically_normal().string();
+    fs::create_directories(bin_);
+    headless::SetProgramFolder(bin_.c_str());
+  }
+  void TearDown() override {
+    SetDataFolder("data");
+    SetSaveFolder("");
+    GameTest::TearDown();
+  }
+  void LinkData(const std::string& where) {
+    fs::create_directories(fs::path(where).parent_path());
+    fs::create_directory_symlink(std::string(oldDir_) + "/data", where);
+  }
+  // Runs the launch with the arguments; its stderr goes to `errors_`.
+  int Launch(std::vector<std::string> args) {
+    args.insert(args.begin(), "morvane");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    const int result = LaunchGame(static_cast<int>(args.size()), argv.data());
+    errors_ = testing::internal::GetCapturedStderr();
+    return result;
+  }
+  // Everything under the test's folder except the program's own tree.
+  std::vector<std::string> Written() {
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(root_)) {
+      const std::string p = e.path().string();
+      if (p.rfind(root_ + "/bin", 0) != 0 && p.rfind(root_ + "/share", 0) != 0 && p != root_ + "/data")
+        found.push_back(p);
+    }
+    return found;
+  }
+
+  std::string root_, bin_, beside_, installed_, errors_;
+};
+
+// Title, then Esc: the shortest whole start-up.
+void QuitAtTitle() { PadScript().Hold(0, 2).Play(); }
+
+TEST_F(LaunchTest, DataBesideTheProgramComesBeforeTheInstalledData) {
+  struct Case {
+    const char* name;
+    bool beside, installed;
+    bool besideWins;
+  };
+  for (const Case& c : {Case{"both", true, true, true}, Case{"installed only", false, true, false},
+                        Case{"beside only", true, false, true}}) {
+    ResetGlobals();
+    fs::remove_all(root_ + "/bin/data");
+    fs::remove_all(root_ + "/share");
+    if (c.beside) LinkData(beside_);
+    if (c.installed) LinkData(installed_);
+    headless::SetProgramFolder(bin_.c_str());
+    headless::SetUserDataFolder((root_ + "/user/").c_str());
+    QuitAtTitle();
+    EXPECT_EQ(Launch({}), 0) << c.name << ": " << errors_;
+    EXPECT_EQ(errors_, "") << c.name;
+    const std::string data = c.besideWins ? beside_ : installed_;
+    EXPECT_EQ(headless::ImagePath(fontSheet), data + "/font.bmp") << c.name;
+    EXPECT_TRUE(headless::ImageValid(titleBackground)) << c.name;
+    EXPECT_EQ(headless::SoundPath(gs.sndHit), data + "/hit.wav") << c.name;
+    bool titleMusic = false;
+    for (const std::string& m : headless::MusicLog()) titleMusic |= m == "play " + data + "/titl.mid 3";
+    EXPECT_TRUE(titleMusic) << c.name;
+  }
+}
+
+TEST_F(LaunchTest, WithoutDataItSaysWhereItLookedAndWritesNothing) {
+  fs::create_directories(bin_ + "data");  // a data folder without the pictures is none
+  headless::SetUserDataFolder((root_ + "/user/").c_str());
+  QuitAtTitle();
+  EXPECT_EQ(Launch({}), 1);
+  EXPECT_EQ(errors_, "morvane: no game data found in " + beside_ + " or " + installed_ + "\n");
+  EXPECT_EQ(headless::UserDataFolderCalls(), 0);  // asking would make the save folder
+  EXPECT_EQ(headless::WindowTitle(), "");         // no window was opened
+  EXPECT_EQ(headless::FlipCount(), 0);
+  EXPECT_EQ(Written(), std::vector<std::string>());
+}
+
+TEST_F(LaunchTest, AnUnknownProgramFolderEndsTheGameAsClearly) {
+  headless::SetProgramFolder(nullptr, "no /proc");
+  EXPECT_EQ(Launch({}), 1);
+  EXPECT_EQ(errors_, "morvane: cannot find its data, its own folder is unknown: no /proc\n");
+  EXPECT_FALSE(headless::Initialised());
+  EXPECT_EQ(headless::UserDataFolderCalls(), 0);
+}
+
+// START, then Esc in the run: the run's set-up writes the reached stage.
+void StartARunAndQuit() {
+  PadScript().Hold(0, 1).Tap(kPadFire).Play([](long) {
+    if (gs.replayFrame > 40) headless::SetKey(kKeyEsc, true);
+  });
+}
+
+TEST_F(LaunchTest, SavesGoToTheUserDataFolderUnlessTheCommandLineNamesOne) {
+  LinkData(beside_);
+  fs::create_directories(root_ + "/user/morvane");
+  fs::create_directories(root_ + "/play");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string saves;
+    int userDataCalls;
+  };
+  const Case cases[] = {
+      {"user data folder", {}, root_ + "/user/morvane/", 1},
+      {"--save-dir", {"--save-dir", root_ + "/play"}, root_ + "/play", 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    headless::SetProgramFolder(bin_.c_str());
+    headless::SetUserDataFolder((root_ + "/user/morvane/").c_str());
+    std::ofstream(fs::path(c.saves) / "score1.dat") << "4242\n";
+    StartARunAndQuit();
+    EXPECT_EQ(Launch(c.args), 0) << c.name << ": " << errors_;
+    EXPECT_EQ(gs.hiScore[1], 4242) << c.name;
+    EXPECT_EQ(ReadFile((fs::path(c.saves) / "start1.dat").string()), "1\n") << c.name;
+    EXPECT_EQ(headless::UserDataFolderCalls(), c.userDataCalls) << c.name;
+    if (c.userDataCalls) {
+      EXPECT_STREQ(headless::UserDataFolderName(), "morvane");
+    }
+    EXPECT_FALSE(Exists("start1.dat")) << c.name << ": written to the working folder";
+    fs::remove(fs::path(c.saves) / "start1.dat");
+  }
+}
+
+TEST_F(LaunchTest, WithoutAUserDataFolderTheGamePlaysAndKeepsNothing) {
+  LinkData(beside_);
+  headless::SetUserDataFolder(nullptr, "no HOME");
+  StartARunAndQuit();
+  EXPECT_EQ(Launch({}), 0);
+  EXPECT_EQ(errors_, "morvane: no folder for saved files (no HOME); scores will not be kept\n");
+  EXPECT_EQ(gs.reachedStage[1], 1);  // reached in memory all the same
+  EXPECT_EQ(Written(), std::vector<std::string>());
+}
+
+TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
+  LinkData(beside_);
+  const std::vector<std::vector<std::string>> lines = {
+      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"}};
+  for (const auto& args : lines) {
+    EXPECT_EQ(Launch(args), 2) << args[0];
+    EXPECT_EQ(errors_, "usage: morvane [--save-dir FOLDER]\n");
+    EXPECT_EQ(headless::WindowTitle(), "");
+  }
+  EXPECT_EQ(Written(), std::vector<std::string>());
+}
+
+}  // namespace
