@@ -70,6 +70,38 @@ TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
   }
 }
 
+TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
+  for (int32_t delay : {0, 3}) {
+    grenadeList.Clear();
+    headless::ClearSoundLog();
+    PlaceTank(720, 960);
+    CharaNode* g = Add(grenadeList, 1, 520, 960, 512);  // thrown away from the tank
+    g->delay = delay;
+    for (int update = 1; update <= delay; update++) {
+      UpdateGrenades();
+      EXPECT_EQ(g->state, 1) << delay << " " << update;
+      EXPECT_EQ(g->x, 520 * kPx) << delay << " " << update;
+    }
+    EXPECT_EQ(Sounds(gs.sndTekitama), 0) << delay;
+    PlaceTank(820, 960);  // the range is taken where the tank stands at launch
+    UpdateGrenades();
+    EXPECT_EQ(g->state, 2) << delay;
+    EXPECT_EQ(g->work1, 300) << delay;
+    EXPECT_LT(g->x, 520 * kPx) << delay;  // away in the launch update
+    EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
+    // It lands with the other sound, once.
+    int updates = 0;
+    while (g->type == 1 && updates < 300) {
+      EXPECT_EQ(Sounds(gs.sndGure), 0) << delay;
+      UpdateGrenades();
+      updates++;
+    }
+    EXPECT_EQ(g->type, 2) << delay;
+    EXPECT_EQ(Sounds(gs.sndGure), 1) << delay;
+    EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
+  }
+}
+
 TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
