@@ -43,7 +43,7 @@ class HeavyKindsTest : public WorldTest {
 
 // --- Kind 14 ------------------------------------------------------------
 
-TEST_F(HeavyKindsTest, HeavyLauncherRidesItsAxisOutsideTheDeadZone) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherRidesItsAxisOutsideTheDeadZone) {
   struct Case {
     int32_t angle, dx, dy;   // player offset from the enemy, px
     int32_t moveX, moveY;    // sign of the expected move
@@ -66,7 +66,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherRidesItsAxisOutsideTheDeadZone) {
   }
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherSpeedsUpAfterSixteenFramesOfEighty) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherSpeedsUpAfterSixteenFramesOfEighty) {
   PlaceTank(720, 1800);
   CharaNode* e = Add(enemyList, 14, 720, 300, 256);
   std::vector<int32_t> steps;
@@ -79,7 +79,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherSpeedsUpAfterSixteenFramesOfEighty) {
     EXPECT_EQ(steps[f], SinTable[256] * (f % 80 < 16 ? 4 : 6)) << f;
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndCloses) {
   const int32_t interval[4] = {30, 22, 15, 10};
   const int32_t speed[4] = {14, 18, 22, 22};
   for (int d = 0; d < 4; d++) {
@@ -110,7 +110,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
   }
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherGridMuzzlesFollowItsHeading) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherGridMuzzlesFollowItsHeading) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 14, 900, 960, 256);  // level with the player
   const auto made = RunEnemies(2 + 3 * 10);
@@ -209,7 +209,7 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
 
 // --- Kind 15: fire -------------------------------------------------------
 
-TEST_F(HeavyKindsTest, FortressAddsPatternsAsEnemiesFall) {
+TEST_F(HeavyKindsTest, FourWayBatteryAddsPatternsAsEnemiesFall) {
   // One INSANE S(320) cycle: four-way volleys at timer 2, 82, 162, 242; the
   // S(320) patterns at 2 and 162; the spiral every 20 and the random four
   // every 16 frames from timer 2.
@@ -230,7 +230,7 @@ TEST_F(HeavyKindsTest, FortressAddsPatternsAsEnemiesFall) {
   }
 }
 
-TEST_F(HeavyKindsTest, FortressFourWayVolleyLeavesFromItsFourSides) {
+TEST_F(HeavyKindsTest, FourWayBatteryVolleyLeavesFromItsFourSides) {
   PlaceTank(720, 1000);
   CharaNode* e = Add(enemyList, 15, 720, 760, 512);  // its own heading plays no part
   gs.enemyCount = 5;
@@ -253,7 +253,7 @@ TEST_F(HeavyKindsTest, FortressFourWayVolleyLeavesFromItsFourSides) {
                                              512, 512, 0, 0, 0, 0}));
 }
 
-TEST_F(HeavyKindsTest, FortressSpiralArmsAreMirroredAboutAngleZero) {
+TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 15, 720, 760, 0);
   gs.enemyCount = 2;
@@ -283,7 +283,7 @@ TEST_F(HeavyKindsTest, FortressSpiralArmsAreMirroredAboutAngleZero) {
   EXPECT_EQ(e->work2, 0);
 }
 
-TEST_F(HeavyKindsTest, FortressLastStandDrawsOneRandomAnglePerBullet) {
+TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
   PlaceTank(720, 960);
   Add(enemyList, 15, 720, 760, 0);
   gs.enemyCount = 1;
@@ -459,7 +459,7 @@ TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
   }
 }
 
-TEST_F(HeavyKindsTest, LauncherAndFortressAreRemovedAfter21DyingUpdates) {
+TEST_F(HeavyKindsTest, Kinds14And15AreRemovedAfter21DyingUpdates) {
   struct Case {
     int32_t kind;
     int effects;  // small bursts on 6 updates, final pairs on the 21st

@@ -140,7 +140,7 @@ TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
   }
 }
 
-TEST_F(RailUnitsTest, TheLauncherTankFiresCrossesOfHomingBullets) {
+TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
   struct Case { int32_t difficulty; int firstCycle, secondCycle; };
   const Case cases[] = {{0, 2, 1}, {1, 2, 2}, {2, 3, 2}, {3, 4, 4}};
   for (const Case& c : cases) {
