@@ -18,7 +18,8 @@ class WorldTest : public GameTest {
     PlaceTank(720, 960);
     player.rec.hitW = player.rec.hitH = 4;
     player.rec.lives() = 3;
-    for (int32_t* handle : {&gs.sndHit, &gs.sndBak1, &gs.sndTekitama, &gs.sndBak2, &gs.sndGure})
+    for (int32_t* handle : {&gs.sndHit, &gs.sndBak1, &gs.sndTekitama, &gs.sndBak2, &gs.sndGure,
+                            &gs.sndShot, &gs.sndJikitama})
       *handle = LoadSound("/dev/null", 3);
   }
   // The camera follows the tank, as the tank's own update would have it.
