@@ -10,13 +10,7 @@
 namespace {
 
 int32_t TurretTankChase(CharaNode* e, const SteerFrame& f) {
-  const int32_t p = e->timer % 80;
-  if (p < 20) {
-    e->speed = 10;
-    return TurnToward(ChaseTarget(f, 240), f.h0, 2);
-  }
-  e->speed = p < 40 ? 2 : 12;
-  return f.h0;
+  return CrawlCreepCharge(e, f, 10, 2, 240, 12);
 }
 void TurretTankTurnAway(CharaNode* e) { e->speed = 16; }
 
