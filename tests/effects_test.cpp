@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "enemies/passes.h"
 #include "world_fixture.h"
 
@@ -31,6 +33,20 @@ TEST_F(EffectsTest, ParticlesWaitAnimateSlowAndVanish) {
   }
 }
 
+TEST_F(EffectsTest, AParticleSlowsByOneAtEachFrameChangeDownTo2) {
+  CharaNode* p = Add(effectList, 2, 500, 500, 0);
+  p->speed = 5;
+  for (int32_t update = 1; update < 40; update++) {
+    const int32_t x = p->x;
+    UpdateExplosions();
+    // It moves first, at the speed it had; every fifth update shows the next
+    // frame and slows it.
+    EXPECT_EQ(p->x - x, CosTable[0] * std::max(5 - (update - 1) / 5, 2)) << update;
+    EXPECT_EQ(p->speed, std::max(5 - update / 5, 2)) << update;
+    EXPECT_EQ(p->frame, update / 5) << update;
+  }
+}
+
 TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
   gs.energy = 4500;
   CharaNode* item = Add(itemList, 0, 722, 960);
@@ -46,6 +62,18 @@ TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
   }
   EXPECT_EQ(Count(itemList), 0);
   EXPECT_EQ(gs.energy, 5000);
+}
+
+TEST_F(EffectsTest, APickedUpItemShowsFrames16To24AndGoesOnItsFortyFifthUpdate) {
+  CharaNode* item = Add(itemList, 0, 722, 960);
+  item->hitW = item->hitH = 8;
+  for (int update = 1; update <= 44; update++) {
+    UpdateItems();
+    ASSERT_EQ(itemList.head, item) << update;
+    EXPECT_EQ(item->frame, 16 + update / 5) << update;
+  }
+  UpdateItems();
+  EXPECT_EQ(Count(itemList), 0);
 }
 
 TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
@@ -119,6 +147,23 @@ TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   }
   EXPECT_EQ(firstRadius, 22);
   EXPECT_EQ(updates, 51);
+}
+
+TEST_F(EffectsTest, BlastPicturesAndSizeByTimer) {
+  PlaceTank(100, 100);
+  CharaNode* g = Add(grenadeList, 2, 720, 960);
+  g->state = 2;
+  g->work1 = 5;
+  for (int32_t timer = 1; timer <= 50; timer++) {
+    UpdateGrenades();
+    ASSERT_EQ(grenadeList.head, g);
+    const int32_t picture = timer > 45 ? 3 : timer > 40 ? 2 : timer > 35 ? 1 : 0;
+    EXPECT_EQ(g->frame, picture) << timer;
+    // One size step every even timer, from 5 up to 20: 22 px to 90 px.
+    EXPECT_EQ(g->hitW, std::min(5 + timer / 2, 20) * 45 / 10) << timer;
+  }
+  UpdateGrenades();
+  EXPECT_EQ(Count(grenadeList), 0);
 }
 
 TEST_F(EffectsTest, ABlastThatKillsIsRemovedAndASecondDoesNothing) {
