@@ -11,13 +11,13 @@
 
 namespace {
 
-// The heavy units spurt in the last 20 frames of every 80; the launcher
-// crawls only in the first 16.
+// The heavy units spurt in the last 20 frames of every 80; the nine-muzzle
+// launcher crawls only in the first 16.
 void HeavySpeed(CharaNode* e) { e->speed = e->timer % 80 > 59 ? 9 : 6; }
-void LauncherSpeed(CharaNode* e) { e->speed = e->timer % 80 > 15 ? 6 : 4; }
+void NineMuzzleSpeed(CharaNode* e) { e->speed = e->timer % 80 > 15 ? 6 : 4; }
 
 const AxisKind kHeavyRail = {HeavySpeed, 64, 2, false};
-const AxisKind kNineMuzzleRail = {LauncherSpeed, 40, 1, false};
+const AxisKind kNineMuzzleRail = {NineMuzzleSpeed, 40, 1, false};
 const AxisKind kCarrierRail = {HeavySpeed, 64, 2, true};
 
 const EnemyKindStats kHeavyLauncherTank = {6000, 52, 6};
