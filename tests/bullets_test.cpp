@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "enemies/passes.h"
 #include "world_fixture.h"
 
@@ -94,6 +97,72 @@ TEST_F(BulletsTest, KindSixFiresPerDifficulty) {
         }
     }
     EXPECT_EQ(shots, expected[d]) << d;
+  }
+}
+
+TEST_F(BulletsTest, EachKindHitsWithinItsOwnRadius) {
+  // The tank's radius is 4; a bullet standing still (speed 0) right of it.
+  const int32_t radius[7] = {3, 3, 4, 5, 3, 10, 10};
+  for (int32_t kind = 0; kind < 7; kind++) {
+    for (int32_t gap : {4 + radius[kind] - 1, 4 + radius[kind]}) {
+      bulletList.Clear();
+      gs.deathTimer = 0;
+      Bullet(kind, 720 + gap, 960, 0, 0);
+      UpdateBullets();
+      EXPECT_EQ(gs.deathTimer, gap < 4 + radius[kind] ? 1 : 0) << kind << " at " << gap;
+    }
+  }
+}
+
+TEST_F(BulletsTest, KindsZeroAndSixGainOneSpeedUnitAFlyingFrame) {
+  gs.respawnGrace = 1;  // no kind-0 shots from kind 6
+  for (int32_t kind : {0, 6}) {
+    bulletList.Clear();
+    CharaNode* b = Bullet(kind, 720, 1100, 0, 5);
+    for (int32_t update = 1; update <= 8; update++) {
+      const int32_t x = b->x;
+      UpdateBullets();
+      EXPECT_EQ(b->x - x, CosTable[0] * std::min(update, 5)) << kind << " " << update;
+    }
+  }
+}
+
+TEST_F(BulletsTest, HomingBulletsTurnThreeUnitsAFrame) {
+  // Standing still (speed 0) up and right of the tank: the aim stays put and
+  // lies more than 99 turns of 3 away from the starting heading 0.
+  CharaNode* b = Bullet(4, 920, 660, 0, 0);
+  const int32_t aim = AngleTo(920 * kPx, 660 * kPx, 720 * kPx, 960 * kPx);
+  ASSERT_GT(aim, 300);
+  ASSERT_LT(aim, 512);
+  for (int32_t update = 1; update <= 110; update++) {
+    UpdateBullets();
+    EXPECT_EQ(b->angle, 3 * std::min(update, 99)) << update;
+  }
+}
+
+TEST_F(BulletsTest, TheTankBurstsIntoAFastRingAndASlowRing) {
+  // 16 ring particles at speed 12, 8 debris, 8 ring particles at speed 6,
+  // 8 debris: the same for a bullet and a grenade blast.
+  for (bool byBlast : {false, true}) {
+    bulletList.Clear();
+    grenadeList.Clear();
+    effectList.Clear();
+    gs.deathTimer = 0;
+    if (byBlast) {
+      CharaNode* g = Add(grenadeList, 2, 730, 960);
+      g->state = 2;
+      g->work1 = 5;
+      UpdateGrenades();
+    } else {
+      Bullet(1, 722, 960, 0, 0);
+      UpdateBullets();
+    }
+    ASSERT_EQ(gs.deathTimer, 1) << byBlast;
+    std::vector<int32_t> speeds;
+    for (const CharaNode* p = effectList.head; p; p = p->next) speeds.push_back(p->speed);
+    ASSERT_EQ(speeds.size(), 40u) << byBlast;
+    for (int i = 0; i < 16; i++) EXPECT_EQ(speeds[i], 12) << byBlast << " " << i;
+    for (int i = 24; i < 32; i++) EXPECT_EQ(speeds[i], 6) << byBlast << " " << i;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "enemies/passes.h"
 #include "world_fixture.h"
 
@@ -31,6 +33,20 @@ TEST_F(EffectsTest, ParticlesWaitAnimateSlowAndVanish) {
   }
 }
 
+TEST_F(EffectsTest, AParticleSlowsByOneAtEachFrameChangeDownTo2) {
+  CharaNode* p = Add(effectList, 2, 500, 500, 0);
+  p->speed = 5;
+  for (int32_t update = 1; update < 40; update++) {
+    const int32_t x = p->x;
+    UpdateExplosions();
+    // It moves first, at the speed it had; every fifth update shows the next
+    // frame and slows it.
+    EXPECT_EQ(p->x - x, CosTable[0] * std::max(5 - (update - 1) / 5, 2)) << update;
+    EXPECT_EQ(p->speed, std::max(5 - update / 5, 2)) << update;
+    EXPECT_EQ(p->frame, update / 5) << update;
+  }
+}
+
 TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
   gs.energy = 4500;
   CharaNode* item = Add(itemList, 0, 722, 960);
@@ -46,6 +62,18 @@ TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
   }
   EXPECT_EQ(Count(itemList), 0);
   EXPECT_EQ(gs.energy, 5000);
+}
+
+TEST_F(EffectsTest, APickedUpItemShowsFrames16To24AndGoesOnItsFortyFifthUpdate) {
+  CharaNode* item = Add(itemList, 0, 722, 960);
+  item->hitW = item->hitH = 8;
+  for (int update = 1; update <= 44; update++) {
+    UpdateItems();
+    ASSERT_EQ(itemList.head, item) << update;
+    EXPECT_EQ(item->frame, 16 + update / 5) << update;
+  }
+  UpdateItems();
+  EXPECT_EQ(Count(itemList), 0);
 }
 
 TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
@@ -70,6 +98,38 @@ TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
   }
 }
 
+TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
+  for (int32_t delay : {0, 3}) {
+    grenadeList.Clear();
+    headless::ClearSoundLog();
+    PlaceTank(720, 960);
+    CharaNode* g = Add(grenadeList, 1, 520, 960, 512);  // thrown away from the tank
+    g->delay = delay;
+    for (int update = 1; update <= delay; update++) {
+      UpdateGrenades();
+      EXPECT_EQ(g->state, 1) << delay << " " << update;
+      EXPECT_EQ(g->x, 520 * kPx) << delay << " " << update;
+    }
+    EXPECT_EQ(Sounds(gs.sndTekitama), 0) << delay;
+    PlaceTank(820, 960);  // the range is taken where the tank stands at launch
+    UpdateGrenades();
+    EXPECT_EQ(g->state, 2) << delay;
+    EXPECT_EQ(g->work1, 300) << delay;
+    EXPECT_LT(g->x, 520 * kPx) << delay;  // away in the launch update
+    EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
+    // It lands with the other sound, once.
+    int updates = 0;
+    while (g->type == 1 && updates < 300) {
+      EXPECT_EQ(Sounds(gs.sndGure), 0) << delay;
+      UpdateGrenades();
+      updates++;
+    }
+    EXPECT_EQ(g->type, 2) << delay;
+    EXPECT_EQ(Sounds(gs.sndGure), 1) << delay;
+    EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
+  }
+}
+
 TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
@@ -87,6 +147,23 @@ TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   }
   EXPECT_EQ(firstRadius, 22);
   EXPECT_EQ(updates, 51);
+}
+
+TEST_F(EffectsTest, BlastPicturesAndSizeByTimer) {
+  PlaceTank(100, 100);
+  CharaNode* g = Add(grenadeList, 2, 720, 960);
+  g->state = 2;
+  g->work1 = 5;
+  for (int32_t timer = 1; timer <= 50; timer++) {
+    UpdateGrenades();
+    ASSERT_EQ(grenadeList.head, g);
+    const int32_t picture = timer > 45 ? 3 : timer > 40 ? 2 : timer > 35 ? 1 : 0;
+    EXPECT_EQ(g->frame, picture) << timer;
+    // One size step every even timer, from 5 up to 20: 22 px to 90 px.
+    EXPECT_EQ(g->hitW, std::min(5 + timer / 2, 20) * 45 / 10) << timer;
+  }
+  UpdateGrenades();
+  EXPECT_EQ(Count(grenadeList), 0);
 }
 
 TEST_F(EffectsTest, ABlastThatKillsIsRemovedAndASecondDoesNothing) {

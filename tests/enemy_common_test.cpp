@@ -146,6 +146,8 @@ TEST_F(EnemyCommonTest, AxisTrackerLinesUpWithThePlayer) {
       {256, true, 500, 500, 700, 0, 0},     // vertical waits for frame 600
       {256, true, 601, 500, 700, 0, 1},
       {100, false, 0, 700, 700, 0, 0},      // no rail for other headings
+      {1280, true, 700, 700, 700, 0, 0},    // nor out of range, where no table is read
+      {-768, true, 700, 700, 300, 0, 0},    // past its end (the sanitizer build sees it)
   };
   for (const Case& c : cases) {
     enemyList.Clear();

@@ -22,28 +22,24 @@ class HeavyKindsTest : public WorldTest {
     for (const auto& frame : made) n += frame.size();
     return n;
   }
+  // A boss alone at (x, y) px facing down, set up by one enemy pass.
+  static CharaNode* LoneBoss(int32_t x, int32_t y) {
+    enemyList.Clear();
+    turretList.Clear();
+    CharaNode* e = Add(enemyList, 16, x, y, 256);
+    RunEnemies(1);
+    return e;
+  }
   static std::vector<int32_t> Angles(const std::vector<CharaNode>& bullets) {
     std::vector<int32_t> out;
     for (const CharaNode& b : bullets) out.push_back(b.angle);
     return out;
   }
-  // The random draws a fresh sequence from `seed` makes before it equals the
-  // current one's next value; -1 when not found within `limit`.
-  static int DrawsSince(uint32_t seed, int limit) {
-    std::vector<int32_t> ahead;
-    for (int i = 0; i < 8; i++) ahead.push_back(NextRandom());
-    SeedRandom(seed);
-    std::vector<int32_t> fresh;
-    for (int i = 0; i < limit + 8; i++) fresh.push_back(NextRandom());
-    for (int n = 0; n <= limit; n++)
-      if (std::equal(ahead.begin(), ahead.end(), fresh.begin() + n)) return n;
-    return -1;
-  }
 };
 
 // --- Kind 14 ------------------------------------------------------------
 
-TEST_F(HeavyKindsTest, HeavyLauncherRidesItsAxisOutsideTheDeadZone) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherRidesItsAxisOutsideTheDeadZone) {
   struct Case {
     int32_t angle, dx, dy;   // player offset from the enemy, px
     int32_t moveX, moveY;    // sign of the expected move
@@ -66,7 +62,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherRidesItsAxisOutsideTheDeadZone) {
   }
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherSpeedsUpAfterSixteenFramesOfEighty) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherSpeedsUpAfterSixteenFramesOfEighty) {
   PlaceTank(720, 1800);
   CharaNode* e = Add(enemyList, 14, 720, 300, 256);
   std::vector<int32_t> steps;
@@ -79,7 +75,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherSpeedsUpAfterSixteenFramesOfEighty) {
     EXPECT_EQ(steps[f], SinTable[256] * (f % 80 < 16 ? 4 : 6)) << f;
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndCloses) {
   const int32_t interval[4] = {30, 22, 15, 10};
   const int32_t speed[4] = {14, 18, 22, 22};
   for (int d = 0; d < 4; d++) {
@@ -110,7 +106,7 @@ TEST_F(HeavyKindsTest, HeavyLauncherOpensItsHatchFiresFourGridsAndCloses) {
   }
 }
 
-TEST_F(HeavyKindsTest, HeavyLauncherGridMuzzlesFollowItsHeading) {
+TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherGridMuzzlesFollowItsHeading) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 14, 900, 960, 256);  // level with the player
   const auto made = RunEnemies(2 + 3 * 10);
@@ -209,7 +205,7 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
 
 // --- Kind 15: fire -------------------------------------------------------
 
-TEST_F(HeavyKindsTest, FortressAddsPatternsAsEnemiesFall) {
+TEST_F(HeavyKindsTest, FourWayBatteryAddsPatternsAsEnemiesFall) {
   // One INSANE S(320) cycle: four-way volleys at timer 2, 82, 162, 242; the
   // S(320) patterns at 2 and 162; the spiral every 20 and the random four
   // every 16 frames from timer 2.
@@ -230,7 +226,45 @@ TEST_F(HeavyKindsTest, FortressAddsPatternsAsEnemiesFall) {
   }
 }
 
-TEST_F(HeavyKindsTest, FortressFourWayVolleyLeavesFromItsFourSides) {
+TEST_F(HeavyKindsTest, FourWayBatteryPatternsKeepTheirPhasesAndSpeeds) {
+  // With three enemies left: the four-way volley every S(80); an aimed shot
+  // at phase 162 of S(320); at phase 2 the diagonal four, an aimed shot and
+  // the ring of sixteen. Every pattern but the four-way volley is kind 3.
+  struct Shot { int32_t speed, angle; };
+  for (int d : {2, 3}) {
+    enemyList.Clear();
+    gs.difficulty = d;
+    PlaceTank(720, 960);
+    CharaNode* e = Add(enemyList, 15, 720, 760, 0);
+    gs.enemyCount = 3;
+    const int32_t s80 = ScaleInterval(80), s320 = ScaleInterval(320);
+    const int32_t aim = AngleTo(e->x, e->y, player.rec.x, player.rec.y);
+    const auto made = RunEnemies(2 * s320);
+    for (int32_t timer = 1; timer <= 2 * s320; timer++) {
+      std::vector<Shot> expected;
+      if (timer % s320 == 2) {
+        for (int32_t a : {128, 384, 640, 896}) expected.push_back({12, a});
+        expected.push_back({10, aim});
+        for (int32_t a = 0; a < 1024; a += 64) expected.push_back({16, a});
+      }
+      if (timer % s320 == 162) expected.push_back({10, aim});
+      const std::vector<CharaNode>& v = made[timer - 1];
+      const size_t fourWay = timer % s80 == 2 ? 16 : 0;
+      ASSERT_EQ(v.size(), fourWay + expected.size()) << d << " timer " << timer;
+      for (size_t i = 0; i < fourWay; i++) EXPECT_EQ(v[i].type, 2);
+      for (size_t i = 0; i < expected.size(); i++) {
+        const CharaNode& b = v[fourWay + i];
+        EXPECT_EQ(b.type, 3) << d << " timer " << timer << " " << i;
+        EXPECT_EQ(b.speed, expected[i].speed) << d << " timer " << timer << " " << i;
+        EXPECT_EQ(b.angle, expected[i].angle) << d << " timer " << timer << " " << i;
+        EXPECT_EQ(b.x, e->x);
+        EXPECT_EQ(b.y, e->y);
+      }
+    }
+  }
+}
+
+TEST_F(HeavyKindsTest, FourWayBatteryVolleyLeavesFromItsFourSides) {
   PlaceTank(720, 1000);
   CharaNode* e = Add(enemyList, 15, 720, 760, 512);  // its own heading plays no part
   gs.enemyCount = 5;
@@ -253,7 +287,7 @@ TEST_F(HeavyKindsTest, FortressFourWayVolleyLeavesFromItsFourSides) {
                                              512, 512, 0, 0, 0, 0}));
 }
 
-TEST_F(HeavyKindsTest, FortressSpiralArmsAreMirroredAboutAngleZero) {
+TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 15, 720, 760, 0);
   gs.enemyCount = 2;
@@ -283,7 +317,7 @@ TEST_F(HeavyKindsTest, FortressSpiralArmsAreMirroredAboutAngleZero) {
   EXPECT_EQ(e->work2, 0);
 }
 
-TEST_F(HeavyKindsTest, FortressLastStandDrawsOneRandomAnglePerBullet) {
+TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
   PlaceTank(720, 960);
   Add(enemyList, 15, 720, 760, 0);
   gs.enemyCount = 1;
@@ -302,26 +336,11 @@ TEST_F(HeavyKindsTest, FortressLastStandDrawsOneRandomAnglePerBullet) {
 
 TEST_F(HeavyKindsTest, BossMountsFiveTurretsAimedAtThePlayerAndIsABox) {
   PlaceTank(900, 1200);
-  CharaNode* e = Add(enemyList, 16, 720, 700, 256);
-  RunEnemies(1);
-  struct Mount { int32_t kind, side, forward; };
-  const Mount mounts[] = {{7, -77, -50}, {8, -77, 39}, {7, 77, -50}, {8, 77, 39}, {10, 0, -16}};
-  const CharaNode* t = turretList.head;
-  for (const Mount& m : mounts) {
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->type, m.kind);
-    EXPECT_EQ(t->vx, m.side);
-    EXPECT_EQ(t->vy, m.forward);
-    EXPECT_EQ(t->parent, e);
-    EXPECT_EQ(t->angle, AngleTo(720 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx));
-    t = t->next;
-  }
-  EXPECT_EQ(t, nullptr);
-  EXPECT_EQ(e->hp, 54000);
-  EXPECT_EQ(e->scoreValue, 54000);
-  EXPECT_EQ(e->hitW, 114);
-  EXPECT_EQ(e->hitH, 66);
-  EXPECT_EQ(e->state, 2);
+  CharaNode* e = LoneBoss(720, 700);
+  const int32_t a = AngleTo(720 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
+  ExpectMounts(e, {{7, -77, -50, a}, {8, -77, 39, a}, {7, 77, -50, a}, {8, 77, 39, a},
+                   {10, 0, -16, a}});
+  ExpectSetUp(e, 54000, 114, 66);
   // A 4-px shot level with the centre 100 px aside hits; 100 px above misses.
   EXPECT_TRUE(Touches(e, e->x + 100 * kPx, e->y, 4, 4));
   EXPECT_TRUE(Touches(e, e->x - 100 * kPx, e->y, 4, 4));
@@ -351,13 +370,49 @@ TEST_F(HeavyKindsTest, BossSalvoesFlyFromEightMuzzlesAtTheAimAboveItsCentre) {
   EXPECT_NE(a, AngleTo(e->x, e->y, player.rec.x, player.rec.y));
 }
 
-TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
-  for (int32_t hp : {18000, 17999}) {
+TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
+  // A step down at the start of the patrol is 6 x 127 units: from one unit
+  // higher than this start it would end past the limit.
+  struct Case { int32_t y, direction; };
+  const Case cases[] = {{990 * kPx - 762, 1}, {990 * kPx - 761, -1}};
+  for (const Case& c : cases) {
     enemyList.Clear();
     turretList.Clear();
-    PlaceTank(800, 960);
-    CharaNode* e = Add(enemyList, 16, 720, 800, 256);
+    PlaceTank(1300, 1800);
+    gs.stageFrame = 149;
+    CharaNode* e = Add(enemyList, 16, 720, 0, 256);
+    e->y = c.y;
+    RunEnemies(1);  // set up; standing
+    gs.stageFrame = 150;
     RunEnemies(1);
+    EXPECT_EQ(e->y, c.y + 762) << c.y;
+    EXPECT_EQ(e->work1, c.direction) << c.y;
+  }
+}
+
+TEST_F(HeavyKindsTest, BossShellsComeEveryS140Frames) {
+  const int32_t s140[4] = {420, 315, 210, 140};
+  for (int d = 0; d < 4; d++) {
+    gs.difficulty = d;
+    PlaceTank(800, 960);
+    CharaNode* e = LoneBoss(720, 800);
+    e->hp = 1000;
+    const auto made = RunEnemies(s140[d] + 2);
+    std::vector<int> shellTimers;
+    for (size_t f = 0; f < made.size(); f++)
+      for (const CharaNode& b : made[f])
+        if (b.type == 6) {
+          shellTimers.push_back(static_cast<int>(f) + 2);
+          break;
+        }
+    EXPECT_EQ(shellTimers, (std::vector<int>{2, s140[d] + 2})) << d;
+  }
+}
+
+TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
+  for (int32_t hp : {18000, 17999}) {
+    PlaceTank(800, 960);
+    CharaNode* e = LoneBoss(720, 800);
     e->hp = hp;
     const auto made = RunEnemies(1);  // timer 2
     if (hp == 18000) {
@@ -380,8 +435,7 @@ TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
 TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   gs.difficulty = 1;
   PlaceTank(800, 960);
-  CharaNode* e = Add(enemyList, 16, 720, 800, 256);
-  RunEnemies(1);
+  CharaNode* e = LoneBoss(720, 800);
   e->state = 3;  // as the killing shot leaves it
   e->stateCount = 0;
   SeedRandom(5);
@@ -429,14 +483,11 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
 
 TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
   for (int32_t difficulty : {2, 3}) {
-    enemyList.Clear();
-    turretList.Clear();
     gs.difficulty = difficulty;
     // The view's top is at y 860: the points 70 and 80 px above the centre
     // lie more than 64 px beyond it.
     PlaceTank(720, 1100);
-    CharaNode* e = Add(enemyList, 16, 720, 820, 256);
-    RunEnemies(1);
+    CharaNode* e = LoneBoss(720, 820);
     e->state = 3;
     e->stateCount = 0;
     const auto made = RunEnemies(21);
@@ -459,7 +510,7 @@ TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
   }
 }
 
-TEST_F(HeavyKindsTest, LauncherAndFortressAreRemovedAfter21DyingUpdates) {
+TEST_F(HeavyKindsTest, Kinds14And15AreRemovedAfter21DyingUpdates) {
   struct Case {
     int32_t kind;
     int effects;  // small bursts on 6 updates, final pairs on the 21st

@@ -39,23 +39,13 @@ TEST_F(RailUnitsTest, SetUpValuesAndTurretMounts) {
     CharaNode* e = Add(enemyList, c.kind, 600, 700, 0);
     const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 960 * kPx);
     RunEnemies(1);
-    EXPECT_EQ(e->state, 2) << c.kind;
-    EXPECT_EQ(e->hp, c.hp) << c.kind;
-    EXPECT_EQ(e->scoreValue, c.hp) << c.kind;
-    EXPECT_EQ(e->hitW, c.size) << c.kind;
-    EXPECT_EQ(e->hitH, c.size) << c.kind;
-    EXPECT_EQ(e->speed, c.speed) << c.kind;
-    EXPECT_EQ(e->layer, 10) << c.kind;
-    ASSERT_EQ(Count(turretList), static_cast<int>(c.turrets.size())) << c.kind;
-    const CharaNode* t = turretList.head;
-    for (const Mounted& m : c.turrets) {
-      EXPECT_EQ(t->type, m.kind) << c.kind;
-      EXPECT_EQ(t->vx, m.side) << c.kind;
-      EXPECT_EQ(t->vy, m.forward) << c.kind;
-      EXPECT_EQ(t->angle, m.towardPlayer ? toward : 0) << c.kind;
-      EXPECT_EQ(t->parent, e) << c.kind;
-      t = t->next;
-    }
+    SCOPED_TRACE(c.kind);
+    ExpectSetUp(e, c.hp, c.size, c.size);
+    EXPECT_EQ(e->speed, c.speed);
+    std::vector<Mount> mounts;
+    for (const Mounted& m : c.turrets)
+      mounts.push_back({m.kind, m.side, m.forward, m.towardPlayer ? toward : 0});
+    ExpectMounts(e, mounts);
   }
 }
 
@@ -140,7 +130,7 @@ TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
   }
 }
 
-TEST_F(RailUnitsTest, TheLauncherTankFiresCrossesOfHomingBullets) {
+TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
   struct Case { int32_t difficulty; int firstCycle, secondCycle; };
   const Case cases[] = {{0, 2, 1}, {1, 2, 2}, {2, 3, 2}, {3, 4, 4}};
   for (const Case& c : cases) {
@@ -226,10 +216,18 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
 }
 
 TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
-  struct Case { int32_t kind; int firstShot; std::vector<int32_t> speeds; int32_t bulletKind; };
+  struct Muzzle { int32_t side, forward; };
+  struct Case {
+    int32_t kind;
+    int firstShot;
+    std::vector<int32_t> speeds;
+    int32_t bulletKind;
+    std::vector<Muzzle> muzzles;
+  };
   // The player straight behind (aim 512): the heading is within 160 of it
   // from frame 177; the next fire phase follows.
-  const Case cases[] = {{6, 194, {36}, 3}, {10, 202, {24, 26, 26, 24}, 2}};
+  const Case cases[] = {{6, 194, {36}, 3, {{0, 29}}},
+                        {10, 202, {24, 26, 26, 24}, 2, {{-30, 33}, {-7, 20}, {7, 20}, {30, 33}}}};
   for (const Case& c : cases) {
     Reset();
     gs.difficulty = 3;
@@ -244,9 +242,31 @@ TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
       EXPECT_EQ(v[i].speed, c.speeds[i]) << c.kind;
       EXPECT_EQ(v[i].type, c.bulletKind) << c.kind;
       EXPECT_EQ(v[i].angle, e->angle) << c.kind;
+      EXPECT_TRUE(LeftFrom(v[i], e->x, e->y, c.muzzles[i].side, c.muzzles[i].forward, e->angle))
+          << c.kind << " " << i;
     }
     EXPECT_EQ(e->x, 820 * kPx);
     EXPECT_EQ(e->y, 960 * kPx);
+  }
+}
+
+TEST_F(RailUnitsTest, EmplacementsFireOnlyWithin159UnitsOfTheAim) {
+  // The player straight right: aim 0. At a fire phase the heading, turned
+  // by 2 first, must be less than 160 from it.
+  struct Case { int32_t before; bool fires; };
+  const Case cases[] = {{162, false}, {161, true}, {-162, false}, {-161, true}};
+  for (int32_t kind : {6, 10}) {
+    for (const Case& c : cases) {
+      Reset();
+      gs.difficulty = 3;
+      PlaceTank(920, 960);
+      CharaNode* e = Add(enemyList, kind, 720, 960, 0);
+      RunEnemies(1);  // set up; timer 1
+      e->angle = NormalizeAngle(c.before);
+      const auto made = RunEnemies(1);  // timer 2: a fire phase
+      EXPECT_EQ(e->angle, NormalizeAngle(c.before > 0 ? c.before - 2 : c.before + 2));
+      EXPECT_EQ(!made[0].empty(), c.fires) << kind << " " << c.before;
+    }
   }
 }
 

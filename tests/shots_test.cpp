@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "player/player.h"
 #include "world_fixture.h"
 
@@ -35,6 +37,16 @@ class ShotsTest : public WorldTest {
     shots.vy[i] = 0;
     shots.hitW[i] = shots.hitH[i] = 4;
   }
+  // The bomb detonated at (300, 300) px with its blast timer at `timer`.
+  static void Detonated(int32_t timer) {
+    const int b = kBombEntry;
+    shots.state[b] = 3;
+    shots.timer[b] = timer;
+    shots.range[b] = 5;
+    shots.damage[b] = 40;
+    shots.x[b] = 300 * kPx;
+    shots.y[b] = 300 * kPx;
+  }
   static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height) {
     WorldTest::AddBlock(cx, cy, size, size, height);
   }
@@ -49,6 +61,8 @@ TEST_F(ShotsTest, AKindOneEnemySurvivesAtZeroAndDiesOnTheSixthHit) {
     EXPECT_EQ(shots.state[0], 3);
     EXPECT_EQ(e->hp, 200 - 40 * hit);
     EXPECT_EQ(e->state, hit < 6 ? 2 : 3) << hit;
+    EXPECT_EQ(Sounds(gs.sndHit), hit);
+    EXPECT_EQ(Sounds(gs.sndBak2), hit < 6 ? 0 : 1) << hit;
   }
   EXPECT_EQ(gs.score, 200);
   EXPECT_EQ(e->stateCount, 0);
@@ -111,6 +125,42 @@ TEST_F(ShotsTest, ShotsLeaveAtThePlayFieldBorderButMayStillStrike) {
   EXPECT_EQ(shots.state[1], 3);
 }
 
+TEST_F(ShotsTest, ShotsLeaveBeyond32PixelsOutsideEveryBorder) {
+  // A shot standing still at a play-field offset, in Fixed10.
+  struct Case { int32_t x, y; bool kept; };
+  const Case cases[] = {
+      {-0x8000, 0x40000, true},  {-0x8001, 0x40000, false}, {0x40000, -0x8000, true},
+      {0x40000, -0x8001, false}, {0x80000, 0x40000, true},  {0x80001, 0x40000, false},
+      {0x40000, 0x80000, true},  {0x40000, 0x80001, false},
+  };
+  gs.cameraX = 300 * kPx;
+  gs.cameraY = 500 * kPx;
+  for (const Case& c : cases) {
+    ResetShots(9);
+    Shoot(0, 0, 0);
+    shots.x[0] = gs.cameraX + c.x;
+    shots.y[0] = gs.cameraY + c.y;
+    shots.vx[0] = 0;
+    UpdateShots();
+    EXPECT_EQ(shots.state[0] == 1, c.kept) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ShotsTest, SparksFlyFromHalfWayBetweenTheShotAndTheEnemy) {
+  CharaNode* e = AddEnemy(211, 97, 500);
+  e->x += 333;
+  Shoot(0, 190, 100);
+  shots.y[0] += 51;
+  UpdateShots();  // the shot moves to 198 px before it strikes
+  ASSERT_EQ(shots.state[0], 3);
+  ASSERT_EQ(Count(effectList), 4);
+  for (const CharaNode* p = effectList.head; p; p = p->next) {
+    EXPECT_EQ(p->x, (shots.x[0] + e->x) / 2);
+    EXPECT_EQ(p->y, (shots.y[0] + e->y) / 2);
+    EXPECT_EQ(p->type, 3);
+  }
+}
+
 TEST_F(ShotsTest, AnExplodingShotShowsFrame5ThenFreesItsEntry) {
   AddEnemy(200, 100, 500);
   Shoot(0, 190, 100);
@@ -157,15 +207,78 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
   EXPECT_GT(shots.flown[b] / 1024, 91 * 4 / 5);
 }
 
+TEST_F(ShotsTest, ALaunchedBombBrakesOnEvenTimersOnceAThirdOfItsRangeIsFlown) {
+  // Charged to 91 and launched along 255, where a step of 30 is exactly
+  // 3.75 px: the bomb has flown 30 px, a third of its range, after eight
+  // frames, and the launch timer of 1 makes that frame's timer even.
+  CharaNode& tank = player.rec;
+  tank.hullAngle() = 768;
+  tank.turretAngle() = 255;
+  tank.charge() = 45;
+  for (int f = 0; f < 23; f++) {
+    gs.padBits = kPadSpecial;
+    UpdateTank();
+  }
+  gs.padBits = 0;
+  UpdateTank();
+  const int b = kBombEntry;
+  ASSERT_EQ(shots.state[b], 1);
+  std::vector<int> brakes;
+  int frame = 0, detonation = 0;
+  while (shots.state[b] == 1 && frame < 100) {
+    const int32_t speed = shots.speed16[b];
+    EXPECT_EQ(Sounds(gs.sndGure), 0) << frame;
+    UpdateShots();
+    frame++;
+    if (shots.speed16[b] != speed) brakes.push_back(frame);
+    if (shots.state[b] == 3) detonation = frame;
+  }
+  std::vector<int> expected;
+  for (int f = 8; f <= 38; f += 2) expected.push_back(f);
+  EXPECT_EQ(brakes, expected);
+  EXPECT_EQ(detonation, 39);  // the frame after the last braking step
+  EXPECT_EQ(Sounds(gs.sndGure), 1);
+}
+
+TEST_F(ShotsTest, BlastPicturesChangeAfterTimers65_70_75AndTheBlastEndsAfter80) {
+  const int b = kBombEntry;
+  Detonated(0);
+  for (int32_t timer = 1; timer <= 81; timer++) {
+    UpdateShots();
+    const int32_t picture = timer > 80 ? 0 : timer > 75 ? 3 : timer > 70 ? 2 : timer > 65 ? 1 : 0;
+    EXPECT_EQ(shots.frame[b], picture) << timer;
+    EXPECT_EQ(shots.state[b], timer > 80 ? 0 : 3) << timer;
+  }
+}
+
+TEST_F(ShotsTest, ABlastReachesBoxesBySixTenthsOfItsRadius) {
+  // In the first testing frame the blast's radius is 27 px: circles are
+  // reached within their radius plus 27, boxes within their halves plus 16.
+  struct Case { const char* what; int32_t dx, dy, hitW, hitH; bool hit; };
+  const Case cases[] = {
+      {"circle, inside", 46, 0, 20, 20, true},
+      {"circle, on the edge", 47, 0, 20, 20, false},
+      {"box side, inside", 45, 0, 30, 10, true},
+      {"box side, on the edge", 46, 0, 30, 10, false},
+      {"box top, inside", 0, 25, 30, 10, true},
+      {"box top, on the edge", 0, 26, 30, 10, false},
+  };
+  for (const Case& c : cases) {
+    enemyList.Clear();
+    ResetShots(9);
+    CharaNode* e = AddEnemy(300 + c.dx, 300 + c.dy, 10, 2, c.hitW, c.hitH);
+    const int b = kBombEntry;
+    Detonated(1);
+    UpdateShots();  // timer 2: tests enemies
+    ASSERT_EQ(shots.hitW[b], 27);
+    EXPECT_EQ(e->state == 3, c.hit) << c.what;
+  }
+}
+
 TEST_F(ShotsTest, BlastHitsAnEnemyInside40Times) {
   CharaNode* e = AddEnemy(300, 300, 100000);
   const int b = kBombEntry;
-  shots.state[b] = 3;
-  shots.timer[b] = 0;
-  shots.range[b] = 5;
-  shots.damage[b] = 40;
-  shots.x[b] = 300 * kPx;
-  shots.y[b] = 300 * kPx;
+  Detonated(0);
   int frames = 0;
   while (shots.state[b] == 3 && frames < 200) {
     UpdateShots();
@@ -180,13 +293,7 @@ TEST_F(ShotsTest, ABlastStrikesEveryEnemyInRange) {
   CharaNode* near1 = AddEnemy(300, 300, 10);
   CharaNode* near2 = AddEnemy(310, 300, 10, 2, 30, 15);  // box-shaped
   CharaNode* far = AddEnemy(450, 300, 10);
-  const int b = kBombEntry;
-  shots.state[b] = 3;
-  shots.timer[b] = 1;
-  shots.range[b] = 5;
-  shots.damage[b] = 40;
-  shots.x[b] = 300 * kPx;
-  shots.y[b] = 300 * kPx;
+  Detonated(1);
   UpdateShots();  // timer 2: tests enemies
   EXPECT_EQ(near1->state, 3);
   EXPECT_EQ(near2->state, 3);

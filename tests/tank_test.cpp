@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "player/player.h"
@@ -151,12 +152,80 @@ TEST_F(TankTest, EnemiesBlockUnlessDyingExceptTheBossWreck) {
   EXPECT_EQ(tank().x, 720 * kPx + 2 * 3200);
 }
 
-TEST_F(TankTest, FireHoldsTheTurretForStrafing) {
-  Step(kPadRight | kPadFire, 8);
-  EXPECT_EQ(tank().hullAngle(), 0);
-  EXPECT_EQ(tank().turretAngle(), 768);
-  Step(kPadRight);
-  EXPECT_EQ(tank().turretAngle(), 832);
+TEST_F(TankTest, FireOrSpecialHoldsTheTurret) {
+  const int helds[] = {kPadFire, kPadSpecial, kPadFire | kPadSpecial};
+  for (int held : helds) {
+    ResetShots(9);
+    tank().hullAngle() = tank().turretAngle() = 768;
+    tank().charge() = 45;
+    Step(kPadRight | held, 8);  // not charged enough to launch on release
+    EXPECT_EQ(tank().hullAngle(), 0) << held;
+    EXPECT_EQ(tank().turretAngle(), 768) << held;
+    Step(kPadRight);
+    EXPECT_EQ(tank().turretAngle(), 832) << held;
+  }
+}
+
+TEST_F(TankTest, EnemyBoxesHoldTheTankByTheirOwnHalfWidthAndHalfHeight) {
+  // A box 30 px half-wide, 10 px half-high: the tank's 4 px are added to
+  // each half, so it is held 34 px off its sides and 14 px off its top and
+  // bottom, in whole pixels: it stops where one more step would be inside.
+  struct Case { const char* what; int pad; int32_t dx, dy, reach; };
+  const Case cases[] = {
+      {"from the right", kPadLeft, 60, 0, 34},
+      {"from the left", kPadRight, -60, 0, 34},
+      {"from below", kPadUp, 0, 60, 14},
+      {"from above", kPadDown, 0, -60, 14},
+  };
+  for (const Case& c : cases) {
+    enemyList.Clear();
+    AddEnemy(720, 1320, 30, 10, 2, 1);
+    tank().x = (720 + c.dx) * kPx;
+    tank().y = (1320 + c.dy) * kPx;
+    Step(c.pad, 30);
+    const bool across = c.dx != 0;
+    const int32_t at = across ? tank().x : tank().y, centre = across ? 720 : 1320;
+    const int32_t step = (across ? -c.dx : -c.dy) > 0 ? 3200 : -3200;
+    EXPECT_GE(std::abs(at / kPx - centre), c.reach) << c.what;
+    EXPECT_LT(std::abs((at + step) / kPx - centre), c.reach) << c.what;
+  }
+  // Level with the box's side but beyond its half-height plus 4, the tank
+  // drives past.
+  enemyList.Clear();
+  AddEnemy(720, 1320, 30, 10, 2, 1);
+  tank().x = 780 * kPx;
+  tank().y = 1335 * kPx;
+  Step(kPadLeft, 40);
+  EXPECT_LT(tank().x, 660 * kPx);
+}
+
+TEST_F(TankTest, GunsAreSilentOnlyWhileTheBombFlies) {
+  struct Case { int32_t bomb; bool fires; };
+  const Case cases[] = {{0, true}, {1, false}, {3, true}};
+  for (const Case& c : cases) {
+    ResetShots(9);
+    gs.gunCooldown = gs.gun2Cooldown = 0;
+    shots.state[kBombEntry] = c.bomb;
+    Step(kPadFire);
+    EXPECT_EQ(shots.state[0] == 1, c.fires) << c.bomb;
+    EXPECT_EQ(shots.state[4] == 1, c.fires) << c.bomb;
+  }
+}
+
+TEST_F(TankTest, TheMainGunSoundsOneWayTheSecondGunAndTheBombAnother) {
+  Step(kPadFire);
+  EXPECT_EQ(Sounds(gs.sndShot), 1);
+  EXPECT_EQ(Sounds(gs.sndJikitama), 1);
+  for (int i = 4; i < 8; i++) shots.state[i] = 1;  // the second gun has no free entry
+  Step(kPadFire, 8);
+  EXPECT_EQ(Sounds(gs.sndShot), 2);
+  EXPECT_EQ(Sounds(gs.sndJikitama), 1);
+  ResetShots(9);
+  Step(kPadSpecial, 23);
+  Step(0);
+  EXPECT_EQ(shots.state[kBombEntry], 1);
+  EXPECT_EQ(Sounds(gs.sndShot), 2);
+  EXPECT_EQ(Sounds(gs.sndJikitama), 2);
 }
 
 TEST_F(TankTest, ChargingLaunchesOnlyAbove90) {

@@ -295,6 +295,62 @@ TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
   EXPECT_NE(t->angle, a);
 }
 
+TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
+  struct Muzzle { int32_t side, forward; };
+  struct Case { int32_t kind; std::vector<Muzzle> muzzles; };
+  const Case cases[] = {
+      {1, {{-6, 32}, {6, 32}}},
+      {2, {{0, 6}, {0, 6}, {0, 6}}},
+      {3, {{0, 6}}},
+      {4, {{0, 6}}},
+      {5, {{0, 32}}},
+      {6, {{0, 25}}},
+      {7, {{-5, 19}, {5, 19}}},
+      {8, {{-5, 19}, {5, 19}}},
+      {9, {{0, 71}}},
+      {10, {{-22, 50}, {22, 50}, {-22, 50}, {22, 50}, {-22, 50}, {22, 50}, {-22, 50}, {22, 50},
+            {-22, 50}, {22, 50}}},
+      {11, {{-22, 15}, {-22, 15}, {-22, 15}, {22, 15}, {22, 15}, {22, 15}}},
+      {12, {{0, 12}}},
+  };
+  gs.difficulty = 3;
+  gs.enemyCount = 5;
+  PlaceTank(850, 1000);  // off every axis, so that no offset hides another
+  for (const Case& c : cases) {
+    turretList.Clear();
+    enemyList.Clear();
+    CharaNode* t = Mount(c.kind, Carrier(720, 820, 0), 0, 0,
+                         AngleTo(720 * kPx, 820 * kPx, 850 * kPx, 1000 * kPx));
+    std::vector<CharaNode> volley;
+    for (int f = 0; f < 130 && volley.empty(); f++) volley = Run(1)[0];
+    ASSERT_EQ(volley.size(), c.muzzles.size()) << c.kind;
+    for (size_t i = 0; i < volley.size(); i++) {
+      EXPECT_TRUE(LeftFrom(volley[i], t->x, t->y, c.muzzles[i].side, c.muzzles[i].forward,
+                           t->angle))
+          << c.kind << " " << i;
+    }
+  }
+}
+
+TEST_F(TurretsTest, TheBossGunsChangeOnlyBelowTheirThresholds) {
+  struct Case { int32_t kind, hp; int32_t typeAfter; int turretsAfter; };
+  const Case cases[] = {{10, 36000, 10, 1}, {10, 35999, 11, 1}, {11, 18000, 11, 1},
+                        {11, 17999, 11, 0}};
+  for (const Case& c : cases) {
+    turretList.Clear();
+    enemyList.Clear();
+    CharaNode* boss = Carrier(720, 700, 256);
+    CharaNode* t = Mount(c.kind, boss, 0, -16, 256);
+    Run(1);
+    boss->hp = c.hp;
+    Run(1);
+    ASSERT_EQ(Count(turretList), c.turretsAfter) << c.kind << " " << c.hp;
+    if (c.turretsAfter == 1) {
+      EXPECT_EQ(t->type, c.typeAfter) << c.kind << " " << c.hp;
+    }
+  }
+}
+
 TEST_F(TurretsTest, TheTimerWrapsAfter65534) {
   gs.difficulty = 3;
   CharaNode* t = Mount(1, Carrier(720, 820, 256), 0, 0, 256);

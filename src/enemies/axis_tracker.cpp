@@ -27,8 +27,9 @@ void TrackAxis(const EnemyController& c, CharaNode* e, const AxisKind& kind) {
   kind.speedRule(e);
   const int32_t x0 = e->x, y0 = e->y;
   const int32_t d = Direction(c, e, kind);
-  e->vx = CosTable[e->angle] * e->speed * d;
-  e->vy = SinTable[e->angle] * e->speed * d;
+  const int32_t h = NormalizeAngle(e->angle);  // never read past the tables
+  e->vx = CosTable[h] * e->speed * d;
+  e->vy = SinTable[h] * e->speed * d;
   e->x += e->vx;
   e->y += e->vy;
   if (EndOfMoveBlocked(c, e, EnemyHitsTerrain(c, e, kind.terrainScale), x0, y0)) {

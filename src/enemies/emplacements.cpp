@@ -16,14 +16,14 @@ bool TurnAndReady(const EnemyController& c, CharaNode* e, int32_t interval) {
 
 }  // namespace
 
-void UpdateEmplacement(const EnemyController& c, CharaNode* e) {
+void UpdateGunEmplacement(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) SetUpEnemy(e, {400, 32, 0});
   if (e->state == 2 && EnemyActive(e) && TurnAndReady(c, e, 32))
     FireAlong(c, e, 0, 29, e->angle, 36, 3);
   if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
-void UpdateBattery(const EnemyController& c, CharaNode* e) {
+void UpdateQuadGunEmplacement(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) SetUpEnemy(e, {420, 38, 0});
   if (e->state == 2 && EnemyActive(e) && TurnAndReady(c, e, 40)) {
     FireAlong(c, e, -30, 33, e->angle, 24, 2);

@@ -98,7 +98,12 @@ bool Aimed(int32_t aim, int32_t heading) {
 void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
                int32_t heading, int32_t speed, int32_t bulletKind, int32_t direction) {
   SpawnBullet(c.bullets, OffsetX(e->x, side, forward, heading), OffsetY(e->y, side, forward, heading),
-              speed, direction < 0 ? heading : direction, bulletKind, 0);
+              speed, direction, bulletKind, 0);
+}
+
+void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
+               int32_t heading, int32_t speed, int32_t bulletKind) {
+  FireAlong(c, e, side, forward, heading, speed, bulletKind, heading);
 }
 
 int32_t AngleToPlayer(const EnemyController& c, const CharaNode* e) {

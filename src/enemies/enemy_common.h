@@ -31,9 +31,12 @@ bool EndOfMoveBlocked(const EnemyController& c, const CharaNode* e, bool blocked
 // |AngleDiff(aim, heading)| < 160.
 bool Aimed(int32_t aim, int32_t heading);
 // One bullet from the muzzle (side, forward) along `heading`, flying toward
-// `direction` (by default the heading itself).
+// `direction`.
 void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
-               int32_t heading, int32_t speed, int32_t bulletKind, int32_t direction = -1);
+               int32_t heading, int32_t speed, int32_t bulletKind, int32_t direction);
+// The same, flying along the heading itself.
+void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
+               int32_t heading, int32_t speed, int32_t bulletKind);
 // Heading from the enemy's centre to the player's.
 int32_t AngleToPlayer(const EnemyController& c, const CharaNode* e);
 // Whole-pixel distance from (x, y) to the player.

@@ -4,10 +4,10 @@
 namespace {
 
 const EnemyUpdate kKinds[17] = {
-    nullptr,          UpdateLightTank,    UpdateFanTank,     UpdateTurretTank,
-    UpdateLauncherTank, UpdateNineLauncher, UpdateEmplacement, UpdateCarrier,
-    UpdateTurretTank2, UpdateTwinGunTank, UpdateBattery,     UpdateHeavyTank,
-    UpdateCarrier2,   UpdateCharger,      UpdateHeavyLauncher, UpdateFortress,
+    nullptr, UpdateLightTank, UpdateFanTank, UpdateTurretTank,
+    UpdateHeavyLauncherTank, UpdateNineMuzzleLauncher, UpdateGunEmplacement, UpdateTurretCarrier,
+    UpdateTurretTank2, UpdateFastTwinGunTank, UpdateQuadGunEmplacement, UpdateHeavyTwinTurretTank,
+    UpdateTurretCarrier2, UpdateCharger, UpdateHeavyNineMuzzleLauncher, UpdateFourWayBattery,
     UpdateBoss,
 };
 

@@ -7,15 +7,7 @@
 
 namespace {
 
-int32_t Chase(CharaNode* e, const SteerFrame& f) {
-  const int32_t p = e->timer % 80;
-  if (p < 20) {
-    e->speed = 4;
-    return TurnToward(ChaseTarget(f, 120), f.h0, 8);
-  }
-  e->speed = p < 40 ? 2 : 16;
-  return f.h0;
-}
+int32_t Chase(CharaNode* e, const SteerFrame& f) { return CrawlCreepCharge(e, f, 4, 8, 120, 16); }
 void TurnAwaySpeed(CharaNode* e) { e->speed = 16; }
 
 const SteerKind kFanTank = {10, 1, false, Chase, TurnAwaySpeed, nullptr, nullptr};

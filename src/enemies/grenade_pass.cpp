@@ -10,12 +10,14 @@
 
 namespace {
 
+// Waits out the launch delay, then measures the range and flies. The delay
+// word becomes the braking step only once the grenade is away, or a delayed
+// grenade would wait for ever.
 void Launch(const GrenadeController& c, CharaNode* g) {
   g->delay -= 1;
-  if (g->delay < 0) {
-    g->state = 2;
-    PlaySound(gs.sndTekitama, 1, 1);
-  }
+  if (g->delay >= 0) return;
+  g->state = 2;
+  PlaySound(gs.sndTekitama, 1, 1);
   // The range is measured at launch: a player who moves off is not followed.
   const CharaNode& tank = c.player->rec;
   int32_t range = Distance(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024);

@@ -36,7 +36,7 @@ void UpdateLightTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
-void UpdateTwinGunTank(const EnemyController& c, CharaNode* e) {
+void UpdateFastTwinGunTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) SetUpEnemy(e, {240, 26, 10});
   if (e->state == 2 && EnemyActive(e)) {
     SpeedAndEngagement(c, e, 200);

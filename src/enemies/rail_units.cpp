@@ -11,19 +11,19 @@
 
 namespace {
 
-// The heavy units spurt in the last 20 frames of every 80; the launcher
-// crawls only in the first 16.
+// The heavy units spurt in the last 20 frames of every 80; the nine-muzzle
+// launcher crawls only in the first 16.
 void HeavySpeed(CharaNode* e) { e->speed = e->timer % 80 > 59 ? 9 : 6; }
-void LauncherSpeed(CharaNode* e) { e->speed = e->timer % 80 > 15 ? 6 : 4; }
+void NineMuzzleSpeed(CharaNode* e) { e->speed = e->timer % 80 > 15 ? 6 : 4; }
 
 const AxisKind kHeavyRail = {HeavySpeed, 64, 2, false};
-const AxisKind kLauncherRail = {LauncherSpeed, 40, 1, false};
+const AxisKind kNineMuzzleRail = {NineMuzzleSpeed, 40, 1, false};
 const AxisKind kCarrierRail = {HeavySpeed, 64, 2, true};
 
-const EnemyKindStats kLauncherTank = {6000, 52, 6};
-const EnemyKindStats kNineLauncher = {400, 42, 4};
-const EnemyKindStats kCarrier = {6000, 52, 6};
-const EnemyKindStats kCarrier2 = {6000, 50, 6};
+const EnemyKindStats kHeavyLauncherTank = {6000, 52, 6};
+const EnemyKindStats kNineMuzzleLauncher = {400, 42, 4};
+const EnemyKindStats kTurretCarrier = {6000, 52, 6};
+const EnemyKindStats kTurretCarrier2 = {6000, 50, 6};
 
 void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t side,
            int32_t forward, bool towardPlayer) {
@@ -61,10 +61,10 @@ void LaunchStep(const EnemyController& c, CharaNode* e) {
 
 }  // namespace
 
-void UpdateLauncherTank(const EnemyController& c, CharaNode* e) {
+void UpdateHeavyLauncherTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) {
     Mount(c, e, 2, 0, 16, true);
-    SetUpEnemy(e, kLauncherTank);
+    SetUpEnemy(e, kHeavyLauncherTank);
   }
   if (e->state == 2 && EnemyActive(e)) {
     TrackAxis(c, e, kHeavyRail);
@@ -75,32 +75,32 @@ void UpdateLauncherTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
 }
 
-void UpdateNineLauncher(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, kNineLauncher);
+void UpdateNineMuzzleLauncher(const EnemyController& c, CharaNode* e) {
+  if (e->state == 1) SetUpEnemy(e, kNineMuzzleLauncher);
   if (e->state == 2 && EnemyActive(e)) {
-    TrackAxis(c, e, kLauncherRail);
+    TrackAxis(c, e, kNineMuzzleRail);
     if (e->timer % ScaleInterval(10) == 2) LaunchStep(c, e);
   }
   if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
-void UpdateCarrier(const EnemyController& c, CharaNode* e) {
+void UpdateTurretCarrier(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) {
     Mount(c, e, 3, -31, -40, false);
     Mount(c, e, 4, 31, -40, false);
     Mount(c, e, 5, 0, 15, true);
-    SetUpEnemy(e, kCarrier);
+    SetUpEnemy(e, kTurretCarrier);
   }
   if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
   if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
 }
 
-void UpdateCarrier2(const EnemyController& c, CharaNode* e) {
+void UpdateTurretCarrier2(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) {
     Mount(c, e, 9, 0, -40, true);
     Mount(c, e, 12, -26, 43, true);
     Mount(c, e, 12, 26, 43, true);
-    SetUpEnemy(e, kCarrier2);
+    SetUpEnemy(e, kTurretCarrier2);
   }
   if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
   if (e->state == 3) EnemyDying(c, e, DeathShape::Large);

@@ -7,6 +7,17 @@ int32_t ChaseTarget(const SteerFrame& f, int32_t fleeBelow) {
   return f.distance < fleeBelow ? NormalizeAngle(f.aim + 512) : f.aim;
 }
 
+int32_t CrawlCreepCharge(CharaNode* e, const SteerFrame& f, int32_t steerSpeed, int32_t turn,
+                         int32_t fleeBelow, int32_t chargeSpeed) {
+  const int32_t p = e->timer % 80;
+  if (p < 20) {
+    e->speed = steerSpeed;
+    return TurnToward(ChaseTarget(f, fleeBelow), f.h0, turn);
+  }
+  e->speed = p < 40 ? 2 : chargeSpeed;
+  return f.h0;
+}
+
 namespace {
 
 void TerrainTest(const EnemyController& c, CharaNode* e, const SteerKind& kind, bool& blocked) {

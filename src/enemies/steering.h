@@ -32,3 +32,9 @@ int32_t SteerEnemy(const EnemyController& c, CharaNode* e, const SteerKind& kind
 // The chase target: the aim, or straight away from it when the player is
 // nearer than `fleeBelow` pixels.
 int32_t ChaseTarget(const SteerFrame& f, int32_t fleeBelow);
+
+// The 80-frame rhythm of kinds 2, 3 and 8: 20 frames steering toward the
+// chase target at `steerSpeed`, turning at most `turn` a frame; 20 creeping
+// straight on at 2; 40 charging straight on at `chargeSpeed`.
+int32_t CrawlCreepCharge(CharaNode* e, const SteerFrame& f, int32_t steerSpeed, int32_t turn,
+                         int32_t fleeBelow, int32_t chargeSpeed);

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int32_t kTurnStep = 64;
-constexpr int32_t kEdgeMargin = 0x4000;  // 16 px
+// How near the tank's centre may come to a wall or the world's edge: 16 px.
+constexpr int32_t kTankClearance = 0x4000;
 
 // Target heading for (dirX + 1, dirY + 1); -1 where nothing is pressed.
 const int32_t kTargets[3][3] = {{640, 512, 384}, {768, -1, 256}, {896, 0, 128}};
@@ -23,7 +24,7 @@ int32_t TurnStep(int32_t target, int32_t current) {
 
 bool TerrainBlocks(int32_t x, int32_t y) {
   for (const ChikeiBlock* b = terrain.head; b; b = b->next)
-    if (b->solid && InBlock(*b, x, y, kEdgeMargin, kEdgeMargin)) return true;
+    if (b->solid && InBlock(*b, x, y, kTankClearance, kTankClearance)) return true;
   return false;
 }
 
@@ -50,8 +51,10 @@ void Move(CharaNode& tank, bool special) {
 
   // Each axis is held back at the world edge on its own.
   const int32_t nx = tank.x + tank.vx, ny = tank.y + tank.vy;
-  const int32_t cx = kEdgeMargin < nx && nx < gs.worldWidth * 1024 - kEdgeMargin ? nx : tank.x;
-  const int32_t cy = kEdgeMargin < ny && ny < gs.worldHeight * 1024 - kEdgeMargin ? ny : tank.y;
+  const int32_t right = gs.worldWidth * 1024 - kTankClearance;
+  const int32_t bottom = gs.worldHeight * 1024 - kTankClearance;
+  const int32_t cx = kTankClearance < nx && nx < right ? nx : tank.x;
+  const int32_t cy = kTankClearance < ny && ny < bottom ? ny : tank.y;
   // No sliding: a blocked move moves on neither axis.
   if (TerrainBlocks(cx, cy) || EnemyBlocks(cx, cy, tank.hitW)) return;
   tank.x = cx;

@@ -9,7 +9,7 @@ namespace {
 
 void Speed(CharaNode* e) { e->speed = e->timer % 80 >= 16 ? 6 : 4; }
 
-const AxisKind kHeavyLauncher = {Speed, 40, 1, false};
+const AxisKind kHeavyNineMuzzleLauncher = {Speed, 40, 1, false};
 
 void Volley(const EnemyController& c, const CharaNode* e) {
   const int32_t a = AngleToPlayer(c, e);
@@ -35,10 +35,10 @@ void HatchStep(const EnemyController& c, CharaNode* e) {
 
 }  // namespace
 
-void UpdateHeavyLauncher(const EnemyController& c, CharaNode* e) {
+void UpdateHeavyNineMuzzleLauncher(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) SetUpEnemy(e, {400, 42, 4});
   if (e->state == 2 && EnemyActive(e)) {
-    TrackAxis(c, e, kHeavyLauncher);
+    TrackAxis(c, e, kHeavyNineMuzzleLauncher);
     if (e->timer % ScaleInterval(10) == 2) HatchStep(c, e);
   }
   if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);

@@ -61,7 +61,7 @@ void Fire(const EnemyController& c, CharaNode* e) {
 
 }  // namespace
 
-void UpdateFortress(const EnemyController& c, CharaNode* e) {
+void UpdateFourWayBattery(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) SetUpEnemy(e, {6000, 50, 10});
   if (e->state == 2 && EnemyActive(e)) {
     Patrol(c, e);

@@ -10,17 +10,11 @@
 namespace {
 
 int32_t TurretTankChase(CharaNode* e, const SteerFrame& f) {
-  const int32_t p = e->timer % 80;
-  if (p < 20) {
-    e->speed = 10;
-    return TurnToward(ChaseTarget(f, 240), f.h0, 2);
-  }
-  e->speed = p < 40 ? 2 : 12;
-  return f.h0;
+  return CrawlCreepCharge(e, f, 10, 2, 240, 12);
 }
 void TurretTankTurnAway(CharaNode* e) { e->speed = 16; }
 
-int32_t HeavyTankChase(CharaNode* e, const SteerFrame& f) {
+int32_t HeavyTwinTurretChase(CharaNode* e, const SteerFrame& f) {
   if (e->timer % 120 < 50) {
     e->speed = 7;
     return TurnToward(ChaseTarget(f, 40), f.h0, 2);
@@ -28,10 +22,11 @@ int32_t HeavyTankChase(CharaNode* e, const SteerFrame& f) {
   e->speed = 4;
   return f.h0;
 }
-void HeavyTankTurnAway(CharaNode* e) { e->speed = 6; }
+void HeavyTwinTurretTurnAway(CharaNode* e) { e->speed = 6; }
 
 const SteerKind kTurretTank = {5, 1, false, TurretTankChase, TurretTankTurnAway, nullptr, nullptr};
-const SteerKind kHeavyTank = {4, 2, false, HeavyTankChase, HeavyTankTurnAway, nullptr, nullptr};
+const SteerKind kHeavyTwinTurretTank = {4, 2, false, HeavyTwinTurretChase, HeavyTwinTurretTurnAway,
+                                        nullptr, nullptr};
 
 void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t side,
            int32_t forward) {
@@ -58,7 +53,7 @@ void UpdateTurretTank2(const EnemyController& c, CharaNode* e) {
   UpdateTurretTankOf(c, e, 6, {320, 24, 20}, 0);
 }
 
-void UpdateHeavyTank(const EnemyController& c, CharaNode* e) {
+void UpdateHeavyTwinTurretTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 1) {
     Mount(c, e, 7, 0, -22);
     Mount(c, e, 8, 0, 24);
@@ -67,7 +62,7 @@ void UpdateHeavyTank(const EnemyController& c, CharaNode* e) {
   if (e->state == 2 && EnemyActive(e)) {
     // It holds still early in the stage, though its rhythm already runs.
     if (gs.stageFrame > 400)
-      SteerEnemy(c, e, kHeavyTank);
+      SteerEnemy(c, e, kHeavyTwinTurretTank);
     else
       e->timer = (e->timer + 1) % 65535;
   }
