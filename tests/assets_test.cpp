@@ -15,6 +15,8 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/font_sheet.h"
+#include "shell/hud_layout.h"
 #include "shell/sprites.h"
 
 namespace {
@@ -305,8 +307,7 @@ TEST_F(AssetsTest, NothingSpillsOutOfItsRectangle) {
   for (const auto& [handle, name] : SpriteHandles()) bySheet[headless::ImagePath(handle)].push_back(RectOf(handle));
   for (int h : fontGlyphs) bySheet["data/font.bmp"].push_back(RectOf(h));
   bySheet["data/font.bmp"].push_back(RectOf(titleLogo));
-  bySheet["data/font.bmp"].push_back({216, 1, 100, 8});
-  bySheet["data/font.bmp"].push_back({216, 59, 100, 8});
+  for (const SheetRect& r : {kEmptyGauge, kFullGauge}) bySheet["data/font.bmp"].push_back({r.x, r.y, r.w, r.h});
   for (const auto& [path, rects] : bySheet) {
     if (path.find("haikei") != std::string::npos) continue;  // tiles fill their sheets edge to edge
     Bitmap bmp;
@@ -363,22 +364,25 @@ TEST_F(AssetsTest, GlyphsOfTheGamesTextsAreDrawn) {
 
 TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {
   // Both strips are solid, so nothing of the field shows through the gauge.
-  for (Rect r : {Rect{216, 1, 100, 8}, Rect{216, 59, 100, 8}}) {
+  for (const SheetRect& r : {kEmptyGauge, kFullGauge}) {
     const int cut = CutImage(r.x, r.y, r.w, r.h, fontSheet);
     ASSERT_TRUE(headless::ImageValid(cut));
     EXPECT_EQ(NonBlack(cut), r.w * r.h);
-    // Glyph cells end at x 192; the strips start right of them.
-    EXPECT_GE(r.x, 16 * 12);
+    // The strips lie right of the glyph cells.
+    EXPECT_GE(r.x, 16 * kGlyphSize);
   }
   // The panel is drawn after the gauge: it stays see-through over it.
   const Bitmap& frame = SheetOf(framePicture);
+  const int x0 = kGaugeLeft - kPanel.x, x1 = x0 + kEmptyGauge.w;
+  const int y0 = kGaugeMidY - kEmptyGauge.h / 2, y1 = y0 + kEmptyGauge.h;
   int solid = 0;
-  for (int y = 217; y < 225; y++)
-    for (int x = 521 - 480; x < 621 - 480; x++) solid += frame.at(x, y) != 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) solid += frame.at(x, y) != 0;
   EXPECT_EQ(solid, 0);
   // Around the gauge and the radar the panel is opaque.
-  for (auto [x, y] : {std::pair{521 - 480 - 5, 221}, std::pair{621 - 480 + 5, 221}, std::pair{3, 240},
-                      std::pair{484 - 480, 300}, std::pair{636 - 480, 300}})
+  const int radarX = kRadarLeft - kPanel.x, radarY = kRadarTop;
+  for (auto [x, y] : {std::pair{x0 - 5, kGaugeMidY}, std::pair{x1 + 5, kGaugeMidY}, std::pair{3, 240},
+                      std::pair{radarX - 4, radarY + 26}, std::pair{radarX + 148, radarY + 26}})
     EXPECT_NE(frame.at(x, y), 0u) << x << "," << y;
 }
 

@@ -70,17 +70,17 @@ Canvas Bullet(int kind, int f, int size) {
 
 Bitmap DrawBulletSheet() {
   Sheet sheet(128, 128);
-  const Box bigFive[2] = {{15, 81, 31, 31}, {47, 81, 31, 31}};
-  const Box bigSix[2] = {{96, 1, 31, 31}, {96, 33, 31, 31}};
-  for (const Box& b : bigFive) sheet.Reserve(b);
-  for (const Box& b : bigSix) sheet.Reserve(b);
+  for (const FrameRun* run : {&kBigBulletFiveRun, &kBigBulletSixRun})
+    for (int f = 0; f < run->frames; f++) sheet.Reserve(RunBox(*run, f));
   // Cells the large pictures cover are never drawn by the game; the others
   // hold every kind's frames, 0 waiting and 1..4 the flying pulse.
-  for (int t = 0; t < 8; t++)
-    for (int f = 0; f < 8; f++) sheet.Place(Bullet(t, f, 16), {16 * f, 16 * t, 16, 16});
+  for (int t = 0; t < kBulletKinds; t++) {
+    const FrameRun row = BulletRow(t);
+    for (int f = 0; f < row.frames; f++) sheet.Place(Bullet(t, f, row.w), RunBox(row, f));
+  }
   for (int i = 0; i < 2; i++) {
-    sheet.Place(Bullet(5, 1 + i, 31), bigFive[i]);
-    sheet.Place(Bullet(6, 1 + i, 31), bigSix[i]);
+    sheet.Place(Bullet(5, 1 + i, kBigBulletFiveRun.w), RunBox(kBigBulletFiveRun, i));
+    sheet.Place(Bullet(6, 1 + i, kBigBulletSixRun.w), RunBox(kBigBulletSixRun, i));
   }
   return sheet.Image();
 }

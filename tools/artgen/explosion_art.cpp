@@ -36,18 +36,17 @@ void Fireball(Canvas& cv, double t, uint32_t seed) {
 }
 
 Canvas Explosion(int type, int f) {
-  const int size[4] = {60, 40, 30, 20};
-  const int frames[4] = {6, 6, 8, 5};
-  Canvas cv(size[type], size[type]);
-  const double t = f / static_cast<double>(frames[type]);
-  const double c = size[type] / 2.0;
+  const FrameRun& run = kExplosionRuns[type];
+  Canvas cv(run.w, run.h);
+  const double t = f / static_cast<double>(run.frames);
+  const double c = run.w / 2.0;
   if (type == 0 || type == 1) {
     Fireball(cv, t, 400 + type * 10);
   } else if (type == 2) {
     // A burning fragment turning end over end, with its smoke trail behind.
     Streak(cv, 1, c, c, 3.5 * (1 - t * 0.5), kOrange * (1 - t * 0.6), kDeepRed * 0.3);
-    Canvas chunk(size[2], size[2]);
-    Mask m(size[2], size[2]);
+    Canvas chunk(run.w, run.h);
+    Mask m(run.w, run.h);
     const double a = f * 0.785;
     std::vector<Pt> pts;
     for (int i = 0; i < 5; i++) {
@@ -69,10 +68,7 @@ Canvas Explosion(int type, int f) {
 
 Bitmap DrawExplosionSheet() {
   Sheet sheet(360, 150);
-  const int size[4] = {60, 40, 30, 20};
-  const int rowY[4] = {0, 60, 100, 130};
-  const int frames[4] = {6, 6, 8, 5};
   for (int t = 0; t < 4; t++)
-    for (int f = 0; f < frames[t]; f++) sheet.Place(Explosion(t, f), {size[t] * f, rowY[t], size[t], size[t]});
+    for (int f = 0; f < kExplosionRuns[t].frames; f++) sheet.Place(Explosion(t, f), RunBox(kExplosionRuns[t], f));
   return sheet.Image();
 }

@@ -2,24 +2,31 @@
 // numbers, a see-through slot for the energy gauge and the radar's frame.
 #include "panel_kit.h"
 #include "parts.h"
+#include "run/game_state.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "shell/font_sheet.h"
+#include "shell/hud_layout.h"
 #include "text_paint.h"
 
 namespace {
 
-constexpr int kLeft = 480;  // the picture's left edge on screen
+constexpr int kLeft = kPanel.x;  // the picture's left edge on screen
 
-// Screen rectangles the game draws into (numbers at 12 pixels a digit).
+// Screen rectangles the game draws into.
 struct Slot {
   int x0, y0, x1, y1;
 };
-const Slot kHiScore = {495, 90, 627, 102};
-const Slot kScore = {495, 120, 627, 132};
-const Slot kStage = {591, 150, 627, 162};
-const Slot kTanks = {603, 180, 627, 192};
-const Slot kGauge = {521, 217, 621, 225};
-const Slot kRadar = {488, 274, 633, 467};
+// A number's cells, a glyph wide each.
+constexpr Slot Cells(const NumberSlot& n) { return {n.x, n.y, n.x + kGlyphSize * (n.last + 1), n.y + kGlyphSize}; }
+const Slot kHiScore = Cells(kHiScoreSlot);
+const Slot kScore = Cells(kScoreSlot);
+const Slot kStage = Cells(kStageSlot);
+const Slot kTanks = Cells(kTanksSlot);
+const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kEmptyGauge.w, kGaugeMidY + kEmptyGauge.h / 2};
+// The whole world scaled down, and the marks' one-pixel arms past its far edges.
+const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kMapCols * 120 / kRadarScale + 1,
+                     kRadarTop + kMapRows * 120 / kRadarScale + 1};
 
 void Display(Canvas& cv, const Slot& s, bool seeThrough, int pad) {
   Window(cv, s.x0 - kLeft - pad, s.y0 - pad, s.x1 - kLeft + pad, s.y1 + pad, seeThrough);
@@ -39,11 +46,11 @@ void RadarGrid(Canvas& cv) {
 }  // namespace
 
 Bitmap DrawFramePicture() {
-  Canvas cv(160, 480);
-  MetalPanel(cv, 0, 0, 160, 480, Rgb{58, 66, 80}, 901);
+  Canvas cv(kPanel.w, kPanel.h);
+  MetalPanel(cv, 0, 0, kPanel.w, kPanel.h, Rgb{58, 66, 80}, 901);
   // A heavy rail along the play field's edge.
-  MetalPanel(cv, 0, 0, 6, 480, Rgb{90, 98, 112}, 902);
-  for (int y = 10; y < 480; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
+  MetalPanel(cv, 0, 0, 6, kPanel.h, Rgb{90, 98, 112}, 902);
+  for (int y = 10; y < kPanel.h; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
   // Emblem at the top.
   MetalPanel(cv, 14, 12, 152, 58, Rgb{40, 46, 58}, 903);
   PaintText(cv, 40, 20, "MORVANE", kSteelText);
@@ -69,7 +76,7 @@ Bitmap DrawFramePicture() {
   Display(cv, kRadar, false, 0);
   RadarGrid(cv);
 
-  Sheet sheet(160, 480);
+  Sheet sheet(kPanel.w, kPanel.h);
   sheet.Blit(cv, 0, 0);
   return sheet.Image();
 }
