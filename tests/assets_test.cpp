@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -384,6 +385,53 @@ TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {
   for (auto [x, y] : {std::pair{x0 - 5, kGaugeMidY}, std::pair{x1 + 5, kGaugeMidY}, std::pair{3, 240},
                       std::pair{radarX - 4, radarY + 26}, std::pair{radarX + 148, radarY + 26}})
     EXPECT_NE(frame.at(x, y), 0u) << x << "," << y;
+}
+
+// Each HUD display (a number's window, the gauge's slot, the radar) is the
+// sunken part of the panel round the place the game draws into; its label is
+// amber lettering that stands above it with bare panel between them.
+TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
+  const Bitmap& panel = SheetOf(framePicture);
+  auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  auto label = [&](uint32_t c) { return channel(c, 16) > 120 && channel(c, 16) > channel(c, 0) + 60; };
+  // Dark glass and bezel, or the light lower bezel; the metal lies between.
+  auto sunken = [&](uint32_t c) {
+    const int r = channel(c, 16), g = channel(c, 8), b = channel(c, 0);
+    const int lum = (2 * r + 7 * g + b) / 10;
+    return lum < 45 || (lum > 85 && b >= r);
+  };
+  auto labelPixelsInRows = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, panel.height); y++)
+      for (int x = 0; x < panel.width; x++) n += label(panel.at(x, y));
+    return n;
+  };
+  struct Display {
+    const char* name;
+    int x, y;  // a screen point the game draws on inside it
+  };
+  const Display displays[] = {
+      {"hi-score", kHiScoreSlot.x + kGlyphSize / 2, kHiScoreSlot.y + kGlyphSize / 2},
+      {"score", kScoreSlot.x + kGlyphSize / 2, kScoreSlot.y + kGlyphSize / 2},
+      {"stage", kStageSlot.x + kGlyphSize / 2, kStageSlot.y + kGlyphSize / 2},
+      {"tanks", kTanksSlot.x + kGlyphSize / 2, kTanksSlot.y + kGlyphSize / 2},
+      {"gauge", kGaugeLeft + 5, kGaugeMidY},
+      {"radar", kRadarLeft + 5, kRadarTop + 5},
+  };
+  for (const Display& d : displays) {
+    const int x = d.x - kPanel.x;
+    int top = d.y, bottom = d.y;
+    while (top > 0 && sunken(panel.at(x, top - 1))) top--;
+    while (bottom + 1 < panel.height && sunken(panel.at(x, bottom + 1))) bottom++;
+    ASSERT_LT(top, d.y) << d.name << " has no display round it";
+    EXPECT_EQ(labelPixelsInRows(top - 3, bottom + 4), 0) << d.name << ": a label touches its display's rows";
+    EXPECT_GT(labelPixelsInRows(top - 16, top - 3), 20) << d.name << " has no label right above it";
+  }
+  // The numbers' cells lie inside their windows.
+  for (const NumberSlot& s : {kHiScoreSlot, kScoreSlot, kStageSlot, kTanksSlot})
+    for (int y = s.y; y < s.y + kGlyphSize; y++)
+      for (int x = s.x; x < s.x + kGlyphSize * (s.last + 1); x++)
+        EXPECT_TRUE(sunken(panel.at(x - kPanel.x, y))) << "number cell pixel " << x << "," << y;
 }
 
 TEST_F(AssetsTest, TitleBackgroundLetsTheMenuRowsShow) {

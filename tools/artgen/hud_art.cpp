@@ -1,5 +1,8 @@
-// The HUD panel at screen x 480..640: labels beside where the game draws its
-// numbers, a see-through slot for the energy gauge and the radar's frame.
+// The HUD panel at screen x 480..640: display windows round where the game
+// draws its numbers, a see-through slot for the energy gauge and the radar's
+// frame, each with its label standing clear above it.
+#include <algorithm>
+
 #include "panel_kit.h"
 #include "parts.h"
 #include "run/game_state.h"
@@ -28,8 +31,24 @@ const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kE
 const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kMapCols * 120 / kRadarScale + 1,
                      kRadarTop + kMapRows * 120 / kRadarScale + 1};
 
-void Display(Canvas& cv, const Slot& s, bool seeThrough, int pad) {
-  Window(cv, s.x0 - kLeft - pad, s.y0 - pad, s.x1 - kLeft + pad, s.y1 + pad, seeThrough);
+// The number windows stack in one column as wide as the widest number, a
+// slim bezel round the cells so that the labels between them keep clear.
+constexpr int kNumberBezel = 2, kPad = 2;
+const int kColumnX0 = std::min({kHiScore.x0, kScore.x0, kStage.x0, kTanks.x0}) - kPad;
+const int kColumnX1 = std::max({kHiScore.x1, kScore.x1, kStage.x1, kTanks.x1}) + kPad;
+
+// Rows of bare panel between a label's shadow and the window it names.
+constexpr int kLabelClear = 3;
+
+const TextStyle kLabelText = kAmberText;
+
+void Display(Canvas& cv, const char* label, Slot s, bool seeThrough, int bezel) {
+  Window(cv, s.x0 - kLeft, s.y0, s.x1 - kLeft, s.y1, seeThrough, bezel);
+  PaintLabel(cv, kColumnX0 - kLeft, s.y0 - bezel - kLabelClear - 1 - kLabelRows, label, kLabelText);
+}
+
+void NumberDisplay(Canvas& cv, const char* label, const Slot& cells) {
+  Display(cv, label, {kColumnX0, cells.y0, kColumnX1, cells.y1}, false, kNumberBezel);
 }
 
 void RadarGrid(Canvas& cv) {
@@ -60,20 +79,12 @@ Bitmap DrawFramePicture() {
       cv.Set(x, y, y == 38 ? c * 1.4 : y == 43 ? c * 0.5 : c);
     }
 
-  PaintText(cv, 14, 74, "HI-SCORE", kAmberText);
-  Display(cv, kHiScore, false, 3);
-  PaintText(cv, 14, 104, "SCORE", kAmberText);
-  Display(cv, kScore, false, 3);
-  PaintText(cv, 14, 150, "STAGE", kAmberText);
-  Display(cv, kStage, false, 3);
-  PaintText(cv, 14, 180, "TANKS", kAmberText);
-  Display(cv, kTanks, false, 3);
-
-  PaintText(cv, 14, 200, "ENERGY", kAmberText);
-  Display(cv, kGauge, true, 0);
-
-  PaintText(cv, 14, 253, "RADAR", kAmberText);
-  Display(cv, kRadar, false, 0);
+  NumberDisplay(cv, "HI-SCORE", kHiScore);
+  NumberDisplay(cv, "SCORE", kScore);
+  NumberDisplay(cv, "STAGE", kStage);
+  NumberDisplay(cv, "TANKS", kTanks);
+  Display(cv, "ENERGY", kGauge, true, 3);
+  Display(cv, "RADAR", kRadar, false, 3);
   RadarGrid(cv);
 
   Sheet sheet(kPanel.w, kPanel.h);

@@ -29,3 +29,21 @@ void PaintGlyph(Canvas& cv, int code, int x, int y, const TextStyle& style) {
 void PaintText(Canvas& cv, int x, int y, const char* text, const TextStyle& style) {
   for (int i = 0; text[i]; i++) PaintGlyph(cv, static_cast<unsigned char>(text[i]), x + 12 * i + 1, y + 1, style);
 }
+
+void PaintLabel(Canvas& cv, int x, int y, const char* text, const TextStyle& style) {
+  // Glyph row of each label row: the second and fourth are doubled.
+  const int source[kLabelRows] = {0, 1, 1, 2, 3, 3, 4};
+  for (int pass = 0; pass < 2; pass++)
+    for (int i = 0; text[i]; i++)
+      for (int r = 0; r < kLabelRows; r++) {
+        const int bits = GlyphRow(static_cast<unsigned char>(text[i]), source[r]);
+        for (int c = 0; c < 5; c++) {
+          if (!(bits & (16 >> c))) continue;
+          const int px = x + kLabelAdvance * i + c, py = y + r;
+          if (pass == 0)
+            cv.Set(px + 1, py + 1, style.shadow);
+          else
+            cv.Set(px, py, Mix(style.top, style.bottom, r / (kLabelRows - 1.0)));
+        }
+      }
+}

@@ -13,5 +13,11 @@ void PaintGlyph(Canvas& cv, int code, int x, int y, const TextStyle& style);
 // A line of text, 12 pixels a character, like the game's own text.
 void PaintText(Canvas& cv, int x, int y, const char* text, const TextStyle& style);
 
+// Small lettering for labels painted into pictures: the glyph shapes at their
+// own size, stretched to seven rows, six pixels a character; the top-left of
+// the first letter at (x, y).
+constexpr int kLabelRows = 7, kLabelAdvance = 6;
+void PaintLabel(Canvas& cv, int x, int y, const char* text, const TextStyle& style);
+
 extern const TextStyle kSteelText;
 extern const TextStyle kAmberText;
