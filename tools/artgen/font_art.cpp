@@ -1,6 +1,8 @@
 // The two glyph sheets; the main one also holds the energy gauge strips and
 // the title logo in the rows the game's text never uses.
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "glyphs.h"
 #include "parts.h"
@@ -11,7 +13,19 @@
 
 namespace {
 
-Canvas Glyphs(const TextStyle& style, bool lowerCase) {
+// The menu cursor is the only '>' the game draws: a solid pointer at the left
+// of its cell, so that it stays clear of the item it points at, which begins
+// two thirds of a cell further on.
+void PaintPointer(Canvas& cv, int x, int y, const TextStyle& style) {
+  Canvas cell(kGlyphSize, kGlyphSize);  // its ring ends at the cell's edge
+  std::vector<FacePixel> face;
+  for (int r = 0; r < 9; r++)
+    for (int c = 0; c < 5 - std::abs(r - 4); c++) face.push_back({c, 1 + r, r / 8.0, false});
+  PaintFace(cell, face, style);
+  cv.Draw(cell, x, y);
+}
+
+Canvas Glyphs(const TextStyle& style, bool lowerCase, bool pointer) {
   Canvas cv(16 * kGlyphSize, 16 * kGlyphSize);
   for (int code = 32; code < 128; code++) {
     int shape = code;
@@ -19,7 +33,11 @@ Canvas Glyphs(const TextStyle& style, bool lowerCase) {
       if (!lowerCase || code < 'a' || code > 'z') continue;
       shape = code - 32;
     }
-    PaintGlyph(cv, shape, (code % 16) * kGlyphSize + 1, (code / 16) * kGlyphSize + 1, style);
+    const int x = (code % 16) * kGlyphSize, y = (code / 16) * kGlyphSize;
+    if (pointer && code == '>')
+      PaintPointer(cv, x, y, style);
+    else
+      PaintGlyph(cv, shape, x + 1, y + 1, style);
   }
   return cv;
 }
@@ -119,7 +137,7 @@ Canvas Logo() {
 Bitmap DrawFontSheet() {
   Sheet sheet(352, 192);
   auto box = [](const SheetRect& r) { return Box{r.x, r.y, r.w, r.h}; };
-  sheet.Blit(Glyphs(kSteelText, false), 0, 0);
+  sheet.Blit(Glyphs(kBrightText, false, true), 0, 0);
   sheet.Place(EmptyGauge(), box(kEmptyGauge));
   sheet.Place(FullBar(), box(kFullGauge));
   sheet.Place(Logo(), box(kTitleLogoCut));
@@ -128,6 +146,6 @@ Bitmap DrawFontSheet() {
 
 Bitmap DrawFont2Sheet() {
   Sheet sheet(16 * kGlyphSize, 16 * kGlyphSize);
-  sheet.Blit(Glyphs(kAmberText, true), 0, 0);
+  sheet.Blit(Glyphs(kDimText, true, false), 0, 0);
   return sheet.Image();
 }
