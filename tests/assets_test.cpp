@@ -434,6 +434,40 @@ TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
         EXPECT_TRUE(sunken(panel.at(x - kPanel.x, y))) << "number cell pixel " << x << "," << y;
 }
 
+// Every flying bullet picture over the average colour of every floor and
+// every hull keeps many pixels much darker or lighter than that ground.
+TEST_F(AssetsTest, BulletsStandOutOnEveryFloorAndHull) {
+  auto lum = [](uint32_t c) { return static_cast<int>((2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10); };
+  auto meanLum = [&](int handle) {
+    const Bitmap& bmp = SheetOf(handle);
+    const Rect r = RectOf(handle);
+    long sum = 0, n = 0;
+    for (int y = r.y; y < r.y + r.h; y++)
+      for (int x = r.x; x < r.x + r.w; x++)
+        if (bmp.at(x, y) != 0) {
+          sum += lum(bmp.at(x, y));
+          n++;
+        }
+    return n ? static_cast<int>(sum / n) : 0;
+  };
+  std::vector<std::pair<int, std::string>> grounds;
+  for (int i = 1; i <= 36; i++) grounds.push_back({meanLum(floorTiles[i]), "floor " + std::to_string(i)});
+  for (int k = 1; k <= 16; k++) grounds.push_back({meanLum(enemySprites[k * 16]), "hull " + std::to_string(k)});
+  for (int t = 0; t < 8; t++)
+    for (int f = 1; f <= 4; f++) {
+      const int h = bulletSprites[t * 16 + f];
+      const Bitmap& bmp = SheetOf(h);
+      const Rect r = RectOf(h);
+      for (const auto& [ground, name] : grounds) {
+        int standOut = 0;
+        for (int y = r.y; y < r.y + r.h; y++)
+          for (int x = r.x; x < r.x + r.w; x++)
+            if (bmp.at(x, y) != 0 && std::abs(lum(bmp.at(x, y)) - ground) >= 64) standOut++;
+        EXPECT_GE(standOut, 30) << "bullet " << t << " frame " << f << " on " << name << " (" << ground << ")";
+      }
+    }
+}
+
 TEST_F(AssetsTest, TitleBackgroundLetsTheMenuRowsShow) {
   // The menu rows and cursor are drawn before the background (x 164 on, rows
   // at y 336..384, twelve-pixel glyphs): it must be see-through there.

@@ -55,8 +55,8 @@ void LoadBullets() {
   bulletSheet = LoadImage("data/tama_02.bmp");
   for (int t = 0; t < kBulletKinds; t++) CutRun(BulletRow(t), bulletSheet, bulletSprites, t * 16);
   // The two large kinds fly with bigger pictures; their waiting frame stays small.
-  for (int f = 1; f <= 4; f++) bulletSprites[5 * 16 + f] = CutFrame(kBigBulletFiveRun, (f - 1) % 2, bulletSheet);
-  for (int f = 1; f <= 4; f++) bulletSprites[6 * 16 + f] = CutFrame(kBigBulletSixRun, (f - 1) % 2, bulletSheet);
+  for (int t = 5; t <= 6; t++)
+    for (int f = 1; f <= 4; f++) bulletSprites[t * 16 + f] = CutFrame(*LargeBulletRun(t, f), (f - 1) % 2, bulletSheet);
 }
 
 void LoadGrenades() {

@@ -26,6 +26,11 @@ inline constexpr int kBulletKinds = 8;
 constexpr FrameRun BulletRow(int kind) { return {8, 0, 16 * kind, 16, 16, 16, 0}; }
 inline constexpr FrameRun kBigBulletFiveRun = {2, 15, 81, 31, 31, 32, 0};
 inline constexpr FrameRun kBigBulletSixRun = {2, 96, 1, 31, 31, 0, 32};
+// The large run a kind's frame is cut from, or none when it stays in its row.
+constexpr const FrameRun* LargeBulletRun(int kind, int frame) {
+  if (frame < 1 || frame > 4) return nullptr;
+  return kind == 5 ? &kBigBulletFiveRun : kind == 6 ? &kBigBulletSixRun : nullptr;
+}
 
 // The explosion sheet: one run per particle type.
 inline constexpr FrameRun kExplosionRuns[4] = {
