@@ -3,7 +3,11 @@
 // tank's shots, explosions and a grenade's blast. Used headless and in the
 // real window to see that the sprites read on every floor.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "actors/fixed_math.h"
@@ -12,6 +16,7 @@
 #include "actors/world.h"
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
+#include "platform/common/bmp.h"
 #include "player/shot_table.h"
 #include "run/game_state.h"
 #include "run/stage.h"
@@ -123,4 +128,64 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   grenadeList.Append(g);
   plan.blasts.push_back({240 - 160, 240 + 10, 32});
   return plan;
+}
+
+// The scene drawn four times: whole, without the tank's shots, without the
+// bullets as well, and bare of blasts too. What a list drew is where a frame
+// differs from the next.
+struct SceneFrames {
+  Bitmap all, noShots, noBullets, bare;
+};
+
+template <class Draw>
+SceneFrames DrawSceneFrames(Draw draw) {
+  SceneFrames f;
+  f.all = draw();
+  ResetShots(kShotEntries);
+  f.noShots = draw();
+  bulletList.Clear();
+  f.noBullets = draw();
+  effectList.Clear();
+  grenadeList.Clear();
+  f.bare = draw();
+  return f;
+}
+
+inline int SceneChannel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+inline int SceneLuminance(uint32_t c) {
+  return (2 * SceneChannel(c, 16) + 7 * SceneChannel(c, 8) + SceneChannel(c, 0)) / 10;
+}
+
+// Pixels round a point where two frames differ in brightness by `by` or more.
+inline int ContrastingPixels(const Bitmap& a, const Bitmap& b, const ScenePoint& p, int by) {
+  int n = 0;
+  for (int y = p.y - p.reach; y <= p.y + p.reach; y++)
+    for (int x = p.x - p.reach; x <= p.x + p.reach; x++)
+      if (x >= 0 && y >= 0 && x < 480 && y < 480)
+        n += std::abs(SceneLuminance(a.at(x, y)) - SceneLuminance(b.at(x, y))) >= by;
+  return n;
+}
+
+// A bullet needs a good number of pixels much lighter or darker than the
+// ground or hull under it; a shot, drawn additively, a good number lighter;
+// a blast must change a wide patch of ground without burning it white.
+inline void ExpectSceneReads(const ScenePlan& plan, const SceneFrames& f) {
+  for (const ScenePoint& b : plan.bullets)
+    EXPECT_GE(ContrastingPixels(f.noShots, f.noBullets, b, 64), 40) << "bullet at " << b.x << "," << b.y;
+  for (const ScenePoint& s : plan.shots)
+    EXPECT_GE(ContrastingPixels(f.all, f.noShots, s, 48), 40) << "shot at " << s.x << "," << s.y;
+  for (const ScenePoint& e : plan.blasts) {
+    int changed = 0, white = 0;
+    for (int y = e.y - e.reach; y <= e.y + e.reach; y++)
+      for (int x = e.x - e.reach; x <= e.x + e.reach; x++) {
+        const uint32_t with = f.noBullets.at(x, y), without = f.bare.at(x, y);
+        int d = 0;
+        for (int shift = 0; shift <= 16; shift += 8) d += std::abs(SceneChannel(with, shift) - SceneChannel(without, shift));
+        if (d < 48) continue;
+        changed++;
+        white += std::min({SceneChannel(with, 0), SceneChannel(with, 8), SceneChannel(with, 16)}) >= 230;
+      }
+    EXPECT_GE(changed, 600) << "blast at " << e.x << "," << e.y << " hardly shows";
+    EXPECT_LE(white, changed / 10) << "blast at " << e.x << "," << e.y << " burns white";
+  }
 }
