@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/font_sheet.h"
+#include "shell/hud_layout.h"
 #include "shell/sprites.h"
 
 namespace {
@@ -305,8 +308,7 @@ TEST_F(AssetsTest, NothingSpillsOutOfItsRectangle) {
   for (const auto& [handle, name] : SpriteHandles()) bySheet[headless::ImagePath(handle)].push_back(RectOf(handle));
   for (int h : fontGlyphs) bySheet["data/font.bmp"].push_back(RectOf(h));
   bySheet["data/font.bmp"].push_back(RectOf(titleLogo));
-  bySheet["data/font.bmp"].push_back({216, 1, 100, 8});
-  bySheet["data/font.bmp"].push_back({216, 59, 100, 8});
+  for (const SheetRect& r : {kEmptyGauge, kFullGauge}) bySheet["data/font.bmp"].push_back({r.x, r.y, r.w, r.h});
   for (const auto& [path, rects] : bySheet) {
     if (path.find("haikei") != std::string::npos) continue;  // tiles fill their sheets edge to edge
     Bitmap bmp;
@@ -363,23 +365,107 @@ TEST_F(AssetsTest, GlyphsOfTheGamesTextsAreDrawn) {
 
 TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {
   // Both strips are solid, so nothing of the field shows through the gauge.
-  for (Rect r : {Rect{216, 1, 100, 8}, Rect{216, 59, 100, 8}}) {
+  for (const SheetRect& r : {kEmptyGauge, kFullGauge}) {
     const int cut = CutImage(r.x, r.y, r.w, r.h, fontSheet);
     ASSERT_TRUE(headless::ImageValid(cut));
     EXPECT_EQ(NonBlack(cut), r.w * r.h);
-    // Glyph cells end at x 192; the strips start right of them.
-    EXPECT_GE(r.x, 16 * 12);
+    // The strips lie right of the glyph cells.
+    EXPECT_GE(r.x, 16 * kGlyphSize);
   }
   // The panel is drawn after the gauge: it stays see-through over it.
   const Bitmap& frame = SheetOf(framePicture);
+  const int x0 = kGaugeLeft - kPanel.x, x1 = x0 + kEmptyGauge.w;
+  const int y0 = kGaugeMidY - kEmptyGauge.h / 2, y1 = y0 + kEmptyGauge.h;
   int solid = 0;
-  for (int y = 217; y < 225; y++)
-    for (int x = 521 - 480; x < 621 - 480; x++) solid += frame.at(x, y) != 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) solid += frame.at(x, y) != 0;
   EXPECT_EQ(solid, 0);
   // Around the gauge and the radar the panel is opaque.
-  for (auto [x, y] : {std::pair{521 - 480 - 5, 221}, std::pair{621 - 480 + 5, 221}, std::pair{3, 240},
-                      std::pair{484 - 480, 300}, std::pair{636 - 480, 300}})
+  const int radarX = kRadarLeft - kPanel.x, radarY = kRadarTop;
+  for (auto [x, y] : {std::pair{x0 - 5, kGaugeMidY}, std::pair{x1 + 5, kGaugeMidY}, std::pair{3, 240},
+                      std::pair{radarX - 4, radarY + 26}, std::pair{radarX + 148, radarY + 26}})
     EXPECT_NE(frame.at(x, y), 0u) << x << "," << y;
+}
+
+// Each HUD display (a number's window, the gauge's slot, the radar) is the
+// sunken part of the panel round the place the game draws into; its label is
+// amber lettering that stands above it with bare panel between them.
+TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
+  const Bitmap& panel = SheetOf(framePicture);
+  auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  auto label = [&](uint32_t c) { return channel(c, 16) > 120 && channel(c, 16) > channel(c, 0) + 60; };
+  // Dark glass and bezel, or the light lower bezel; the metal lies between.
+  auto sunken = [&](uint32_t c) {
+    const int r = channel(c, 16), g = channel(c, 8), b = channel(c, 0);
+    const int lum = (2 * r + 7 * g + b) / 10;
+    return lum < 45 || (lum > 85 && b >= r);
+  };
+  auto labelPixelsInRows = [&](int y0, int y1) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, panel.height); y++)
+      for (int x = 0; x < panel.width; x++) n += label(panel.at(x, y));
+    return n;
+  };
+  struct Display {
+    const char* name;
+    int x, y;  // a screen point the game draws on inside it
+  };
+  const Display displays[] = {
+      {"hi-score", kHiScoreSlot.x + kGlyphSize / 2, kHiScoreSlot.y + kGlyphSize / 2},
+      {"score", kScoreSlot.x + kGlyphSize / 2, kScoreSlot.y + kGlyphSize / 2},
+      {"stage", kStageSlot.x + kGlyphSize / 2, kStageSlot.y + kGlyphSize / 2},
+      {"tanks", kTanksSlot.x + kGlyphSize / 2, kTanksSlot.y + kGlyphSize / 2},
+      {"gauge", kGaugeLeft + 5, kGaugeMidY},
+      {"radar", kRadarLeft + 5, kRadarTop + 5},
+  };
+  for (const Display& d : displays) {
+    const int x = d.x - kPanel.x;
+    int top = d.y, bottom = d.y;
+    while (top > 0 && sunken(panel.at(x, top - 1))) top--;
+    while (bottom + 1 < panel.height && sunken(panel.at(x, bottom + 1))) bottom++;
+    ASSERT_LT(top, d.y) << d.name << " has no display round it";
+    EXPECT_EQ(labelPixelsInRows(top - 3, bottom + 4), 0) << d.name << ": a label touches its display's rows";
+    EXPECT_GT(labelPixelsInRows(top - 16, top - 3), 20) << d.name << " has no label right above it";
+  }
+  // The numbers' cells lie inside their windows.
+  for (const NumberSlot& s : {kHiScoreSlot, kScoreSlot, kStageSlot, kTanksSlot})
+    for (int y = s.y; y < s.y + kGlyphSize; y++)
+      for (int x = s.x; x < s.x + kGlyphSize * (s.last + 1); x++)
+        EXPECT_TRUE(sunken(panel.at(x - kPanel.x, y))) << "number cell pixel " << x << "," << y;
+}
+
+// Every flying bullet picture over the average colour of every floor and
+// every hull keeps many pixels much darker or lighter than that ground.
+TEST_F(AssetsTest, BulletsStandOutOnEveryFloorAndHull) {
+  auto lum = [](uint32_t c) { return static_cast<int>((2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10); };
+  auto meanLum = [&](int handle) {
+    const Bitmap& bmp = SheetOf(handle);
+    const Rect r = RectOf(handle);
+    long sum = 0, n = 0;
+    for (int y = r.y; y < r.y + r.h; y++)
+      for (int x = r.x; x < r.x + r.w; x++)
+        if (bmp.at(x, y) != 0) {
+          sum += lum(bmp.at(x, y));
+          n++;
+        }
+    return n ? static_cast<int>(sum / n) : 0;
+  };
+  std::vector<std::pair<int, std::string>> grounds;
+  for (int i = 1; i <= 36; i++) grounds.push_back({meanLum(floorTiles[i]), "floor " + std::to_string(i)});
+  for (int k = 1; k <= 16; k++) grounds.push_back({meanLum(enemySprites[k * 16]), "hull " + std::to_string(k)});
+  for (int t = 0; t < 8; t++)
+    for (int f = 1; f <= 4; f++) {
+      const int h = bulletSprites[t * 16 + f];
+      const Bitmap& bmp = SheetOf(h);
+      const Rect r = RectOf(h);
+      for (const auto& [ground, name] : grounds) {
+        int standOut = 0;
+        for (int y = r.y; y < r.y + r.h; y++)
+          for (int x = r.x; x < r.x + r.w; x++)
+            if (bmp.at(x, y) != 0 && std::abs(lum(bmp.at(x, y)) - ground) >= 64) standOut++;
+        EXPECT_GE(standOut, 30) << "bullet " << t << " frame " << f << " on " << name << " (" << ground << ")";
+      }
+    }
 }
 
 TEST_F(AssetsTest, TitleBackgroundLetsTheMenuRowsShow) {

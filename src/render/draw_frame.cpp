@@ -8,6 +8,8 @@
 #include "run/game_state.h"
 #include "run/stage.h"
 #include "run/stage_clear.h"
+#include "shell/font_sheet.h"
+#include "shell/hud_layout.h"
 #include "shell/sprites.h"
 
 namespace {
@@ -105,7 +107,7 @@ void DrawBomb() {
 }
 
 void RadarMark(int32_t x, int32_t y, unsigned colour) {
-  const int px = 488 + (x / 1024) / 10, py = 274 + (y / 1024) / 10;
+  const int px = kRadarLeft + (x / 1024) / kRadarScale, py = kRadarTop + (y / 1024) / kRadarScale;
   DrawPixel(px, py, colour);
   DrawPixel(px - 1, py, colour);
   DrawPixel(px + 1, py, colour);
@@ -114,20 +116,20 @@ void RadarMark(int32_t x, int32_t y, unsigned colour) {
 }
 
 void DrawHud() {
-  const int gauge = CutImage(216, 1, 100, 8, fontSheet);
-  DrawImageRotated(571, 221, 1.0, 0.0, gauge, 1, 0);
-  const int32_t w = gs.energy * 100 / 5000;
-  const int bar = CutImage(216, 59, w, 8, fontSheet);
-  DrawImageRotated(521 + w / 2, 221, 1.0, 0.0, bar, 1, 0);
+  const int gauge = CutImage(kEmptyGauge.x, kEmptyGauge.y, kEmptyGauge.w, kEmptyGauge.h, fontSheet);
+  DrawImageRotated(kGaugeLeft + kEmptyGauge.w / 2, kGaugeMidY, 1.0, 0.0, gauge, 1, 0);
+  const int32_t w = gs.energy * kFullGauge.w / 5000;
+  const int bar = CutImage(kFullGauge.x, kFullGauge.y, w, kFullGauge.h, fontSheet);
+  DrawImageRotated(kGaugeLeft + w / 2, kGaugeMidY, 1.0, 0.0, bar, 1, 0);
   FreeImage(gauge, 0);
   FreeImage(bar, 0);
 
-  DrawImageRotated(560, 240, 1.0, 0.0, framePicture, 1, 0);
-  DrawNumber(495, 90, gs.hiScore[gs.difficulty & 3], 10);
-  DrawNumber(495, 120, gs.score, 10);
-  DrawNumber(591, 150, gs.stage, 2);
+  DrawImageRotated(kPanel.x + kPanel.w / 2, kPanel.y + kPanel.h / 2, 1.0, 0.0, framePicture, 1, 0);
+  DrawNumber(kHiScoreSlot.x, kHiScoreSlot.y, gs.hiScore[gs.difficulty & 3], kHiScoreSlot.last);
+  DrawNumber(kScoreSlot.x, kScoreSlot.y, gs.score, kScoreSlot.last);
+  DrawNumber(kStageSlot.x, kStageSlot.y, gs.stage, kStageSlot.last);
   const int32_t lives = player.rec.lives();
-  DrawNumber(603, 180, (lives > 1 ? lives : 1) - 1, 1);
+  DrawNumber(kTanksSlot.x, kTanksSlot.y, (lives > 1 ? lives : 1) - 1, kTanksSlot.last);
 
   for (const CharaNode* e = enemyList.head; e; e = e->next)
     if (e->state != 0) RadarMark(e->x, e->y, 0xFF0000);

@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/font_sheet.h"
 #include "shell/game_folders.h"
+#include "shell/shot_catalogue.h"
 #include "shell/sprites.h"
 #include "shell/tile_catalogue.h"
 #include "shell/unit_catalogue.h"
@@ -32,42 +34,40 @@ void LoadEnemies() {
   for (const KindCut& k : kTurretCuts) CutKind(k, k.kind >= 10 && k.kind <= 11 ? bossSheet : enemySheet, turretSprites);
 }
 
+int CutFrame(const FrameRun& run, int f, int sheet) { return CutImage(run.X(f), run.Y(f), run.w, run.h, sheet); }
+
+// Frames 0.. of a run into table[first..].
+void CutRun(const FrameRun& run, int sheet, int* table, int first) {
+  for (int f = 0; f < run.frames; f++) table[first + f] = CutFrame(run, f, sheet);
+}
+
 void LoadShots() {
   shotSheet = LoadImage(DataPath("tama_01.bmp").c_str());
-  for (int f = 0; f < 8; f++) shotSprites[f] = CutImage(32 * f, 0, 32, 32, shotSheet);
-  shotSprites[16] = CutImage(100, 46, 30, 30, shotSheet);
+  CutRun(kGunShotRun, shotSheet, shotSprites, 0);
+  shotSprites[16] = CutFrame(kTargetMarkRun, 0, shotSheet);
   // The shell's launch frame shares the gun shot's first picture.
-  shotSprites[32] = CutImage(0, 0, 32, 32, shotSheet);
-  for (int f = 1; f <= 5; f++) shotSprites[32 + f] = CutImage(89 + 11 * f, 34, 9, 10, shotSheet);
-  for (int f = 0; f < 4; f++) shotSprites[48 + f] = CutImage(1 + 105 * f, 88, 103, 103, shotSheet);
+  shotSprites[32] = CutFrame(kGunShotRun, 0, shotSheet);
+  CutRun(kShellRun, shotSheet, shotSprites, 33);
+  CutRun(kBombBlastRun, shotSheet, shotSprites, 48);
 }
 
 void LoadBullets() {
   bulletSheet = LoadImage(DataPath("tama_02.bmp").c_str());
-  for (int t = 0; t < 8; t++)
-    for (int f = 0; f < 8; f++) bulletSprites[t * 16 + f] = CutImage(16 * f, 16 * t, 16, 16, bulletSheet);
+  for (int t = 0; t < kBulletKinds; t++) CutRun(BulletRow(t), bulletSheet, bulletSprites, t * 16);
   // The two large kinds fly with bigger pictures; their waiting frame stays small.
-  const int bigFive[4][2] = {{15, 81}, {47, 81}, {15, 81}, {47, 81}};
-  const int bigSix[4][2] = {{96, 1}, {96, 33}, {96, 1}, {96, 33}};
-  for (int f = 1; f <= 4; f++) bulletSprites[5 * 16 + f] = CutImage(bigFive[f - 1][0], bigFive[f - 1][1], 31, 31, bulletSheet);
-  for (int f = 1; f <= 4; f++) bulletSprites[6 * 16 + f] = CutImage(bigSix[f - 1][0], bigSix[f - 1][1], 31, 31, bulletSheet);
+  for (int t = 5; t <= 6; t++)
+    for (int f = 1; f <= 4; f++) bulletSprites[t * 16 + f] = CutFrame(*LargeBulletRun(t, f), (f - 1) % 2, bulletSheet);
 }
 
 void LoadGrenades() {
-  grenadeSprites[0] = CutImage(0, 0, 32, 32, shotSheet);
-  for (int f = 1; f <= 5; f++) grenadeSprites[f] = CutImage(89 + 11 * f, 194, 9, 10, shotSheet);
-  for (int f = 0; f < 4; f++) grenadeBlastSprites[f] = CutImage(1 + 105 * f, 248, 103, 103, shotSheet);
+  grenadeSprites[0] = CutFrame(kGunShotRun, 0, shotSheet);
+  CutRun(kGrenadeRun, shotSheet, grenadeSprites, 1);
+  CutRun(kGrenadeBlastRun, shotSheet, grenadeBlastSprites, 0);
 }
 
 void LoadExplosions() {
   explosionSheet = LoadImage(DataPath("baku.BMP").c_str());
-  struct Row {
-    int frames, size, y;
-  };
-  const Row rows[4] = {{6, 60, 0}, {6, 40, 60}, {8, 30, 100}, {5, 20, 130}};
-  for (int t = 0; t < 4; t++)
-    for (int f = 0; f < rows[t].frames; f++)
-      explosionSprites[t * 16 + f] = CutImage(rows[t].size * f, rows[t].y, rows[t].size, rows[t].size, explosionSheet);
+  for (int t = 0; t < 4; t++) CutRun(kExplosionRuns[t], explosionSheet, explosionSprites, t * 16);
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ void LoadExplosions() {
 void LoadAssets() {
   LoadImageGrid(DataPath("jiki.bmp").c_str(), 2, 2, 1, 64, 64, playerSprites);
   LoadImageGrid(DataPath("bonus.bmp").c_str(), 32, 16, 2, 16, 16, itemSprites);
-  LoadImageGrid(DataPath(kFontPicture).c_str(), 255, 16, 16, 12, 12, fontGlyphs);
-  LoadImageGrid(DataPath("font2.bmp").c_str(), 255, 16, 16, 12, 12, font2Glyphs);
+  LoadImageGrid(DataPath(kFontPicture).c_str(), 255, 16, 16, kGlyphSize, kGlyphSize, fontGlyphs);
+  LoadImageGrid(DataPath("font2.bmp").c_str(), 255, 16, 16, kGlyphSize, kGlyphSize, font2Glyphs);
   LoadTiles();
   LoadEnemies();
   LoadShots();
@@ -85,6 +85,6 @@ void LoadAssets() {
   LoadExplosions();
   framePicture = LoadImage(DataPath("waku.bmp").c_str());
   fontSheet = LoadImage(DataPath(kFontPicture).c_str());
-  titleLogo = CutImage(1, 76, 345, 85, fontSheet);
+  titleLogo = CutImage(kTitleLogoCut.x, kTitleLogoCut.y, kTitleLogoCut.w, kTitleLogoCut.h, fontSheet);
   titleBackground = LoadImage(DataPath("titleback.bmp").c_str());
 }

@@ -6,12 +6,11 @@
 #include "shell/saved_files.h"
 #include "shell/screens.h"
 #include "shell/sprites.h"
+#include "shell/title_layout.h"
 
 namespace {
 
 const char* const kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
-const int kDifficultyX[4] = {172, 244, 340, 412};
-constexpr int kRowsY = 336;
 
 // A key acts once per press: only while its latch is clear.
 bool Pressed(int bit, int32_t& latch) {
@@ -88,8 +87,8 @@ void MainPage(Menu& m) {
     }
   }
   const char* rows[4] = {"START", "REPLAY", "STAGE SELECT", "END"};
-  for (int i = 0; i < 4; i++) DrawText(172, kRowsY + 16 * i, rows[i]);
-  DrawText(164, kRowsY + 16 * m.row, ">");
+  for (int i = 0; i < kMenuRowCount; i++) DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep * i, rows[i]);
+  DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }
 
 void StageSelectPage(Menu& m) {
@@ -126,22 +125,22 @@ void StageSelectPage(Menu& m) {
       m.row = 0;
     }
   }
-  DrawText(172, kRowsY, "STAGE");
-  DrawNumber(190, kRowsY, m.chosenStage + 1, 10);
-  DrawText(172, kRowsY + 16, "LANK");
-  DrawNumber(190, kRowsY + 16, gs.selectRank, 10);
-  DrawText(172, kRowsY + 32, "RETURN");
-  DrawText(164, kRowsY + 16 * m.row, ">");
+  DrawText(kMenuTextX, kMenuRowsY, "STAGE");
+  DrawNumber(190, kMenuRowsY, m.chosenStage + 1, 10);
+  DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep, "LANK");
+  DrawNumber(190, kMenuRowsY + kMenuRowStep, gs.selectRank, 10);
+  DrawText(kMenuTextX, kMenuRowsY + 2 * kMenuRowStep, "RETURN");
+  DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }
 
 void DrawTitleCommon() {
   DrawImageRotated(320, 240, 1.0, 0.0, titleBackground, 1, 0);
-  for (int d = 0; d < 4; d++) DrawText2(kDifficultyX[d], 272, kDifficultyNames[d]);
+  for (int d = 0; d < 4; d++) DrawText2(kDifficultyX[d], kDifficultyY, kDifficultyNames[d]);
   const int d = gs.difficulty & 3;
-  DrawText(kDifficultyX[d], 272, kDifficultyNames[d]);
-  DrawText(172, 256, "HI-SCORE");
-  DrawNumber(280, 256, gs.hiScore[d], 10);
-  DrawImageRotated(320, 147, 1.0, 0.0, titleLogo, 1, 0);
+  DrawText(kDifficultyX[d], kDifficultyY, kDifficultyNames[d]);
+  DrawText(kMenuTextX, kTitleHiScoreY, "HI-SCORE");
+  DrawNumber(kTitleHiScoreNumberX, kTitleHiScoreY, gs.hiScore[d], 10);
+  DrawImageRotated(kLogoCentreX, kLogoCentreY, 1.0, 0.0, titleLogo, 1, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A stage-1 frame drawn by the game's own renderer into the real window.
+// Frames drawn by the game's own renderer into the real window.
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "run/stage.h"
 #include "shell/assets.h"
 #include "window_fixture.h"
+#include "../keep_shot.h"
+#include "../stage_scene.h"
 
 namespace window_test {
 namespace {
@@ -26,10 +28,7 @@ class PlayFieldTest : public WindowTest {
     ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
   }
   void TearDown() override {
-    enemyList.Clear();
-    turretList.Clear();
-    terrain.Clear();
-    gs = GameState();
+    ClearScene();
     ASSERT_EQ(chdir(oldDir_), 0);
     WindowTest::TearDown();
   }
@@ -97,6 +96,24 @@ TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
   for (int y = 274; y <= 466; y++)
     for (int x = 488; x <= 632; x++) red += (withTank.at(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
   EXPECT_GE(red, 5);
+}
+
+// The busy scene of every terrain look, as the real renderer blends it:
+// bullets, shots and blasts read on each floor (MORVANE_SHOTS keeps them).
+TEST_F(PlayFieldTest, BulletsShotsAndBlastsReadOnEveryLook) {
+  OpenWindow();
+  LoadAssets();
+  for (const SceneLook& look : kSceneLooks) {
+    SCOPED_TRACE(look.name);
+    const ScenePlan plan = BuildScene(look);
+    const SceneFrames frames = DrawSceneFrames([this] {
+      ClearScreen();
+      DrawFrame();
+      return Screen();
+    });
+    KeepShot(frames.all, std::string("window-") + look.name);
+    ExpectSceneReads(plan, frames);
+  }
 }
 
 }  // namespace

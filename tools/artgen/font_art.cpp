@@ -1,38 +1,58 @@
 // The two glyph sheets; the main one also holds the energy gauge strips and
 // the title logo in the rows the game's text never uses.
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "glyphs.h"
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "shell/font_sheet.h"
 #include "text_paint.h"
 
 namespace {
 
-Canvas Glyphs(const TextStyle& style, bool lowerCase) {
-  Canvas cv(192, 192);
+// The menu cursor is the only '>' the game draws: a solid pointer at the left
+// of its cell, so that it stays clear of the item it points at, which begins
+// two thirds of a cell further on.
+void PaintPointer(Canvas& cv, int x, int y, const TextStyle& style) {
+  Canvas cell(kGlyphSize, kGlyphSize);  // its ring ends at the cell's edge
+  std::vector<FacePixel> face;
+  for (int r = 0; r < 9; r++)
+    for (int c = 0; c < 5 - std::abs(r - 4); c++) face.push_back({c, 1 + r, r / 8.0, false});
+  PaintFace(cell, face, style);
+  cv.Draw(cell, x, y);
+}
+
+Canvas Glyphs(const TextStyle& style, bool lowerCase, bool pointer) {
+  Canvas cv(16 * kGlyphSize, 16 * kGlyphSize);
   for (int code = 32; code < 128; code++) {
     int shape = code;
     if (code >= 96) {
       if (!lowerCase || code < 'a' || code > 'z') continue;
       shape = code - 32;
     }
-    PaintGlyph(cv, shape, (code % 16) * 12 + 1, (code / 16) * 12 + 1, style);
+    const int x = (code % 16) * kGlyphSize, y = (code / 16) * kGlyphSize;
+    if (pointer && code == '>')
+      PaintPointer(cv, x, y, style);
+    else
+      PaintGlyph(cv, shape, x + 1, y + 1, style);
   }
   return cv;
 }
 
 // The empty gauge: a recessed dark channel with tick marks.
 Canvas EmptyGauge() {
-  Canvas cv(100, 8);
-  for (int y = 0; y < 8; y++)
-    for (int x = 0; x < 100; x++) {
+  const int w = kEmptyGauge.w, h = kEmptyGauge.h;
+  Canvas cv(w, h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
       Rgb c = {26, 30, 38};
       if (y == 0 || x == 0) c = {70, 78, 92};
-      if (y == 7 || x == 99) c = {130, 140, 156};
-      if (y == 1 && x > 0 && x < 99) c = {14, 16, 20};
-      if (y > 1 && y < 7 && x % 10 == 9 && x < 99) c = {44, 50, 62};
+      if (y == h - 1 || x == w - 1) c = {130, 140, 156};
+      if (y == 1 && x > 0 && x < w - 1) c = {14, 16, 20};
+      if (y > 1 && y < h - 1 && x % 10 == 9 && x < w - 1) c = {44, 50, 62};
       cv.Set(x, y, c);
     }
   return cv;
@@ -41,21 +61,22 @@ Canvas EmptyGauge() {
 // The full bar, red at the empty end through amber to green: the game cuts it
 // from the left, so a low gauge shows red.
 Canvas FullBar() {
-  Canvas cv(100, 8);
-  for (int y = 0; y < 8; y++)
-    for (int x = 0; x < 100; x++) {
-      const double t = x / 99.0;
+  const int w = kFullGauge.w, h = kFullGauge.h;
+  Canvas cv(w, h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      const double t = x / (w - 1.0);
       Rgb c = t < 0.5 ? Mix(Rgb{230, 40, 30}, Rgb{250, 200, 40}, t * 2) : Mix(Rgb{250, 200, 40}, Rgb{60, 230, 90}, t * 2 - 1);
       const double shade[8] = {0.35, 1.35, 1.15, 1.0, 0.92, 0.82, 0.7, 0.45};
-      c = c * shade[y];
-      if (y > 1 && y < 7 && x % 10 == 9) c = c * 0.75;
+      c = c * shade[y * 8 / h];
+      if (y > 1 && y < h - 1 && x % 10 == 9) c = c * 0.75;
       cv.Set(x, y, c);
     }
   return cv;
 }
 
 Canvas Logo() {
-  const int w = 345, h = 85, cell = 8;
+  const int w = kTitleLogoCut.w, h = kTitleLogoCut.h, cell = 8;
   Canvas cv(w, h);
   const char* word = "MORVANE";
   const double shear = 0.18, top = 6;
@@ -115,16 +136,16 @@ Canvas Logo() {
 
 Bitmap DrawFontSheet() {
   Sheet sheet(352, 192);
-  const Box logo = {1, 76, 345, 85}, empty = {216, 1, 100, 8}, full = {216, 59, 100, 8};
-  sheet.Blit(Glyphs(kSteelText, false), 0, 0);
-  sheet.Place(EmptyGauge(), empty);
-  sheet.Place(FullBar(), full);
-  sheet.Place(Logo(), logo);
+  auto box = [](const SheetRect& r) { return Box{r.x, r.y, r.w, r.h}; };
+  sheet.Blit(Glyphs(kBrightText, false, true), 0, 0);
+  sheet.Place(EmptyGauge(), box(kEmptyGauge));
+  sheet.Place(FullBar(), box(kFullGauge));
+  sheet.Place(Logo(), box(kTitleLogoCut));
   return sheet.Image();
 }
 
 Bitmap DrawFont2Sheet() {
-  Sheet sheet(192, 192);
-  sheet.Blit(Glyphs(kAmberText, true), 0, 0);
+  Sheet sheet(16 * kGlyphSize, 16 * kGlyphSize);
+  sheet.Blit(Glyphs(kDimText, true, false), 0, 0);
   return sheet.Image();
 }

@@ -1,28 +1,54 @@
-// The HUD panel at screen x 480..640: labels beside where the game draws its
-// numbers, a see-through slot for the energy gauge and the radar's frame.
+// The HUD panel at screen x 480..640: display windows round where the game
+// draws its numbers, a see-through slot for the energy gauge and the radar's
+// frame, each with its label standing clear above it.
+#include <algorithm>
+
 #include "panel_kit.h"
 #include "parts.h"
+#include "run/game_state.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "shell/font_sheet.h"
+#include "shell/hud_layout.h"
 #include "text_paint.h"
 
 namespace {
 
-constexpr int kLeft = 480;  // the picture's left edge on screen
+constexpr int kLeft = kPanel.x;  // the picture's left edge on screen
 
-// Screen rectangles the game draws into (numbers at 12 pixels a digit).
+// Screen rectangles the game draws into.
 struct Slot {
   int x0, y0, x1, y1;
 };
-const Slot kHiScore = {495, 90, 627, 102};
-const Slot kScore = {495, 120, 627, 132};
-const Slot kStage = {591, 150, 627, 162};
-const Slot kTanks = {603, 180, 627, 192};
-const Slot kGauge = {521, 217, 621, 225};
-const Slot kRadar = {488, 274, 633, 467};
+// A number's cells, a glyph wide each.
+constexpr Slot Cells(const NumberSlot& n) { return {n.x, n.y, n.x + kGlyphSize * (n.last + 1), n.y + kGlyphSize}; }
+const Slot kHiScore = Cells(kHiScoreSlot);
+const Slot kScore = Cells(kScoreSlot);
+const Slot kStage = Cells(kStageSlot);
+const Slot kTanks = Cells(kTanksSlot);
+const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kEmptyGauge.w, kGaugeMidY + kEmptyGauge.h / 2};
+// The whole world scaled down, and the marks' one-pixel arms past its far edges.
+const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kMapCols * 120 / kRadarScale + 1,
+                     kRadarTop + kMapRows * 120 / kRadarScale + 1};
 
-void Display(Canvas& cv, const Slot& s, bool seeThrough, int pad) {
-  Window(cv, s.x0 - kLeft - pad, s.y0 - pad, s.x1 - kLeft + pad, s.y1 + pad, seeThrough);
+// The number windows stack in one column as wide as the widest number, a
+// slim bezel round the cells so that the labels between them keep clear.
+constexpr int kNumberBezel = 2, kPad = 2;
+const int kColumnX0 = std::min({kHiScore.x0, kScore.x0, kStage.x0, kTanks.x0}) - kPad;
+const int kColumnX1 = std::max({kHiScore.x1, kScore.x1, kStage.x1, kTanks.x1}) + kPad;
+
+// Rows of bare panel between a label's shadow and the window it names.
+constexpr int kLabelClear = 3;
+
+const TextStyle kLabelText = kAmberText;
+
+void Display(Canvas& cv, const char* label, Slot s, bool seeThrough, int bezel) {
+  Window(cv, s.x0 - kLeft, s.y0, s.x1 - kLeft, s.y1, seeThrough, bezel);
+  PaintLabel(cv, kColumnX0 - kLeft, s.y0 - bezel - kLabelClear - 1 - kLabelRows, label, kLabelText);
+}
+
+void NumberDisplay(Canvas& cv, const char* label, const Slot& cells) {
+  Display(cv, label, {kColumnX0, cells.y0, kColumnX1, cells.y1}, false, kNumberBezel);
 }
 
 void RadarGrid(Canvas& cv) {
@@ -39,11 +65,11 @@ void RadarGrid(Canvas& cv) {
 }  // namespace
 
 Bitmap DrawFramePicture() {
-  Canvas cv(160, 480);
-  MetalPanel(cv, 0, 0, 160, 480, Rgb{58, 66, 80}, 901);
+  Canvas cv(kPanel.w, kPanel.h);
+  MetalPanel(cv, 0, 0, kPanel.w, kPanel.h, Rgb{58, 66, 80}, 901);
   // A heavy rail along the play field's edge.
-  MetalPanel(cv, 0, 0, 6, 480, Rgb{90, 98, 112}, 902);
-  for (int y = 10; y < 480; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
+  MetalPanel(cv, 0, 0, 6, kPanel.h, Rgb{90, 98, 112}, 902);
+  for (int y = 10; y < kPanel.h; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
   // Emblem at the top.
   MetalPanel(cv, 14, 12, 152, 58, Rgb{40, 46, 58}, 903);
   PaintText(cv, 40, 20, "MORVANE", kSteelText);
@@ -53,23 +79,15 @@ Bitmap DrawFramePicture() {
       cv.Set(x, y, y == 38 ? c * 1.4 : y == 43 ? c * 0.5 : c);
     }
 
-  PaintText(cv, 14, 74, "HI-SCORE", kAmberText);
-  Display(cv, kHiScore, false, 3);
-  PaintText(cv, 14, 104, "SCORE", kAmberText);
-  Display(cv, kScore, false, 3);
-  PaintText(cv, 14, 150, "STAGE", kAmberText);
-  Display(cv, kStage, false, 3);
-  PaintText(cv, 14, 180, "TANKS", kAmberText);
-  Display(cv, kTanks, false, 3);
-
-  PaintText(cv, 14, 200, "ENERGY", kAmberText);
-  Display(cv, kGauge, true, 0);
-
-  PaintText(cv, 14, 253, "RADAR", kAmberText);
-  Display(cv, kRadar, false, 0);
+  NumberDisplay(cv, "HI-SCORE", kHiScore);
+  NumberDisplay(cv, "SCORE", kScore);
+  NumberDisplay(cv, "STAGE", kStage);
+  NumberDisplay(cv, "TANKS", kTanks);
+  Display(cv, "ENERGY", kGauge, true, 3);
+  Display(cv, "RADAR", kRadar, false, 3);
   RadarGrid(cv);
 
-  Sheet sheet(160, 480);
+  Sheet sheet(kPanel.w, kPanel.h);
   sheet.Blit(cv, 0, 0);
   return sheet.Image();
 }

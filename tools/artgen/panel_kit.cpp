@@ -13,9 +13,9 @@ void MetalPanel(Canvas& cv, double x0, double y0, double x1, double y1, Rgb base
     }
 }
 
-void Window(Canvas& cv, int x0, int y0, int x1, int y1, bool seeThrough) {
-  for (int y = y0 - 3; y < y1 + 3; y++)
-    for (int x = x0 - 3; x < x1 + 3; x++) {
+void Window(Canvas& cv, int x0, int y0, int x1, int y1, bool seeThrough, int bezel) {
+  for (int y = y0 - bezel; y < y1 + bezel; y++)
+    for (int x = x0 - bezel; x < x1 + bezel; x++) {
       const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
       if (inside) {
         if (seeThrough)
@@ -29,7 +29,7 @@ void Window(Canvas& cv, int x0, int y0, int x1, int y1, bool seeThrough) {
       Rgb c = upper ? Rgb{22, 26, 34} : Rgb{150, 160, 176};
       if (y < y0 && x >= x1) c = Rgb{70, 76, 88};
       if (y >= y1 && x < x0) c = Rgb{70, 76, 88};
-      if (y == y0 - 3 || x == x0 - 3 || y == y1 + 2 || x == x1 + 2) c = c * 0.6;
+      if (y == y0 - bezel || x == x0 - bezel || y == y1 + bezel - 1 || x == x1 + bezel - 1) c = c * 0.6;
       cv.Set(x, y, c);
     }
 }

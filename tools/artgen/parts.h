@@ -12,8 +12,10 @@ const Rgb kPlayer = {86, 132, 176};
 const Rgb kPlayerDark = {48, 72, 100};
 const Rgb kPlayerGlow = {90, 230, 255};
 const Rgb kOlive = {126, 128, 70};
-const Rgb kTan = {168, 142, 92};
-const Rgb kRust = {162, 86, 52};
+// Hulls keep to muted earth colours, darker than sand and snow, so that no
+// bright bullet can hide on one.
+const Rgb kTan = {150, 130, 90};
+const Rgb kRust = {146, 90, 66};
 const Rgb kHeavy = {92, 104, 64};
 const Rgb kGunmetal = {84, 90, 98};
 const Rgb kConcrete = {138, 134, 124};

@@ -4,10 +4,13 @@
 
 #include "platform/common/bmp.h"
 #include "raster.h"
+#include "shell/shot_catalogue.h"
 
 struct Box {
   int x, y, w, h;
 };
+
+inline Box RunBox(const FrameRun& run, int f) { return {run.X(f), run.Y(f), run.w, run.h}; }
 
 class Sheet {
  public:

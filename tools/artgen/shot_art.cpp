@@ -88,25 +88,20 @@ Canvas Blast(int f, Rgb hot, Rgb ring, Rgb edge) {
 
 Bitmap DrawShotSheet() {
   Sheet sheet(420, 352);
-  for (int f = 0; f < 8; f++) sheet.Reserve({32 * f, 0, 32, 32});
-  sheet.Reserve({100, 46, 30, 30});
-  for (int f = 1; f <= 5; f++) {
-    sheet.Reserve({89 + 11 * f, 34, 9, 10});
-    sheet.Reserve({89 + 11 * f, 194, 9, 10});
+  const FrameRun* runs[] = {&kGunShotRun,   &kTargetMarkRun, &kShellRun,
+                            &kBombBlastRun, &kGrenadeRun,    &kGrenadeBlastRun};
+  for (const FrameRun* run : runs)
+    for (int f = 0; f < run->frames; f++) sheet.Reserve(RunBox(*run, f));
+  for (int f = 0; f < kGunShotRun.frames; f++) sheet.Place(GunShot(f), RunBox(kGunShotRun, f));
+  sheet.Place(Reticle(), RunBox(kTargetMarkRun, 0));
+  for (int f = 1; f <= kShellRun.frames; f++) {
+    sheet.Place(Shell(f, pal::kPlayer * 1.2, kCyan * 0.7), RunBox(kShellRun, f - 1));
+    sheet.Place(Shell(f, Rgb{120, 110, 90}, kOrange * 0.8), RunBox(kGrenadeRun, f - 1));
   }
-  for (int f = 0; f < 4; f++) {
-    sheet.Reserve({1 + 105 * f, 88, 103, 103});
-    sheet.Reserve({1 + 105 * f, 248, 103, 103});
-  }
-  for (int f = 0; f < 8; f++) sheet.Place(GunShot(f), {32 * f, 0, 32, 32});
-  sheet.Place(Reticle(), {100, 46, 30, 30});
-  for (int f = 1; f <= 5; f++) {
-    sheet.Place(Shell(f, pal::kPlayer * 1.2, kCyan * 0.7), {89 + 11 * f, 34, 9, 10});
-    sheet.Place(Shell(f, Rgb{120, 110, 90}, kOrange * 0.8), {89 + 11 * f, 194, 9, 10});
-  }
-  for (int f = 0; f < 4; f++) {
-    sheet.Place(Blast(f, kWhite, kCyan, kBlue), {1 + 105 * f, 88, 103, 103});
-    sheet.Place(Blast(f, kYellowHot, kOrange, kDeepRed), {1 + 105 * f, 248, 103, 103});
+  for (int f = 0; f < kBombBlastRun.frames; f++) {
+    sheet.Place(Blast(f, kWhite, kCyan, kBlue), RunBox(kBombBlastRun, f));
+    // Fire with no blue in it, so the blast stays fire-coloured on snow.
+    sheet.Place(Blast(f, Rgb{255, 176, 0}, Rgb{255, 104, 0}, Rgb{180, 28, 0}), RunBox(kGrenadeBlastRun, f));
   }
   return sheet.Image();
 }

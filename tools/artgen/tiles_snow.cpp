@@ -8,8 +8,10 @@
 
 namespace {
 
-const Rgb kSnow = {222, 230, 240};
-const Rgb kSnowShade = {176, 190, 212};
+// Overcast snow, grey-blue rather than white, so that fire and shots, which
+// are added onto the ground, still show on it.
+const Rgb kSnow = {168, 181, 202};
+const Rgb kSnowShade = {130, 147, 176};
 const Rgb kBunker = {128, 132, 138};
 
 // Every snow floor starts from the same ground so that they join seamlessly.
@@ -34,12 +36,12 @@ Canvas Ruts(bool vertical) {
 }
 
 Canvas Ice() {
-  Canvas cv = Ground(Rgb{150, 190, 220}, Rgb{110, 150, 190}, 2600, 0.02, 2);
+  Canvas cv = Ground(Rgb{118, 156, 188}, Rgb{88, 124, 160}, 2600, 0.02, 2);
   for (int y = 0; y < kTile; y++)
     for (int x = 0; x < kTile; x++) {
       const double n = TileFbm(x, y, 2601, 4, 3);
-      if (std::fabs(n - 0.5) < 0.01) cv.Set(x, y, Rgb{230, 245, 255});
-      if ((x + 2 * y) % 53 == 0 && TileFbm(x, y, 2602, 3, 2) > 0.5) cv.Set(x, y, Rgb{240, 250, 255});
+      if (std::fabs(n - 0.5) < 0.01) cv.Set(x, y, Rgb{178, 206, 228});
+      if ((x + 2 * y) % 53 == 0 && TileFbm(x, y, 2602, 3, 2) > 0.5) cv.Set(x, y, Rgb{196, 220, 238});
     }
   return cv;
 }
@@ -103,7 +105,7 @@ Canvas Pines(int n, uint32_t seed) {
           Rgb col = Rgb{30, 74, 50} * (0.7 + 0.2 * layer + 0.25 * (1 - t));
           const double lit = -(dx + dy) / (d + 0.01);
           if (lit > 0.35 && t > 0.35 && Hash(x, y, seed + layer) > 0.25)
-            col = Mix(Rgb{240, 246, 255}, Rgb{180, 196, 220}, 1 - lit);
+            col = Mix(Rgb{212, 222, 238}, kSnowShade, 1 - lit);
           cv.Set(x, y, col);
         }
     }

@@ -6,6 +6,8 @@
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
+#include "shell/font_sheet.h"
+#include "shell/title_layout.h"
 #include "units.h"
 
 namespace {
@@ -38,17 +40,19 @@ void GroundGrid(Canvas& cv) {
   }
 }
 
+// A glow round the logo's place, with a line of light above and below it.
 void LogoHalo(Canvas& cv) {
-  for (int y = 80; y < 214; y++)
+  const int cx = kLogoCentreX, cy = kLogoCentreY, lines = kTitleLogoCut.h / 2 + 10;
+  for (int y = cy - 67; y < cy + 67; y++)
     for (int x = 0; x < 640; x++) {
-      const double dx = (x - 320) / 260.0, dy = (y - 147) / 62.0;
+      const double dx = (x - cx) / 260.0, dy = (y - cy) / 62.0;
       const double d = dx * dx + dy * dy;
       if (d < 1) cv.Set(x, y, cv.Get(x, y) + Rgb{30, 60, 110} * (1 - d) * 0.6);
     }
-  for (int x = 40; x < 600; x++) {
-    const double fade = 1 - std::fabs(x - 320) / 280.0;
-    cv.Set(x, 96, cv.Get(x, 96) + Rgb{80, 130, 200} * fade);
-    cv.Set(x, 200, cv.Get(x, 200) + Rgb{200, 60, 40} * fade);
+  for (int x = cx - 280; x < cx + 280; x++) {
+    const double fade = 1 - std::fabs(x - cx) / 280.0;
+    cv.Set(x, cy - lines, cv.Get(x, cy - lines) + Rgb{80, 130, 200} * fade);
+    cv.Set(x, cy + lines, cv.Get(x, cy + lines) + Rgb{200, 60, 40} * fade);
   }
 }
 
@@ -83,12 +87,15 @@ Bitmap DrawTitleBackground() {
   GroundGrid(cv);
   Silhouette(cv);
   LogoHalo(cv);
-  // Menu plate: x 150..500, y 244..410. The menu rows are drawn before this
-  // picture, so its inside stays black (see-through) to let them show.
-  MetalPanel(cv, 150, 244, 500, 412, Rgb{30, 36, 48}, 501);
-  for (int y = 250; y < 406; y++)
-    for (int x = 156; x < 494; x++) cv.Clear(x, y);
-  for (int x = 156; x < 494; x++) cv.Set(x, 326, Rgb{60, 70, 90});
+  // Menu plate round the high score, the difficulties and the rows. The
+  // rows are drawn before this picture, so its inside stays black
+  // (see-through) to let them show.
+  const int x0 = kMenuCursorX - 14, x1 = kDifficultyX[3] + 6 * kGlyphSize + 16;
+  const int y0 = kTitleHiScoreY - 12, y1 = kMenuRowsY + kMenuRowCount * kMenuRowStep + 12;
+  MetalPanel(cv, x0, y0, x1, y1, Rgb{30, 36, 48}, 501);
+  for (int y = y0 + 6; y < y1 - 6; y++)
+    for (int x = x0 + 6; x < x1 - 6; x++) cv.Clear(x, y);
+  for (int x = x0 + 6; x < x1 - 6; x++) cv.Set(x, kMenuRowsY - 10, Rgb{60, 70, 90});
   // Screen border.
   for (int y = 0; y < 480; y++)
     for (int x = 0; x < 640; x++) {
