@@ -1,40 +1,19 @@
 // A stage-1 frame drawn by the game's own renderer into the real window.
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 
-#include "actors/fixed_math.h"
 #include "actors/world.h"
-#include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "run/game_state.h"
 #include "run/stage.h"
-#include "shell/assets.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
 
-class PlayFieldTest : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
-  }
-  void TearDown() override {
-    enemyList.Clear();
-    turretList.Clear();
-    terrain.Clear();
-    gs = GameState();
-    ASSERT_EQ(chdir(oldDir_), 0);
-    WindowTest::TearDown();
-  }
-  char oldDir_[4096];
-};
+class PlayFieldTest : public GameDataTest {};
 
 int CountLit(const Bitmap& b, int x0, int x1) {
   int lit = 0;
@@ -44,11 +23,7 @@ int CountLit(const Bitmap& b, int x0, int x1) {
 }
 
 TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
-  OpenWindow();
-  BuildTrigTables();
-  WireControllers();
-  LoadAssets();
-  gs = GameState();
+  StartUpGame();
   gs.stage = 1;
   gs.energy = 5000;
   gs.worldWidth = 1440;

@@ -2,7 +2,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include "actors/fixed_math.h"
+#include "actors/world.h"
+#include "enemies/controllers.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+#include "shell/assets.h"
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -51,6 +60,34 @@ std::string WindowTest::RendererName() {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_backend::TheVideo().renderer, &info) != 0) return "";
   return info.name;
+}
+
+void GameDataTest::SetUp() {
+  WindowTest::SetUp();
+  if (IsSkipped() || HasFatalFailure()) return;
+  ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+  ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
+}
+
+void GameDataTest::TearDown() {
+  enemyList.Clear();
+  turretList.Clear();
+  bulletList.Clear();
+  effectList.Clear();
+  itemList.Clear();
+  grenadeList.Clear();
+  terrain.Clear();
+  gs = GameState();
+  if (oldDir_[0]) EXPECT_EQ(chdir(oldDir_), 0);
+  WindowTest::TearDown();
+}
+
+void GameDataTest::StartUpGame() {
+  OpenWindow();
+  BuildTrigTables();
+  WireControllers();
+  LoadAssets();
+  gs = GameState();
 }
 
 }  // namespace window_test

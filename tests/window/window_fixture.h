@@ -25,4 +25,17 @@ class WindowTest : public ::testing::Test {
   bool open_ = false;
 };
 
+// Runs in the build folder, where the game's data folder is, and leaves the
+// game's global lists and state empty behind it.
+class GameDataTest : public WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Loads every picture and sets up what the game's start-up sets up.
+  void StartUpGame();
+
+ private:
+  char oldDir_[4096] = {};
+};
+
 }  // namespace window_test
