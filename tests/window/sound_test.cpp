@@ -18,9 +18,11 @@ TEST(MixMathTest, VolumeFollowsTheDecibelRule) {
   struct Case {
     int volume, mixer;
   };
-  // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1, 50 dB is 0.4.
-  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4},
-                        {5000, 0},    {0, 0},     {-5, 0},    {12000, 128}};
+  // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1. Below
+  // 0.5 the rounding would silence a sound, so 50 dB down (0.4, the enemy
+  // fire) and 99.99 dB down keep the quietest audible step.
+  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4}, {5000, 1},
+                        {1, 1},       {0, 0},     {-5, 0},    {12000, 128}};
   for (const Case& c : cases) EXPECT_EQ(sdl_backend::MixerVolume(c.volume), c.mixer) << c.volume;
 }
 
