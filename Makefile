@@ -3,7 +3,7 @@ BUILD    ?= build
 PLAY     ?= play
 JOBS     ?= 2
 PACKAGES := cmake g++ make libgtest-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-TEST_PACKAGES := xvfb xauth matchbox-window-manager
+TEST_PACKAGES := xvfb xauth matchbox-window-manager libxtst-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all run test build deps test-deps sanitize clean

@@ -78,7 +78,9 @@ void GameDataTest::TearDown() {
   grenadeList.Clear();
   terrain.Clear();
   gs = GameState();
-  if (oldDir_[0]) EXPECT_EQ(chdir(oldDir_), 0);
+  if (oldDir_[0]) {
+    EXPECT_EQ(chdir(oldDir_), 0);
+  }
   WindowTest::TearDown();
 }
 
