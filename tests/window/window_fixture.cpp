@@ -4,7 +4,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "actors/fixed_math.h"
 #include "actors/world.h"
@@ -20,6 +22,15 @@
 #include "xvfb_session.h"
 
 namespace window_test {
+
+bool PumpUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 200; i++) {
+    if (condition()) return true;
+    PumpMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
 
 void WindowTest::SetUp() {
   const XSession& x = StartSession();

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/common/bmp.h"
 
 namespace window_test {
+
+// Pumps the kit's messages until the condition holds or two seconds pass.
+bool PumpUntil(const std::function<bool()>& condition);
 
 class WindowTest : public ::testing::Test {
  protected:

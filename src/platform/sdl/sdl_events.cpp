@@ -7,14 +7,29 @@
 namespace sdl_backend {
 namespace {
 
-void HandleWindowEvent(const SDL_WindowEvent& event) {
+// True when keys held at a focus gain wait to be read as presses.
+bool HandleWindowEvent(const SDL_WindowEvent& event) {
   Video& v = TheVideo();
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
     v.focus = true;
-    PressKeysHeldAtFocus();
-  } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-    v.focus = false;
+    return PressKeysHeldAtFocus();
   }
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) v.focus = false;
+  return false;
+}
+
+// One round of SDL's polling; true when it left X events for another round.
+bool PollRound() {
+  bool again = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) TheVideo().closing = true;
+    if (event.type == SDL_WINDOWEVENT && HandleWindowEvent(event.window)) again = true;
+    if (TakeFullScreenShortcut(event)) ToggleFullScreen();
+    HandleControllerEvent(event);
+    HandleX11Event(event);
+  }
+  return again;
 }
 
 }  // namespace
@@ -22,14 +37,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 
 int PumpMessages() {
   sdl_backend::Video& v = sdl_backend::TheVideo();
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) v.closing = true;
-    if (event.type == SDL_WINDOWEVENT) sdl_backend::HandleWindowEvent(event.window);
-    if (sdl_backend::TakeFullScreenShortcut(event)) sdl_backend::ToggleFullScreen();
-    sdl_backend::HandleControllerEvent(event);
-    sdl_backend::HandleX11Event(event);
-  }
+  // SDL reads the window system once per round, so the held keys handed to
+  // it at a focus gain come in with a second round.
+  if (sdl_backend::PollRound()) sdl_backend::PollRound();
   // A window destroyed from outside ends the game as a close does.
   if (sdl_backend::X11WindowLost()) {
     v.closing = true;

@@ -76,9 +76,10 @@ void HandleX11Event(const SDL_Event& event) {
   if (x.type == DestroyNotify && x.xdestroywindow.window == w.window) w.lost = true;
 }
 
-void PressKeysHeldAtFocus() {
+bool PressKeysHeldAtFocus() {
   const Watch& w = TheWatch();
-  if (!w.display || w.lost) return;
+  if (!w.display || w.lost) return false;
+  bool pressed = false;
   char keys[32];
   XQueryKeymap(w.display, keys);
   for (int code = 8; code < 256; code++) {
@@ -97,7 +98,9 @@ void PressKeysHeldAtFocus() {
     // Into this connection's own queue: SDL reads it as the key going down,
     // named by its own keyboard map.
     XPutBackEvent(w.display, &press);
+    pressed = true;
   }
+  return pressed;
 }
 
 }  // namespace sdl_backend

@@ -16,7 +16,8 @@ bool X11WindowLost();
 // Takes SDL's window-system events (SDL_SYSWMEVENT) for the watch.
 void HandleX11Event(const SDL_Event& event);
 // SDL brings in only the modifier keys held when the window gains focus; hand
-// it the other held keys as presses.
-void PressKeysHeldAtFocus();
+// it the other held keys as presses, read at its next look at the window
+// system. False when no key was handed over.
+bool PressKeysHeldAtFocus();
 
 }  // namespace sdl_backend
