@@ -27,6 +27,8 @@ Loader& TheLoader() {
 }
 
 void Work() {
+  // The frames being drawn meanwhile come first.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
   Loader& l = TheLoader();
   std::unique_lock<std::mutex> hold(l.lock);
   for (;;) {
