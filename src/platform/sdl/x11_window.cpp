@@ -25,7 +25,9 @@ Watch& TheWatch() {
 int OnError(Display* display, XErrorEvent* error) {
   Watch& w = TheWatch();
   // Requests still naming the destroyed window fail; they end nothing.
-  if (w.lost || (display == w.display && error->resourceid == w.window)) {
+  const bool windowGone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                          error->resourceid == w.window;
+  if (display == w.display && (w.lost || windowGone)) {
     w.lost = true;
     return 0;
   }
