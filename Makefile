@@ -4,7 +4,7 @@ PLAY     ?= play
 JOBS     ?= 2
 PREFIX   ?= /usr/local
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager
+TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all run test build game deps test-deps install sanitize clean

@@ -164,13 +164,21 @@ TEST_F(LaunchTest, WithoutAUserDataFolderTheGamePlaysAndKeepsNothing) {
   EXPECT_EQ(Written(), std::vector<std::string>());
 }
 
+TEST_F(LaunchTest, WindowAsksTheKitForAWindowBeforeItOpens) {
+  LinkData(beside_);
+  StartARunAndQuit();
+  EXPECT_FALSE(headless::Windowed());  // full screen unless asked
+  EXPECT_EQ(Launch({"--save-dir", ".", "--window"}), 0);
+  EXPECT_TRUE(headless::Windowed());
+}
+
 TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
   LinkData(beside_);
   const std::vector<std::vector<std::string>> lines = {
       {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"}};
   for (const auto& args : lines) {
     EXPECT_EQ(Launch(args), 2) << args[0];
-    EXPECT_EQ(errors_, "usage: morvane [--save-dir FOLDER]\n");
+    EXPECT_EQ(errors_, "usage: morvane [--window] [--save-dir FOLDER]\n");
     EXPECT_EQ(headless::WindowTitle(), "");
   }
   EXPECT_EQ(Written(), std::vector<std::string>());

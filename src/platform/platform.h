@@ -5,10 +5,12 @@
 #pragma once
 
 int SetWindowTitle(const char* text);
+void SetWindowed(int windowed);  // before PlatformInit: 1 opens a window, 0 full screen
 int PlatformInit();  // 0, or -1 when no real display can be opened
 int SetScreenMode(int width, int height, int colourBits, int refreshHz);
 int PlatformEnd();
 int PumpMessages();  // -1 once the window is closing
+int WindowHasFocus();  // 1 while the game's window has keyboard focus
 int NowMs();         // monotonic milliseconds
 void SleepMs(int ms);
 

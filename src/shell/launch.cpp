@@ -40,7 +40,7 @@ std::string FindDataFolder(const std::string& programFolder) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: %s [--save-dir FOLDER]\n", kProgramName);
+  std::fprintf(stderr, "usage: %s [--window] [--save-dir FOLDER]\n", kProgramName);
   return 2;
 }
 
@@ -49,8 +49,13 @@ int Usage() {
 int LaunchGame(int argc, char** argv) {
   const char* saveDir = nullptr;
   for (int i = 1; i < argc; i++) {
-    if (std::strcmp(argv[i], "--save-dir") != 0 || i + 1 >= argc || saveDir) return Usage();
-    saveDir = argv[++i];
+    if (std::strcmp(argv[i], "--window") == 0) {
+      SetWindowed(1);
+    } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc && !saveDir) {
+      saveDir = argv[++i];
+    } else {
+      return Usage();
+    }
   }
 
   const char* programFolder = ProgramFolder();

@@ -7,7 +7,11 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 #include "test_files.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -67,8 +71,6 @@ void Check(bool ok, const char* what) {
   }
 }
 
-}  // namespace
-
 int ChildInitWithoutDisplay() {
   SetWindowTitle("MORVANE");
   const int init = PlatformInit();
@@ -98,6 +100,59 @@ int ChildInitWithoutAudio() {
   PlatformEnd();
   RemoveTempFolder(folder);
   return failures;
+}
+
+int ChildOpenAndEnd() {
+  Check(PlatformInit() == 0, "PlatformInit succeeds");
+  Check(DrawPixel(3, 3, 0xFFFFFF) == 0 && FlipScreen() == 0, "the picture works");
+  Check(PlatformEnd() == 0, "PlatformEnd succeeds");
+  return failures;
+}
+
+// Another X client destroys the game's window, or kills its connection to the
+// X server; the game then runs frames until it sees the close, and ends.
+int ChildWindowLost(bool killClient) {
+  SetWindowTitle("MORVANE");
+  Check(PlatformInit() == 0, "PlatformInit succeeds");
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  Check(SDL_GetWindowWMInfo(sdl_backend::TheVideo().window, &info), "the X window is known");
+  Display* other = XOpenDisplay(nullptr);
+  Check(other != nullptr, "a second connection opens");
+  if (!other || failures) return failures;
+  if (killClient) {
+    XKillClient(other, info.info.x11.window);
+  } else {
+    XDestroyWindow(other, info.info.x11.window);
+  }
+  XSync(other, False);
+  XCloseDisplay(other);
+  int pump = 0;
+  for (int frame = 0; frame < 300 && pump != -1; frame++) {
+    pump = PumpMessages();
+    DrawPixel(3, 3, 0xFFFFFF);
+    FlipScreen();
+    ClearScreen();
+    SleepMs(10);
+  }
+  Check(pump == -1, "the pump reports the window closing");
+  Check(PumpMessages() == -1, "and goes on reporting it");
+  Check(FlipScreen() == -1, "nothing is shown any more");
+  Check(WindowHasFocus() == 0, "no focus without a window");
+  Check(PlatformEnd() == 0, "PlatformEnd succeeds");
+  std::printf("ended\n");
+  return failures;
+}
+
+}  // namespace
+
+int RunChildSide(const char* mode) {
+  if (std::strcmp(mode, kChildNoDisplay) == 0) return ChildInitWithoutDisplay();
+  if (std::strcmp(mode, kChildNoAudio) == 0) return ChildInitWithoutAudio();
+  if (std::strcmp(mode, kChildOpenAndEnd) == 0) return ChildOpenAndEnd();
+  if (std::strcmp(mode, kChildWindowDestroyed) == 0) return ChildWindowLost(false);
+  if (std::strcmp(mode, kChildClientKilled) == 0) return ChildWindowLost(true);
+  return -1;
 }
 
 }  // namespace window_test

@@ -9,6 +9,9 @@ namespace window_test {
 
 constexpr const char* kChildNoDisplay = "--child-init-without-display";
 constexpr const char* kChildNoAudio = "--child-init-without-audio";
+constexpr const char* kChildOpenAndEnd = "--child-open-and-end";
+constexpr const char* kChildWindowDestroyed = "--child-window-destroyed";
+constexpr const char* kChildClientKilled = "--child-client-killed";
 
 struct ChildResult {
   int exitCode = -1;  // -1 when it did not exit normally
@@ -19,8 +22,8 @@ struct ChildResult {
 ChildResult RunChild(const char* mode, const std::vector<std::string>& unset,
                      const std::vector<std::pair<std::string, std::string>>& set);
 
-// The child sides; each returns the process exit code, 0 for success.
-int ChildInitWithoutDisplay();
-int ChildInitWithoutAudio();
+// The child side of `mode`: the process exit code, 0 for success; -1 when
+// `mode` names no child.
+int RunChildSide(const char* mode);
 
 }  // namespace window_test

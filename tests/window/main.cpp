@@ -15,10 +15,8 @@ class StopXvfbAtExit : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], window_test::kChildNoDisplay) == 0)
-    return window_test::ChildInitWithoutDisplay();
-  if (argc == 2 && std::strcmp(argv[1], window_test::kChildNoAudio) == 0)
-    return window_test::ChildInitWithoutAudio();
+  if (argc == 2 && std::strncmp(argv[1], "--child-", 8) == 0)
+    return window_test::RunChildSide(argv[1]);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new StopXvfbAtExit);
   return RUN_ALL_TESTS();

@@ -1,12 +1,8 @@
 // Frames drawn by the game's own renderer into the real window.
-#include <unistd.h>
-
 #include <algorithm>
 #include <string>
 
-#include "actors/fixed_math.h"
 #include "actors/world.h"
-#include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
@@ -20,19 +16,12 @@
 namespace window_test {
 namespace {
 
-class PlayFieldTest : public WindowTest {
+class PlayFieldTest : public GameDataTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
-  }
   void TearDown() override {
     ClearScene();
-    ASSERT_EQ(chdir(oldDir_), 0);
-    WindowTest::TearDown();
+    GameDataTest::TearDown();
   }
-  char oldDir_[4096];
 };
 
 int CountLit(const Bitmap& b, int x0, int x1) {
@@ -43,11 +32,7 @@ int CountLit(const Bitmap& b, int x0, int x1) {
 }
 
 TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
-  OpenWindow();
-  BuildTrigTables();
-  WireControllers();
-  LoadAssets();
-  gs = GameState();
+  StartUpGame();
   gs.stage = 1;
   gs.energy = 5000;
   gs.worldWidth = 1440;

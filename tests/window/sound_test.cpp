@@ -1,4 +1,5 @@
 // Sound effects and music through SDL_mixer, on its dummy audio driver.
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -18,9 +19,11 @@ TEST(MixMathTest, VolumeFollowsTheDecibelRule) {
   struct Case {
     int volume, mixer;
   };
-  // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1, 50 dB is 0.4.
-  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4},
-                        {5000, 0},    {0, 0},     {-5, 0},    {12000, 128}};
+  // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1. Below
+  // 0.5 the rounding would silence a sound, so 50 dB down (0.4, the enemy
+  // fire) and 99.99 dB down keep the quietest audible step.
+  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4}, {5000, 1},
+                        {1, 1},       {0, 0},     {-5, 0},    {12000, 128}};
   for (const Case& c : cases) EXPECT_EQ(sdl_backend::MixerVolume(c.volume), c.mixer) << c.volume;
 }
 
@@ -140,6 +143,15 @@ TEST_F(SoundTest, VolumeReachesTheMixerAndFreeAllStopsEverything) {
   EXPECT_EQ(PlaySound(0, 1, 1), -1);
 }
 
+// Music loads off the game's thread and starts from the message pump.
+bool MusicStartsWithinSeconds() {
+  for (int i = 0; i < 500 && !Mix_PlayingMusic(); i++) {
+    PumpMessages();
+    SDL_Delay(10);
+  }
+  return Mix_PlayingMusic();
+}
+
 TEST_F(SoundTest, MusicLoopsInBothMidiModesAndStops) {
   const std::string mid = folder_ + "/music.mid";
   ASSERT_TRUE(WriteMidi(mid));
@@ -147,17 +159,44 @@ TEST_F(SoundTest, MusicLoopsInBothMidiModesAndStops) {
     SCOPED_TRACE("MIDI mode " + std::to_string(mode));
     EXPECT_EQ(SelectMidiMode(mode), 0);
     ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0) << Mix_GetError();
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(MusicStartsWithinSeconds());
     EXPECT_EQ(StopMusic(), 0);
     EXPECT_FALSE(Mix_PlayingMusic());
   }
   // A new piece replaces the one playing; a missing one leaves silence.
   ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0);
+  ASSERT_TRUE(MusicStartsWithinSeconds());
   ASSERT_EQ(PlayMusic(mid.c_str(), 3), 0);
-  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(MusicStartsWithinSeconds());
   EXPECT_EQ(PlayMusic((folder_ + "/missing.mid").c_str(), 3), -1);
   EXPECT_FALSE(Mix_PlayingMusic());
   EXPECT_EQ(StopMusic(), 0);
+}
+
+TEST_F(SoundTest, MusicStoppedWhileLoadingNeverStarts) {
+  const std::string first = folder_ + "/first.mid", second = folder_ + "/second.mid";
+  ASSERT_TRUE(WriteMidi(first));
+  ASSERT_TRUE(WriteMidi(second));
+  // The game's music change: the piece on one path, stopped, then on the other.
+  ASSERT_EQ(PlayMusic(first.c_str(), 3), 0);
+  ASSERT_EQ(StopMusic(), 0);
+  ASSERT_EQ(PlayMusic(second.c_str(), 3), 0);
+  ASSERT_TRUE(MusicStartsWithinSeconds());
+  // Loads finish in order, so the stopped one has been dealt with by now.
+  ASSERT_EQ(StopMusic(), 0);
+  for (int i = 0; i < 20; i++) {
+    PumpMessages();
+    SDL_Delay(10);
+  }
+  EXPECT_FALSE(Mix_PlayingMusic());
+  // Stopped before its load ends, a piece stays silent too.
+  ASSERT_EQ(PlayMusic(first.c_str(), 3), 0);
+  ASSERT_EQ(StopMusic(), 0);
+  for (int i = 0; i < 50; i++) {
+    PumpMessages();
+    SDL_Delay(10);
+  }
+  EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace

@@ -2,7 +2,18 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include "actors/fixed_math.h"
+#include "actors/world.h"
+#include "enemies/controllers.h"
+#include "run/game_state.h"
+#include "run/terrain.h"
+#include "shell/assets.h"
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -11,6 +22,15 @@
 #include "xvfb_session.h"
 
 namespace window_test {
+
+bool PumpUntil(const std::function<bool()>& condition) {
+  for (int i = 0; i < 200; i++) {
+    if (condition()) return true;
+    PumpMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return condition();
+}
 
 void WindowTest::SetUp() {
   const XSession& x = StartSession();
@@ -51,6 +71,36 @@ std::string WindowTest::RendererName() {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(sdl_backend::TheVideo().renderer, &info) != 0) return "";
   return info.name;
+}
+
+void GameDataTest::SetUp() {
+  WindowTest::SetUp();
+  if (IsSkipped() || HasFatalFailure()) return;
+  ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+  ASSERT_EQ(chdir(MORVANE_BUILD_DIR), 0);  // where the data folder is
+}
+
+void GameDataTest::TearDown() {
+  enemyList.Clear();
+  turretList.Clear();
+  bulletList.Clear();
+  effectList.Clear();
+  itemList.Clear();
+  grenadeList.Clear();
+  terrain.Clear();
+  gs = GameState();
+  if (oldDir_[0]) {
+    EXPECT_EQ(chdir(oldDir_), 0);
+  }
+  WindowTest::TearDown();
+}
+
+void GameDataTest::StartUpGame() {
+  OpenWindow();
+  BuildTrigTables();
+  WireControllers();
+  LoadAssets();
+  gs = GameState();
 }
 
 }  // namespace window_test

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/common/bmp.h"
 
 namespace window_test {
+
+// Pumps the kit's messages until the condition holds or two seconds pass.
+bool PumpUntil(const std::function<bool()>& condition);
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -23,6 +27,19 @@ class WindowTest : public ::testing::Test {
 
   std::string folder_;
   bool open_ = false;
+};
+
+// Runs in the build folder, where the game's data folder is, and leaves the
+// game's global lists and state empty behind it.
+class GameDataTest : public WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Loads every picture and sets up what the game's start-up sets up.
+  void StartUpGame();
+
+ private:
+  char oldDir_[4096] = {};
 };
 
 }  // namespace window_test

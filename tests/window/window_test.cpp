@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <thread>
+#include <vector>
 
 #include "child_process.h"
 #include "platform/platform.h"
@@ -15,6 +18,7 @@
 #include "xvfb_session.h"
 
 // Xlib's macros (None, Bool, ...) clash with GoogleTest's names: include last.
+#include "real_window.h"
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -22,58 +26,6 @@
 
 namespace window_test {
 namespace {
-
-// Pumps SDL until the condition holds or two seconds pass.
-bool PumpUntil(const std::function<bool()>& condition) {
-  for (int i = 0; i < 200; i++) {
-    if (condition()) return true;
-    PumpMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return condition();
-}
-
-class RealWindowTest : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    OpenWindow();
-    if (HasFatalFailure()) return;
-    x_.reset(XOpenDisplay(nullptr));
-    ASSERT_TRUE(x_);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(sdl_backend::TheVideo().window, &info));
-    window_ = info.info.x11.window;
-  }
-
-  bool CoversTheScreen() {
-    Window root;
-    int x, y;
-    unsigned w = 0, h = 0, border, depth;
-    XGetGeometry(x_.get(), window_, &root, &x, &y, &w, &h, &border, &depth);
-    return static_cast<int>(w) == kScreenW && static_cast<int>(h) == kScreenH;
-  }
-
-  void SendKey(KeySym key, bool down) {
-    XEvent e = {};
-    e.xkey.type = down ? KeyPress : KeyRelease;
-    e.xkey.display = x_.get();
-    e.xkey.window = window_;
-    e.xkey.root = DefaultRootWindow(x_.get());
-    e.xkey.keycode = XKeysymToKeycode(x_.get(), key);
-    e.xkey.same_screen = True;
-    XSendEvent(x_.get(), window_, True, down ? KeyPressMask : KeyReleaseMask, &e);
-    XFlush(x_.get());
-  }
-
-  struct CloseDisplay {
-    void operator()(Display* d) const { XCloseDisplay(d); }
-  };
-  std::unique_ptr<Display, CloseDisplay> x_;
-  Window window_ = 0;
-};
 
 TEST_F(RealWindowTest, OpensFullScreenOnTheX11Display) {
   EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
@@ -179,6 +131,17 @@ TEST_F(RealWindowTest, KeysReachIsKeyDownAndReadPad) {
   }
 }
 
+TEST_F(RealWindowTest, WindowHasFocusFollowsTheKeyboardFocus) {
+  EXPECT_TRUE(PumpUntil([] { return WindowHasFocus() == 1; }));
+  // Another client takes the keyboard away, then hands it back.
+  XSetInputFocus(x_.get(), DefaultRootWindow(x_.get()), RevertToParent, CurrentTime);
+  XFlush(x_.get());
+  EXPECT_TRUE(PumpUntil([] { return WindowHasFocus() == 0; }));
+  XSetInputFocus(x_.get(), window_, RevertToParent, CurrentTime);
+  XFlush(x_.get());
+  EXPECT_TRUE(PumpUntil([] { return WindowHasFocus() == 1; }));
+}
+
 // SDL's virtual joysticks stand in for pads plugged in and out while running.
 class VirtualPad {
  public:
@@ -247,13 +210,62 @@ TEST(StartUpTest, FailsWithoutADisplay) {
   EXPECT_EQ(child.exitCode, 0) << child.output;
 }
 
-TEST(StartUpTest, RunsSilentWithoutASoundDevice) {
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+  return n;
+}
+
+// Silent play is said once on stderr, and only when there is no sound.
+TEST(StartUpTest, SaysOnceWhenItRunsSilent) {
   const XSession& x = StartSession();
   if (!x.skipReason.empty()) GTEST_SKIP() << x.skipReason;
   ASSERT_TRUE(x.failure.empty()) << x.failure;
-  const ChildResult child =
-      RunChild(kChildNoAudio, {}, {{"SDL_AUDIODRIVER", "no-such-driver"}, {"DISPLAY", x.display}});
-  EXPECT_EQ(child.exitCode, 0) << child.output;
+  const std::string folder = MakeTempFolder();
+  struct Case {
+    const char* what;
+    const char* mode;
+    std::vector<std::pair<std::string, std::string>> env;
+    int said;
+  };
+  const Case cases[] = {
+      {"no audio driver starts", kChildNoAudio, {{"SDL_AUDIODRIVER", "no-such-driver"}}, 1},
+      {"the device does not open",
+       kChildNoAudio,
+       {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/nonexistent/folder/audio.raw"}},
+       1},
+      {"the dummy driver plays to nowhere", kChildOpenAndEnd, {{"SDL_AUDIODRIVER", "dummy"}}, 1},
+      {"a working device",
+       kChildOpenAndEnd,
+       {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", folder + "/audio.raw"}},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::string, std::string>> env = c.env;
+    env.push_back({"DISPLAY", x.display});
+    const ChildResult child = RunChild(c.mode, {}, env);
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_EQ(CountOf(child.output, "MORVANE: no sound device ("), c.said) << child.output;
+  }
+  RemoveTempFolder(folder);
+}
+
+// Another X client destroying the window, or killing the game's connection,
+// ends the game as closing the window does: no X error, exit code 0.
+TEST(WindowLossTest, EndsAsACloseDoes) {
+  const XSession& x = StartSession();
+  if (!x.skipReason.empty()) GTEST_SKIP() << x.skipReason;
+  ASSERT_TRUE(x.failure.empty()) << x.failure;
+  for (const char* mode : {kChildWindowDestroyed, kChildClientKilled}) {
+    SCOPED_TRACE(mode);
+    const ChildResult child =
+        RunChild(mode, {}, {{"SDL_AUDIODRIVER", "dummy"}, {"DISPLAY", x.display}});
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_EQ(CountOf(child.output, "ended"), 1) << child.output;
+    EXPECT_EQ(CountOf(child.output, "X Error"), 0) << child.output;
+    EXPECT_EQ(CountOf(child.output, "X connection"), 0) << child.output;
+  }
 }
 
 }  // namespace

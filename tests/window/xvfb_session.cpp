@@ -99,7 +99,9 @@ bool WindowManagerRunning(Display* x) {
 }
 
 bool StartWindowManager() {
-  const char* const argv[] = {"matchbox-window-manager", "-use_titlebar", "no", nullptr};
+  // With a title bar a plain window is smaller than the screen, as on a
+  // desktop, while a full-screen one still covers it all.
+  const char* const argv[] = {"matchbox-window-manager", "-use_titlebar", "yes", nullptr};
   session.windowManager = Spawn(argv);
   Display* x = XOpenDisplay(session.display.c_str());
   if (!x) {

@@ -1,5 +1,6 @@
 // A private X display for the window tests: Xvfb plus a window manager, so a
-// full-screen-desktop window really gets the whole screen.
+// full-screen-desktop window really gets the whole screen and a plain window
+// gets the screen less the manager's title bar.
 #pragma once
 #include <sys/types.h>
 

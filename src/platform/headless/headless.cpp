@@ -33,6 +33,8 @@ struct State {
   int pad = 0;
   bool keys[256] = {};
   bool closing = false;
+  bool focus = true;
+  bool windowed = false;
   std::function<void(long)> flipHook;
   int clock = 0;
   int msPerRead = 1;
@@ -131,6 +133,8 @@ void SetKey(int scanCode, bool down) {
   if (scanCode >= 0 && scanCode < 256) S().keys[scanCode] = down;
 }
 void SetWindowClosing(bool closing) { S().closing = closing; }
+void SetFocus(bool focus) { S().focus = focus; }
+bool Windowed() { return S().windowed; }
 void OnFlip(std::function<void(long)> hook) { S().flipHook = std::move(hook); }
 void SetClock(int ms, int msPerRead) {
   S().clock = ms;
@@ -199,6 +203,7 @@ int SetWindowTitle(const char* text) {
   S().title = text ? text : "";
   return 0;
 }
+void SetWindowed(int windowed) { S().windowed = windowed != 0; }
 int PlatformInit() {
   S().initialised = true;
   return 0;
@@ -209,6 +214,7 @@ int PlatformEnd() {
   return 0;
 }
 int PumpMessages() { return S().closing ? -1 : 0; }
+int WindowHasFocus() { return S().focus ? 1 : 0; }
 int NowMs() {
   headless::State& s = S();
   s.reads++;

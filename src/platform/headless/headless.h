@@ -33,6 +33,8 @@ void Reset();
 void SetPad(int bits);
 void SetKey(int scanCode, bool down);
 void SetWindowClosing(bool closing);
+// What WindowHasFocus answers; true until set otherwise.
+void SetFocus(bool focus);
 // Called at the end of every FlipScreen with the number of flips so far, so a
 // script can set the next frame's input.
 void OnFlip(std::function<void(long flips)> hook);
@@ -74,6 +76,7 @@ const std::vector<std::string>& MusicLog();  // "play <path> <mode>", "stop", "m
 void ClearMusicLog();
 
 std::string WindowTitle();
+bool Windowed();  // as SetWindowed last asked
 bool Initialised();
 
 }  // namespace headless

@@ -8,7 +8,9 @@ int MixerVolume(int volume) {
   if (volume >= 10000) return 128;
   if (volume <= 0) return 0;
   const double decibels = (10000 - volume) / 100.0;
-  return static_cast<int>(std::lround(128.0 * std::pow(10.0, -decibels / 20.0)));
+  const long mixer = std::lround(128.0 * std::pow(10.0, -decibels / 20.0));
+  // A sound the game means to be heard must never round to silence.
+  return mixer < 1 ? 1 : static_cast<int>(mixer);
 }
 
 int PickVoice(const bool* busy, const unsigned long* startOrder, int voices) {

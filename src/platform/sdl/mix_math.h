@@ -3,7 +3,8 @@
 
 namespace sdl_backend {
 
-// Kit volume 0..10000 ((10000 - v) / 100 dB below full) as a mixer volume 0..128.
+// Kit volume 0..10000 ((10000 - v) / 100 dB below full) as a mixer volume
+// 0..128; only volume 0 or less is silent.
 int MixerVolume(int volume);
 
 // Which of a sound's voices a new play takes: the first idle one, or, when all

@@ -14,7 +14,9 @@ struct Video {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* target = nullptr;  // the 640 x 480 back buffer every draw goes to
   std::string title;
+  bool startWindowed = false;  // else full screen
   bool closing = false;
+  bool focus = false;  // the window has keyboard focus
 };
 
 Video& TheVideo();
@@ -27,5 +29,11 @@ void CloseAudio();
 bool OpenAudio();
 void OpenFirstController();
 void HandleControllerEvent(const SDL_Event& event);
+// True for the press of Alt+Enter, whose keys then stay hidden from the game
+// until Enter is released.
+bool TakeFullScreenShortcut(const SDL_Event& event);
+void ToggleFullScreen();
+// Starts the music whose load has finished, once per frame.
+void ServiceMusic();
 
 }  // namespace sdl_backend

@@ -7,6 +7,13 @@ namespace sdl_backend {
 namespace {
 
 SDL_GameController* controller = nullptr;
+// The Enter key of an Alt+Enter still held, else SDL_SCANCODE_UNKNOWN.
+SDL_Scancode shortcutEnter = SDL_SCANCODE_UNKNOWN;
+
+bool HiddenByShortcut(SDL_Scancode key) {
+  if (shortcutEnter == SDL_SCANCODE_UNKNOWN) return false;
+  return key == shortcutEnter || key == SDL_SCANCODE_LALT || key == SDL_SCANCODE_RALT;
+}
 
 ControllerState ReadController(SDL_GameController* pad) {
   ControllerState s;
@@ -49,9 +56,21 @@ void HandleControllerEvent(const SDL_Event& event) {
   }
 }
 
+bool TakeFullScreenShortcut(const SDL_Event& event) {
+  if (event.type == SDL_KEYUP && event.key.keysym.scancode == shortcutEnter)
+    shortcutEnter = SDL_SCANCODE_UNKNOWN;
+  if (event.type != SDL_KEYDOWN || event.key.repeat || !(event.key.keysym.mod & KMOD_ALT))
+    return false;
+  const SDL_Scancode key = event.key.keysym.scancode;
+  if (key != SDL_SCANCODE_RETURN && key != SDL_SCANCODE_KP_ENTER) return false;
+  shortcutEnter = key;
+  return true;
+}
+
 void CloseInput() {
   if (controller) SDL_GameControllerClose(controller);
   controller = nullptr;
+  shortcutEnter = SDL_SCANCODE_UNKNOWN;
 }
 
 }  // namespace sdl_backend
@@ -60,7 +79,8 @@ int IsKeyDown(int scanCode) {
   const SDL_Scancode key = sdl_backend::FromSetOne(scanCode);
   int count = 0;
   const Uint8* keys = SDL_GetKeyboardState(&count);
-  return key != SDL_SCANCODE_UNKNOWN && keys && key < count && keys[key] ? 1 : 0;
+  if (key == SDL_SCANCODE_UNKNOWN || sdl_backend::HiddenByShortcut(key)) return 0;
+  return keys && key < count && keys[key] ? 1 : 0;
 }
 
 int ReadPad(int device) {

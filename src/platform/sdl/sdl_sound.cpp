@@ -2,10 +2,12 @@
 // call here does nothing and the game runs silent.
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/mix_math.h"
+#include "platform/sdl/music_loader.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace sdl_backend {
@@ -15,8 +17,8 @@ namespace {
 // built-in Timidity would only step in if a Timidity patch set were
 // installed), and FluidSynth needs a General MIDI soundfont. Both paths name
 // the small TimGM6mb bank, which the music is written for and which loads in
-// about 0.1 s; a music change loads the piece once on each path, so the far
-// larger FluidR3 (seconds to load) would stall the game.
+// about 0.1 s; the far larger FluidR3 takes seconds. Pieces load on a worker
+// thread, and the piece a music change asks for on both paths loads once.
 //   0: TimGM6mb only; without it the piece stays silent.
 //   1: TimGM6mb, or, when that file is missing, the system's default
 //      soundfont as SDL_mixer finds it by itself.
@@ -36,7 +38,10 @@ struct Audio {
   int channelsUsed = 0;
   int channelsAllocated = 0;
   unsigned long starts = 0;
-  Mix_Music* music = nullptr;
+  Mix_Music* music = nullptr;  // playing
+  bool wanted = false;         // `wish` is loading and plays once loaded
+  MusicRequest wish;
+  int loops = -1;
   int midiMode = 1;
 };
 
@@ -54,6 +59,7 @@ Sound* Find(int handle) {
 
 void FreeMusic() {
   Audio& a = TheAudio();
+  a.wanted = false;
   if (!a.music) return;
   Mix_HaltMusic();
   Mix_FreeMusic(a.music);
@@ -67,16 +73,31 @@ bool FileExists(const char* path) {
   return true;
 }
 
+// Once per run of the program, so a player wondering about the silence knows.
+void SaySilent(const char* reason) {
+  static bool said = false;
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "MORVANE: no sound device (%s); playing silent.\n", reason);
+}
+
 }  // namespace
 
 bool OpenAudio() {
   Audio& a = TheAudio();
   if (a.open) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SaySilent(SDL_GetError());
+    return false;
+  }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SaySilent(Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
+  // The mixer runs, but what it plays goes nowhere.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && SDL_strcasecmp(driver, "dummy") == 0) SaySilent("dummy audio driver");
   Mix_Init(MIX_INIT_MID);
   a.channelsAllocated = Mix_AllocateChannels(-1);
   a.open = true;
@@ -87,11 +108,28 @@ void CloseAudio() {
   Audio& a = TheAudio();
   if (!a.open) return;
   FreeMusic();
+  StopMusicLoader();
   FreeAllSounds(0);
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   a = Audio();
+}
+
+void ServiceMusic() {
+  Audio& a = TheAudio();
+  MusicRequest loaded;
+  Mix_Music* music = nullptr;
+  while (TakeLoadedMusic(loaded, music)) {
+    const bool wished = a.wanted && loaded == a.wish;
+    if (wished) a.wanted = false;
+    if (!music) continue;
+    if (wished && Mix_PlayMusic(music, a.loops) == 0) {
+      a.music = music;
+    } else {
+      Mix_FreeMusic(music);
+    }
+  }
 }
 
 }  // namespace sdl_backend
@@ -154,13 +192,12 @@ int PlayMusic(const char* path, int mode) {
   sdl_backend::FreeMusic();
   const bool small = sdl_backend::FileExists(sdl_backend::kSmallSoundFont);
   if (!small && a.midiMode == 0) return -1;
-  Mix_SetSoundFonts(small ? sdl_backend::kSmallSoundFont : nullptr);
-  a.music = Mix_LoadMUS(path);
-  if (!a.music) return -1;
-  if (Mix_PlayMusic(a.music, mode == 3 ? -1 : 1) != 0) {
-    sdl_backend::FreeMusic();
-    return -1;
-  }
+  if (!sdl_backend::FileExists(path)) return -1;
+  // Starts a few frames later, from the message pump, once loaded.
+  a.wish = {path, small ? sdl_backend::kSmallSoundFont : ""};
+  a.loops = mode == 3 ? -1 : 1;
+  a.wanted = true;
+  sdl_backend::RequestMusic(a.wish);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/x11_window.h"
 
 namespace sdl_backend {
 
@@ -37,6 +38,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 void CloseVideo() {
   Video& v = TheVideo();
+  StopWatchingX11Window();
   if (v.target) SDL_DestroyTexture(v.target);
   if (v.renderer) SDL_DestroyRenderer(v.renderer);
   if (v.window) SDL_DestroyWindow(v.window);
@@ -44,6 +46,17 @@ void CloseVideo() {
   v.renderer = nullptr;
   v.window = nullptr;
   v.closing = false;
+  v.focus = false;
+}
+
+// Keys held at start-up reach SDL's key state only once the window has focus;
+// the game reads them right after start-up.
+void AwaitFocus() {
+  const Uint64 deadline = SDL_GetTicks64() + 500;
+  while (!TheVideo().focus && !TheVideo().closing && SDL_GetTicks64() < deadline) {
+    PumpMessages();
+    SDL_Delay(2);
+  }
 }
 
 int FailInit() {
@@ -70,12 +83,15 @@ int PlatformInit() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_backend::FailInit();
   if (!sdl_backend::IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return sdl_backend::FailInit();
 
+  const Uint32 mode = v.startWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   v.window = SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               sdl_backend::kScreenW, sdl_backend::kScreenH,
-                              SDL_WINDOW_FULLSCREEN_DESKTOP);
+                              mode | SDL_WINDOW_RESIZABLE);
   if (!v.window) return sdl_backend::FailInit();
   v.renderer = sdl_backend::CreateRenderer(v.window);
   if (!v.renderer) return sdl_backend::FailInit();
+  // Only now: an OpenGL renderer recreates the window it is given.
+  sdl_backend::WatchX11Window(v.window);
   // Pixel art: every texture made from here on scales without smoothing.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   v.target = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -91,31 +107,43 @@ int PlatformInit() {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl_backend::OpenFirstController();
   // Without a sound device the game still runs, silent.
   sdl_backend::OpenAudio();
+  sdl_backend::AwaitFocus();
   return 0;
 }
 
+void SetWindowed(int windowed) { TheVideo().startWindowed = windowed != 0; }
+
+int WindowHasFocus() { return TheVideo().focus ? 1 : 0; }
+
 int SetScreenMode(int, int, int, int) {
-  // The window already covers the desktop and shows 640 x 480 scaled.
+  // The window already shows 640 x 480 scaled, full screen or not.
   return 0;
 }
+
+namespace sdl_backend {
+
+void ToggleFullScreen() {
+  Video& v = TheVideo();
+  if (!v.window || X11WindowLost()) return;
+  const bool full = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(v.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace sdl_backend
 
 int PlatformEnd() {
   sdl_backend::CloseAudio();
+  if (sdl_backend::X11WindowLost()) {
+    // Tearing down a window that is gone waits for X events that never come;
+    // the process ends next and takes everything with it.
+    TheVideo() = sdl_backend::Video();
+    return 0;
+  }
   sdl_backend::FreeAllImages();
   sdl_backend::CloseInput();
   sdl_backend::CloseVideo();
   SDL_Quit();
   return 0;
-}
-
-int PumpMessages() {
-  sdl_backend::Video& v = TheVideo();
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_QUIT) v.closing = true;
-    sdl_backend::HandleControllerEvent(event);
-  }
-  return v.closing ? -1 : 0;
 }
 
 int NowMs() {
@@ -142,7 +170,7 @@ int ClearScreen() {
 
 int FlipScreen() {
   sdl_backend::Video& v = TheVideo();
-  if (!v.renderer) return -1;
+  if (!v.renderer || sdl_backend::X11WindowLost()) return -1;
   SDL_SetRenderTarget(v.renderer, nullptr);
   SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
   SDL_RenderClear(v.renderer);
