@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "render/draw_frame.h"
+#include "render/text.h"
 #include "run/death.h"
 #include "run/game_state.h"
 #include "run/stage.h"
@@ -20,6 +21,9 @@
 namespace {
 
 std::function<void()> frameWatcher;
+
+// The word sits above the centre, clear of "ENERGY EMPTY" and "START".
+constexpr int kPausedX = 240 - 3 * 12, kPausedY = 216;
 
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
@@ -101,7 +105,19 @@ void UpdateWorld() {
   }
 }
 
+// While the window has no focus the run waits where it is: the last picture
+// with PAUSED over it, every frame ended as usual so the window stays alive,
+// and nothing of the run advanced or recorded.
+void WaitWhileUnfocused() {
+  while (!WindowHasFocus() && !gs.windowClosing) {
+    DrawFrame();
+    DrawText(kPausedX, kPausedY, "PAUSED");
+    EndFrame();
+  }
+}
+
 void PlayFrame() {
+  WaitWhileUnfocused();
   if (IsKeyDown(kKeyQ)) {
     gs.fastForward = 1;
   } else {
