@@ -32,11 +32,6 @@ class RunGameTest : public GameTest {
   }
   // 1 on the run's first frame, counted over all its stages.
   static int32_t RunFrame() { return gs.replayFrame - 32; }
-  static int Plays(int32_t handle) {
-    int n = 0;
-    for (const auto& call : headless::SoundLog()) n += call.handle == handle ? 1 : 0;
-    return n;
-  }
 };
 
 TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
