@@ -6,6 +6,7 @@
 
 #include "game_fixture.h"
 #include "render/draw_frame.h"
+#include "screen_text.h"
 #include "run/run_game.h"
 #include "run/stage_clear.h"
 #include "shell/sprites.h"
@@ -54,6 +55,8 @@ class DrawFrameTest : public GameTest {
     Name(floorTiles[6], "floor");
     Name(topTiles[5], "top");
     Name(framePicture, "frame");
+    // Glyphs are read back as text, not as layers.
+    for (int c = ' '; c <= '~'; c++) fontGlyphs[c] = CutImage(0, 0, 4, 4, source_);
 
     gs.worldWidth = 1440;
     gs.worldHeight = 1920;
@@ -253,6 +256,137 @@ TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
   RunGame();
   EXPECT_EQ(frames, 80);
   EXPECT_EQ(gs.clearCounter, 72);  // frames 9 to 80
+}
+
+// The HUD's numbers: the difficulty's high score, the score, the stage and
+// the reserve tanks, never below 0; its two messages only when due.
+TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
+  struct Case { int32_t lives, energy, startDelay, reserve; std::vector<ScreenText> messages; };
+  const Case cases[] = {
+      {3, 5000, 0, 2, {}},
+      {6, 5000, 0, 5, {}},
+      {1, 5000, 0, 0, {}},
+      {0, 5000, 0, 0, {}},
+      {2, 0, 0, 1, {{168, 240, "ENERGY EMPTY"}}},
+      {2, 4000, 60, 1, {{216, 240, "START"}}},
+  };
+  for (const Case& c : cases) {
+    Prepare();
+    gs.difficulty = 2;
+    gs.hiScore[1] = 111;
+    gs.hiScore[2] = 987654;
+    gs.score = 4321;
+    gs.stage = 12;
+    player.rec.lives() = c.lives;
+    gs.energy = c.energy;
+    gs.startDelay = c.startDelay;
+    DrawFrame();
+    std::vector<ScreenText> expected = {NumberText(495, 90, 987654, 10), NumberText(495, 120, 4321, 10),
+                                        NumberText(591, 150, 12, 2), NumberText(603, 180, c.reserve, 1)};
+    expected.insert(expected.end(), c.messages.begin(), c.messages.end());
+    EXPECT_EQ(ReadTexts(headless::PendingDraws()), Sorted(expected)) << c.lives << " tanks";
+  }
+}
+
+TEST_F(DrawFrameTest, TheBonusScreenSetsOutTheSum) {
+  gs.energy = 3000;
+  player.rec.lives() = 2;
+  gs.difficulty = 1;
+  gs.stage = 3;
+  gs.clearCounter = 250;
+  DrawFrame();
+  // (3000 + 2 x 5000) x (1 + 3 + 10)
+  const std::vector<ScreenText> expected = {
+      {100, 80, "ENERGY AND LIFE"}, NumberText(100, 96, 13000, 10),
+      {100, 128, "LEVEL AND STAGE"}, NumberText(100, 160, 14, 10),
+      {100, 192, "BONUS"},
+      NumberText(172, 208, 13000, 5), {256, 208, "*"}, NumberText(268, 208, 14, 3), {328, 208, "="},
+      NumberText(352, 208, 182000, 10),
+      {100, 400, "CLEAR"}};
+  EXPECT_EQ(ReadTexts(headless::PendingDraws()), Sorted(expected));
+}
+
+// Headings reach the kit as radians by the factor 0.006135, a hair under
+// pi / 512.
+TEST_F(DrawFrameTest, HeadingsTurnByTheGamesOwnAngleFactor) {
+  player.rec.angle = 512;
+  player.rec.turretAngle() = 256;
+  Add(enemyList, 1, 0, 700, 1300)->angle = 768;
+  DrawFrame();
+  EXPECT_DOUBLE_EQ(Find(playerSprites[0])[0].angle, 3.14112);
+  EXPECT_DOUBLE_EQ(Find(playerSprites[1])[0].angle, 1.57056);
+  EXPECT_DOUBLE_EQ(Find(enemySprites[16])[0].angle, 4.71168);
+}
+
+// An explosion shrinks by half a percent for every frame of its age.
+TEST_F(DrawFrameTest, ExplosionsShrinkWithAge) {
+  struct Case { int32_t age; double scale; };
+  const Case cases[] = {{0, 1.0}, {1, 0.995}, {40, 0.8}, {150, 0.25}};
+  for (const Case& c : cases) {
+    Prepare();
+    Add(effectList, 1, 2, 700, 1300)->age = c.age;
+    DrawFrame();
+    ASSERT_EQ(Find(explosionSprites[1 * 16 + 2]).size(), 1u);
+    EXPECT_DOUBLE_EQ(Find(explosionSprites[1 * 16 + 2])[0].scale, c.scale) << "age " << c.age;
+  }
+}
+
+// The bomb's target mark shows only while the bomb is at rest and charged
+// above 90, where the tank aims it.
+TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
+  struct Case { int32_t charge, bombState; bool shown; };
+  const Case cases[] = {{45, 0, false}, {90, 0, false}, {91, 0, true}, {210, 0, true},
+                        {210, 1, false}, {210, 3, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    player.rec.charge() = c.charge;
+    player.rec.reticleX() = 700 * kPx;
+    player.rec.reticleY() = 1200 * kPx;
+    shots.state[kBombEntry] = c.bombState;
+    shots.timer[kBombEntry] = 1;  // an odd blast frame draws nothing of its own
+    DrawFrame();
+    const std::vector<DrawCall> marks = Find(shotSprites[16]);
+    SCOPED_TRACE(testing::Message() << "charge " << c.charge << " state " << c.bombState);
+    ASSERT_EQ(marks.size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      EXPECT_EQ(marks[0].x, 220);
+      EXPECT_EQ(marks[0].y, 120);
+    }
+  }
+}
+
+// Blasts, the grenade's and the bomb's, flicker: drawn additively on even
+// timer values only, at a tenth of their size value.
+TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
+  struct Case { bool bomb; int32_t timer; bool shown; };
+  const Case cases[] = {{false, 4, true}, {false, 5, false}, {true, 6, true}, {true, 7, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    int handle = grenadeBlastSprites[1];
+    if (c.bomb) {
+      Name(shotSprites[48 + 2], "bombBlast");
+      handle = shotSprites[48 + 2];
+      shots.state[kBombEntry] = 3;
+      shots.frame[kBombEntry] = 2;
+      shots.timer[kBombEntry] = c.timer;
+      shots.range[kBombEntry] = 12;
+      shots.x[kBombEntry] = 700 * kPx;
+      shots.y[kBombEntry] = 1300 * kPx;
+    } else {
+      CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
+      blast->timer = c.timer;
+      blast->work1 = 12;
+    }
+    DrawFrame();
+    const std::vector<DrawCall> drawn = Find(handle);
+    SCOPED_TRACE(testing::Message() << (c.bomb ? "bomb" : "grenade") << " timer " << c.timer);
+    ASSERT_EQ(drawn.size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      EXPECT_DOUBLE_EQ(drawn[0].scale, 1.2);
+      EXPECT_EQ(drawn[0].mode, 2);
+      EXPECT_EQ(drawn[0].parameter, 200);
+    }
+  }
 }
 
 }  // namespace

@@ -36,4 +36,10 @@ class GameTest : public TempDirTest {
       if (flips >= limit) headless::SetKey(kKeyEsc, true);
     });
   }
+  // How often the sound `handle` was played.
+  static int Plays(int32_t handle) {
+    int n = 0;
+    for (const auto& call : headless::SoundLog()) n += call.handle == handle ? 1 : 0;
+    return n;
+  }
 };

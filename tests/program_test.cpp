@@ -1,14 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "busy_pad.h"
 #include "game_fixture.h"
 #include "pad_script.h"
+#include "run/run_game.h"
+#include "run/state_hash.h"
 #include "shell/program.h"
 
 namespace {
 
-class ProgramTest : public GameTest {};
+class ProgramTest : public GameTest {
+ protected:
+  void TearDown() override {
+    WatchRunFrames(nullptr);
+    GameTest::TearDown();
+  }
+};
 
 // Menu scripts start with a frame of no input: a key held at start-up is
 // ignored until released.
@@ -109,6 +121,106 @@ TEST_F(ProgramTest, ClosingTheWindowAbandonsTheRunAndExits) {
   EXPECT_FALSE(Exists("replay1.dat"));
   // Closed during frame 30's flip, seen by frame 31's message pump.
   EXPECT_EQ(headless::FlipCount(), 31);
+}
+
+// Plays the program through two runs, each chosen with START and abandoned
+// with Space after `frames` frames of busy input, then quits from the title.
+// `eachRunFrame` sees the end of every frame of a run, `eachTitleFrame`
+// every frame the title shows.
+void PlayTwoRuns(int32_t frames, std::function<void()> eachRunFrame,
+                 std::function<void(long flips)> eachTitleFrame) {
+  int runsOver = 0;
+  long titleFrames = 0;
+  WatchRunFrames([=, &runsOver] {
+    const int32_t frame = gs.replayFrame - 32;
+    eachRunFrame();
+    headless::SetPad(gs.stage == 0 ? 0 : BusyPad(frame));
+    if (frame == frames) headless::SetKey(kKeySpace, true);
+    if (gs.stage == 0) runsOver++;
+  });
+  headless::SetPad(0);
+  headless::OnFlip([=, &runsOver, &titleFrames](long flips) {
+    if (flips > 100000) headless::SetKey(kKeyEsc, true);  // a limit no test needs
+    if (gs.currentMusic != 0) return;                      // a frame of a run
+    eachTitleFrame(flips);
+    headless::SetKey(kKeySpace, false);
+    headless::SetPad(++titleFrames % 2 ? kPadFire : 0);  // START on the title's second frame
+    if (runsOver == 2) headless::SetKey(kKeyEsc, true);
+  });
+  EXPECT_EQ(GameMain(), 0);
+  WatchRunFrames(nullptr);
+}
+
+// The random generator is seeded afresh before every run, so two runs in one
+// program with the same input are the same run.
+TEST_F(ProgramTest, EveryRunStartsFromTheSameSeed) {
+  std::vector<std::vector<uint64_t>> runs;
+  std::vector<uint32_t> seeds;  // after the first and the last frame of each run
+  PlayTwoRuns(
+      1200,
+      [&] {
+        if (gs.replayFrame - 32 == 1) {
+          runs.emplace_back();
+          seeds.push_back(RandomSeed());
+        }
+        if (gs.stage == 0) seeds.push_back(RandomSeed());
+        runs.back().push_back(StateHash());
+      },
+      [](long) {});
+  ASSERT_EQ(runs.size(), 2u);
+  ASSERT_EQ(runs[0].size(), 1201u);
+  EXPECT_NE(seeds[0], seeds[1]);  // the first run drew numbers
+  for (size_t f = 0; f < runs[0].size(); f++)
+    ASSERT_EQ(runs[1][f], runs[0][f]) << "the second run parts from the first at frame " << f + 1;
+}
+
+// sndBak3 sounds once as each run starts, after the title's last frame; a
+// program that quits from the title plays it no more.
+TEST_F(ProgramTest, EveryRunStartsWithItsSound) {
+  struct Title { int bak3; long lastFlip; };
+  std::vector<Title> titles;
+  bool inTitle = false;
+  PlayTwoRuns(
+      3, [&] { inTitle = false; },
+      [&](long flips) {
+        if (!inTitle) titles.push_back({gs.sndBak3, 0});  // the title's own sound bank
+        inTitle = true;
+        titles.back().lastFlip = flips;
+      });
+  ASSERT_EQ(titles.size(), 3u);
+  for (size_t i = 0; i < titles.size(); i++) {
+    std::vector<long> plays;
+    for (const auto& call : headless::SoundLog())
+      if (call.handle == titles[i].bak3) plays.push_back(call.frame);
+    const std::vector<long> expected =
+        i < 2 ? std::vector<long>{titles[i].lastFlip} : std::vector<long>{};
+    EXPECT_EQ(plays, expected) << "title " << i;
+  }
+}
+
+// A run completed in normal play stores its new best with its replay; the
+// ending then plays music 3 for its 800 frames, and the title its own music.
+TEST_F(ProgramTest, ACompletedRunSavesItsBestThenShowsTheEnding) {
+  WriteFile("score1.dat", "100\n");
+  bool runOver = false;
+  WatchRunFrames([&] {
+    if (gs.stage == 13) gs.score = 5000;
+    if (gs.stageFrame == 1) gs.clearCounter = 401;  // every stage cleared at once
+    runOver = gs.stage == 0;
+  });
+  std::vector<int32_t> musicAfterTheRun;
+  Menu().Tap(kPadFire).Play([&](long) {
+    if (!runOver) return;
+    musicAfterTheRun.push_back(gs.currentMusic);
+    if (gs.currentMusic == 0) headless::SetKey(kKeyEsc, true);  // back at the title: quit
+  });
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_EQ(gs.hiScore[1], 5000);
+  EXPECT_EQ(ReadFile("score1.dat"), "5000\n");
+  EXPECT_EQ(ReadFile("replay1.dat").size(), static_cast<size_t>(kReplayBytes));
+  std::vector<int32_t> expected(800, 3);
+  expected.push_back(0);
+  EXPECT_EQ(musicAfterTheRun, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "busy_pad.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
@@ -11,13 +12,6 @@ namespace {
 
 class ReplayRoundTripTest : public GameTest {
  protected:
-  // A busy player: a new direction every 40 frames, firing most of the time.
-  static int PadFor(int32_t frame) {
-    const int directions[] = {kPadUp, kPadLeft | kPadUp, kPadRight, 0, kPadDown, kPadLeft};
-    const int32_t phase = frame / 40;
-    return directions[phase % 6] | (phase % 5 != 4 ? kPadFire : 0) |
-           (phase % 7 == 3 ? kPadSpecial : 0);
-  }
   // Runs the program through one title-menu choice (`menu`: the pads of the
   // menu frames) and one run, then quits with Esc once the run is over.
   // Returns the state hash after every frame of the run.
@@ -26,7 +20,7 @@ class ReplayRoundTripTest : public GameTest {
     bool runOver = false;
     WatchRunFrames([&]() {
       hashes.push_back(StateHash());
-      headless::SetPad(PadFor(gs.replayFrame - 32));
+      headless::SetPad(BusyPad(gs.replayFrame - 32));
       runOver = gs.stage == 0;
     });
     headless::SetPad(0);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game_fixture.h"
 #include "pad_script.h"
+#include "screen_text.h"
+#include "shell/assets.h"
 #include "shell/screens.h"
 
 namespace {
@@ -128,6 +132,65 @@ TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
   EXPECT_EQ(gs.difficulty, 3);
   EXPECT_EQ(gs.playMode, 1);
   EXPECT_EQ(gs.ReplayBuffer[33], 0x10);
+}
+
+// Every move of the cursor, the difficulty or the stage blips sndHit; LANK
+// and the choices do not. REPLAY alone sounds sndCursol.
+TEST_F(TitleMenuTest, MovesBlipAndReplayHasItsOwnSound) {
+  struct Case { const char* name; PadScript script; int hits, cursols; };
+  const Case cases[] = {
+      {"cursor and difficulty",
+       PadScript().Tap(kPadDown).Tap(kPadUp).Tap(kPadRight).Tap(kPadLeft).Tap(kPadFire), 4, 0},
+      {"replay", PadScript().Tap(kPadDown).Tap(kPadFire), 1, 1},
+      {"stage select",  // 2 moves down to it, 2 stage moves, down, LANK held, up
+       ToStageSelect()
+           .Tap(kPadRight)
+           .Tap(kPadLeft)
+           .Tap(kPadDown)
+           .Hold(kPadRight, 5)
+           .Hold(kPadLeft, 5)
+           .Hold(0, 1)
+           .Tap(kPadUp)
+           .Tap(kPadFire),
+       6, 0},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    gs.reachedStage[1] = 3;
+    Run(c.script);
+    EXPECT_EQ(gs.quitRequested, 0) << c.name;
+    EXPECT_EQ(Plays(gs.sndHit), c.hits) << c.name;
+    EXPECT_EQ(Plays(gs.sndCursol), c.cursols) << c.name;
+  }
+}
+
+TEST_F(TitleMenuTest, TheTitlePlaysItsMusic) {
+  SelectMusic(1);  // as a stage leaves it
+  Run(PadScript().Tap(kPadFire));
+  EXPECT_EQ(gs.currentMusic, 0);
+  EXPECT_EQ(headless::MusicLog().back(), "play data/titl.mid 3");
+}
+
+// The cursor ">" stands at x 164 on both pages, 16 pixels a row from y 336.
+TEST_F(TitleMenuTest, TheCursorStandsLeftOfItsRow) {
+  LoadAssets();
+  gs.reachedStage[1] = 2;
+  PadScript s;
+  s.Tap(kPadDown).Tap(kPadDown).Tap(kPadDown).Tap(kPadUp).Tap(kPadFire);  // into STAGE SELECT
+  s.Tap(kPadDown).Tap(kPadDown).Tap(kPadFire);                            // RETURN
+  std::vector<ScreenText> cursors;
+  s.Play([&](long flips) {
+    for (const ScreenText& t : ReadTexts(headless::ShownFrame()))
+      if (t.text == ">" && (cursors.empty() || !(cursors.back() == t))) cursors.push_back(t);
+    if (flips >= s.Frames()) headless::SetKey(kKeyEsc, true);
+  });
+  gs.menuPage = 0;
+  TitleMenu();
+  const std::vector<ScreenText> expected = {
+      {164, 352, ">"}, {164, 368, ">"}, {164, 384, ">"}, {164, 368, ">"},  // main page
+      {164, 336, ">"}, {164, 352, ">"}, {164, 368, ">"},                   // stage select
+      {164, 336, ">"}};                                                    // main again
+  EXPECT_EQ(cursors, expected);
 }
 
 }  // namespace
