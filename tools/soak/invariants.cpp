@@ -53,6 +53,7 @@ class Findings {
  private:
   std::string Where() const {
     if (!list_) return "";
+    if (index_ < 0) return Format("%s: ", list_);
     if (!node_) return Format("%s entry %d: ", list_, index_);
     return Format("%s record %d (state %d, type %d, frame %d): ", list_, index_, node_->state,
                   node_->type, node_->frame);
@@ -98,7 +99,8 @@ void InsideWorld(Findings& f, const CharaNode& n) {
 }
 
 bool InEnemyList(const CharaNode* node) {
-  for (const CharaNode* e = enemyList.head; e; e = e->next)
+  int walked = 0;
+  for (const CharaNode* e = enemyList.head; e && walked < kListLimit; e = e->next, walked++)
     if (e == node) return true;
   return false;
 }
@@ -230,7 +232,7 @@ int CheckShots(Findings& f) {
 }
 
 void CheckTank(Findings& f) {
-  f.At("tank", 0, nullptr);
+  f.At("tank", -1, nullptr);
   CharaNode& tank = player.rec;
   f.Expect(!player.head && !player.tail, "the player's list is not empty");
   // A step is held back 16 px from either edge, strictly.
@@ -250,7 +252,7 @@ void CheckTank(Findings& f) {
 }
 
 void CheckCounters(Findings& f, int32_t runFrames) {
-  f.At("GameState", 0, nullptr);
+  f.At("GameState", -1, nullptr);
   struct Counter {
     const char* name;
     int64_t value, lowest, highest;
@@ -295,15 +297,25 @@ const char* SoakListName(int list) {
 }
 
 std::string CheckRunFrame(int32_t runFrames, ListSizes& sizes) {
+  sizes = ListSizes();
   Findings f;
   CheckCounters(f, runFrames);
   CheckTank(f);
-  sizes.count[kEnemies] = CheckList(f, "enemyList", enemyList, CheckEnemy);
-  sizes.count[kTurrets] = CheckList(f, "turretList", turretList, CheckTurret);
-  sizes.count[kBullets] = CheckList(f, "bulletList", bulletList, CheckBullet);
-  sizes.count[kEffects] = CheckList(f, "effectList", effectList, CheckEffect);
-  sizes.count[kItems] = CheckList(f, "itemList", itemList, CheckItem);
-  sizes.count[kGrenades] = CheckList(f, "grenadeList", grenadeList, CheckGrenade);
+  // A list found broken is not walked again: it may not end.
+  struct Walk {
+    SoakList list;
+    const cChara& chara;
+    void (*check)(Findings&, const CharaNode&);
+  };
+  const Walk walks[] = {
+      {kEnemies, enemyList, CheckEnemy},   {kTurrets, turretList, CheckTurret},
+      {kBullets, bulletList, CheckBullet}, {kEffects, effectList, CheckEffect},
+      {kItems, itemList, CheckItem},       {kGrenades, grenadeList, CheckGrenade},
+  };
+  for (const Walk& w : walks) {
+    sizes.count[w.list] = CheckList(f, SoakListName(w.list), w.chara, w.check);
+    if (!f.First().empty()) return f.First();
+  }
   sizes.count[kShots] = CheckShots(f);
   CheckLinks(f, "terrain", terrain);
   return f.First();

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "input_styles.h"
@@ -18,12 +19,16 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribu
 
 namespace {
 
+constexpr int64_t kDefaultFrames = 2000000;
+
 const char kUsage[] =
-    "usage: morvane-soak [--frames N] [--rounds R] [--run-frames N] [--seed S]\n"
+    "usage: morvane-soak [--frames N] [--rounds R] [--from-round R] [--run-frames N] [--seed S]\n"
     "                    [--only KEY=VALUE,...] [--case ID] [--data DIR] [--each]\n"
-    "  --frames N      stop starting cases once N frames have run (default 2000000)\n"
+    "  --frames N      stop starting cases once N frames have run (default 2000000,\n"
+    "                  none with --rounds)\n"
     "  --rounds R      stop after R rounds of cases (one round: every stage, difficulty\n"
     "                  and LANK 0, 50, 100 by stage select, and 8 program sessions)\n"
+    "  --from-round R  begin with round R (default 0), to share a long soak out\n"
     "  --run-frames N  abandon a run with Space after N frames (default 40000)\n"
     "  --seed S        the soak's own input seed (default 1)\n"
     "  --only ...      style=NAME, mode=select|session, stage=1..13, difficulty=0..3,\n"
@@ -89,6 +94,10 @@ void Add(Totals& t, const SoakCase& c, const CaseResult& r) {
   }
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
 void ReportFailure(const SoakCase& c, const CaseResult& r, const SoakOptions& o) {
   std::printf("FAIL case %" PRId64 " (%s) case frame %" PRId64 "%s%s: %s\n", c.id,
               DescribeCase(c).c_str(), r.failedAt, r.where.empty() ? "" : ", ", r.where.c_str(),
@@ -103,7 +112,7 @@ void ReportFailure(const SoakCase& c, const CaseResult& r, const SoakOptions& o)
 int main(int argc, char** argv) {
   SoakOptions options;
   options.dataFolder = MORVANE_SOAK_DATA;
-  int64_t frames = 2000000, rounds = INT64_MAX, only = -1, value = 0;
+  int64_t frames = -1, rounds = INT64_MAX, fromRound = 0, only = -1, value = 0;
   CaseFilter filter;
   bool each = false;
   for (int i = 1; i < argc; i++) {
@@ -112,6 +121,10 @@ int main(int argc, char** argv) {
       each = true;
       continue;
     }
+    static const std::string kValued[] = {"--frames", "--rounds",     "--from-round", "--run-frames",
+                                          "--seed",   "--only",       "--case",       "--data"};
+    if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued))
+      return Usage("unknown argument " + arg);
     if (i + 1 >= argc) return Usage("missing value for " + arg);
     const char* text = argv[++i];
     std::string error;
@@ -119,33 +132,45 @@ int main(int argc, char** argv) {
       if (!filter.Parse(text, error)) return Usage(error);
     } else if (arg == "--data") {
       options.dataFolder = text;
-    } else if (!Number(text, arg == "--seed" || arg == "--case" ? 0 : 1, value)) {
+    } else if (!Number(text, arg == "--seed" || arg == "--case" || arg == "--from-round" ? 0 : 1,
+                       value)) {
       return Usage("bad value for " + arg);
     } else if (arg == "--frames") {
       frames = value;
     } else if (arg == "--rounds") {
       rounds = value;
+    } else if (arg == "--from-round") {
+      fromRound = value;
     } else if (arg == "--run-frames") {
       if (value > INT32_MAX) return Usage("bad value for " + arg);
       options.runFrames = static_cast<int32_t>(value);
     } else if (arg == "--seed") {
       options.seed = static_cast<uint64_t>(value);
-    } else if (arg == "--case") {
-      only = value;
     } else {
-      return Usage("unknown argument " + arg);
+      only = value;  // --case
     }
   }
+  if (frames < 0) frames = rounds == INT64_MAX ? kDefaultFrames : INT64_MAX;
   ReportCrashes();
 
   const auto start = std::chrono::steady_clock::now();
   Totals t;
-  int64_t lastRound = -1;
-  for (int64_t id = only >= 0 ? only : 0;; id++) {
+  // The round of the last case played, and of the last progress line.
+  int64_t lastRound = fromRound - 1, reported = fromRound;
+  for (int64_t id = only >= 0 ? only : fromRound * CasesPerRound();; id++) {
     const int64_t round = id / CasesPerRound();
-    if (only >= 0 ? id > only : round >= rounds || t.runFrames + t.screenFrames >= frames) break;
-    // A filter that takes nothing in a whole round takes nothing ever.
-    if (only < 0 && round > lastRound + 1) return Usage("--only takes no case");
+    if (only >= 0 ? id > only
+                  : round - fromRound >= rounds || t.runFrames + t.screenFrames >= frames)
+      break;
+    if (only < 0) {
+      // A filter that takes nothing in a whole round takes nothing ever.
+      if (round > lastRound + 1) return Usage("--only takes no case");
+      if (round > reported) {
+        reported = round;
+        std::fprintf(stderr, "soak: %" PRId64 " rounds, %" PRId64 " frames, %" PRId64 " failures, %.0f s\n",
+                     round, t.runFrames + t.screenFrames, t.failures, Seconds(start));
+      }
+    }
     const SoakCase c = CaseAt(options.seed, id);
     if (only < 0 && !filter.Takes(c)) continue;
     lastRound = round;
@@ -161,8 +186,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = Seconds(start);
   std::printf("soak: seed %" PRIu64 ", %" PRId64 " cases, %" PRId64 " runs, %" PRId64
               " frames (%" PRId64 " in runs, %" PRId64 " on menus and result screens), %" PRId64
               " failures, %.1f s\n",

@@ -1,4 +1,4 @@
-// The soak's cases, numbered from 0. Each round holds a stage-select run of
+// The soak's cases, numbered from 0. Each round holds stage-select runs of
 // every stage, difficulty and LANK 0, 50 and 100, then sessions of the whole
 // program from the title menu; the style of input turns with the round.
 #pragma once

@@ -25,6 +25,9 @@ namespace {
 // The key Q also reports on the pad, where the game folds it into the bomb.
 constexpr int kPadQ = 0x400;
 constexpr int kLanks[] = {0, 50, 100};
+// Runs of one stage-select case; loading the pictures for each case costs
+// about as much as a run.
+constexpr int kSelectRuns = 3;
 // Result screens take at most 800 frames and a menu choice a few hundred.
 constexpr int64_t kScreenFramesPerRun = 2000;
 
@@ -153,18 +156,21 @@ class CasePlay {
     driver_.Aim(plan_[++step_]);
   }
 
+  // Runs one after another, as the program plays them, without the menu.
   void PlaySelect() {
     FreshGame();
     SetDataFolder(options_.dataFolder);
     LoadAssets();
-    gs.difficulty = case_.difficulty;
-    gs.stage = case_.stage;
-    gs.playMode = 2;
-    gs.selectRank = case_.lank;
-    SetRunInput();
     WatchRunFrames([this]() { RunFrame(); });
-    SeedRandom(1);
-    RunGame();
+    for (int run = 0; run < kSelectRuns; run++) {
+      gs.difficulty = case_.difficulty;
+      gs.stage = case_.stage;
+      gs.playMode = 2;
+      gs.selectRank = case_.lank;
+      SetRunInput();
+      SeedRandom(1);
+      RunGame();
+    }
   }
 
   std::vector<MenuChoice> MakePlan(SoakRandom& r) const {
