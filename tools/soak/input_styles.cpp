@@ -107,7 +107,8 @@ PadSource IntoWalls(uint64_t seed) {
       const int64_t d = std::llabs(ox) + std::llabs(oy);
       if (d < best) best = d, dx = Sign(ox), dy = Sign(oy);
     }
-    int bits = (dx < 0 ? kPadLeft : dx > 0 ? kPadRight : 0) | (dy < 0 ? kPadUp : dy > 0 ? kPadDown : 0);
+    int bits = (dx < 0 ? kPadLeft : dx > 0 ? kPadRight : 0) |
+               (dy < 0 ? kPadUp : dy > 0 ? kPadDown : 0);
     if (r->OneIn(2)) bits |= kPadFire;
     if (r->OneIn(8)) bits |= kPadSpecial;
     return bits;

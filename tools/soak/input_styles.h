@@ -1,5 +1,7 @@
 // The soak's ways of playing: each style makes a source of pad bits, asked
 // once per frame of a run. A style may read the game but never change it.
+// A new style is one more row of the table in input_styles.cpp; the mix
+// style takes it up too.
 #pragma once
 #include <cstdint>
 #include <functional>

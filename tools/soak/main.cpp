@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
       each = true;
       continue;
     }
-    static const std::string kValued[] = {"--frames", "--rounds",     "--from-round", "--run-frames",
-                                          "--seed",   "--only",       "--case",       "--data"};
+    static const std::string kValued[] = {"--frames", "--rounds", "--from-round", "--run-frames",
+                                          "--seed",   "--only",   "--case",       "--data"};
     if (std::find(std::begin(kValued), std::end(kValued), arg) == std::end(kValued))
       return Usage("unknown argument " + arg);
     if (i + 1 >= argc) return Usage("missing value for " + arg);
@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
       if (round > lastRound + 1) return Usage("--only takes no case");
       if (round > reported) {
         reported = round;
-        std::fprintf(stderr, "soak: %" PRId64 " rounds, %" PRId64 " frames, %" PRId64 " failures, %.0f s\n",
+        std::fprintf(stderr,
+                     "soak: %" PRId64 " rounds, %" PRId64 " frames, %" PRId64 " failures, %.0f s\n",
                      round, t.runFrames + t.screenFrames, t.failures, Seconds(start));
       }
     }

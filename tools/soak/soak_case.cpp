@@ -59,7 +59,8 @@ bool CaseFilter::Parse(const std::string& text, std::string& error) {
   std::string item;
   while (std::getline(in, item, ',')) {
     const size_t eq = item.find('=');
-    const std::string key = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
+    const std::string key = item.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : item.substr(eq + 1);
     char* end = nullptr;
     const long number = std::strtol(value.c_str(), &end, 10);
     const bool numeric = !value.empty() && *end == '\0';

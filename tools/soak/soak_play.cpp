@@ -55,7 +55,6 @@ class CasePlay {
   CasePlay(const SoakCase& c, const SoakOptions& o)
       : case_(c),
         options_(o),
-        pad_(InputStyleAt(c.style).make(MixSeed(c.seed, 1))),
         fastForward_(MixSeed(c.seed, 2)),
         driver_(MixSeed(c.seed, 3)) {}
 
@@ -81,11 +80,8 @@ class CasePlay {
   [[noreturn]] void Fail(const std::string& what) {
     result_.failure = what;
     result_.failedAt = CaseFrame();
-    char where[64];
-    if (inRun_)
-      std::snprintf(where, sizeof where, "run %d frame %d", result_.runs, runFrame_);
-    else
-      std::snprintf(where, sizeof where, "%s", case_.kind == CaseKind::kSession ? "menu or result screen" : "");
+    char where[64] = "menu or result screen";
+    if (inRun_) std::snprintf(where, sizeof where, "run %d frame %d", result_.runs, runFrame_);
     result_.where = where;
     throw Stop();
   }
@@ -123,7 +119,10 @@ class CasePlay {
       result_.stagesCleared++;
     if (gs.stage == 0) {
       if (!abandoned_ && gs.runResult == 0) Fail("the run ended by itself with runResult 0");
-      (abandoned_ ? result_.abandoned : gs.runResult == 1 ? result_.gameOvers : result_.completions)++;
+      int& ending = abandoned_          ? result_.abandoned
+                    : gs.runResult == 1 ? result_.gameOvers
+                                        : result_.completions;
+      ending++;
       inRun_ = false;
       ReleaseAll();
     } else if (runFrame_ >= options_.runFrames) {
@@ -148,7 +147,8 @@ class CasePlay {
         gs.difficulty != goal.difficulty) {
       char text[160];
       std::snprintf(text, sizeof text,
-                    "the menu started mode %d stage %d on %s; the player chose mode %d stage %d on %s",
+                    "the menu started mode %d stage %d on %s; "
+                    "the player chose mode %d stage %d on %s",
                     gs.playMode, gs.stage, DifficultyName(gs.difficulty), mode, stage,
                     DifficultyName(goal.difficulty));
       Fail(text);
@@ -157,9 +157,15 @@ class CasePlay {
   }
 
   // Runs one after another, as the program plays them, without the menu.
-  void PlaySelect() {
+  // A style may read the game, so it starts with the game.
+  void FreshStart() {
     FreshGame();
     SetDataFolder(options_.dataFolder);
+    pad_ = InputStyleAt(case_.style).make(MixSeed(case_.seed, 1));
+  }
+
+  void PlaySelect() {
+    FreshStart();
     LoadAssets();
     WatchRunFrames([this]() { RunFrame(); });
     for (int run = 0; run < kSelectRuns; run++) {
@@ -218,8 +224,7 @@ class CasePlay {
   }
 
   void PlaySession() {
-    FreshGame();
-    SetDataFolder(options_.dataFolder);
+    FreshStart();
     SoakRandom r(MixSeed(case_.seed, 4));
     // The progress and bests a player's saved files would hold.
     for (int d = 0; d < 4; d++) {
