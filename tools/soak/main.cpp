@@ -71,6 +71,7 @@ void ReportCrashes() {
 struct Totals {
   int64_t cases = 0, runFrames = 0, screenFrames = 0, runs = 0, failures = 0;
   int64_t gameOvers = 0, completions = 0, abandoned = 0, stagesCleared = 0;
+  int64_t sessions = 0, quitsInRun = 0;
   int32_t highestStage = 0;
   ListSizes peak;
   int64_t peakCase[kSoakLists] = {};
@@ -85,6 +86,8 @@ void Add(Totals& t, const SoakCase& c, const CaseResult& r) {
   t.completions += r.completions;
   t.abandoned += r.abandoned;
   t.stagesCleared += r.stagesCleared;
+  t.sessions += c.kind == CaseKind::kSession ? 1 : 0;
+  t.quitsInRun += r.quitInRun ? 1 : 0;
   t.highestStage = std::max(t.highestStage, r.highestStage);
   for (int i = 0; i < kSoakLists; i++) {
     if (r.peak.count[i] > t.peak.count[i]) {
@@ -194,8 +197,11 @@ int main(int argc, char** argv) {
               options.seed, t.cases, t.runs, t.runFrames + t.screenFrames, t.runFrames,
               t.screenFrames, t.failures, seconds);
   std::printf("runs: %" PRId64 " game over, %" PRId64 " completed, %" PRId64
-              " abandoned at the cap; %" PRId64 " stages cleared, highest stage %d\n",
+              " left with Space or Esc; %" PRId64 " stages cleared, highest stage %d\n",
               t.gameOvers, t.completions, t.abandoned, t.stagesCleared, t.highestStage);
+  std::printf("sessions: %" PRId64 ", %" PRId64
+              " of them ended with Esc in a run, the others with END\n",
+              t.sessions, t.quitsInRun);
   std::printf("peak sizes:");
   for (int i = 0; i < kSoakLists; i++)
     std::printf("%s %s %d (case %" PRId64 ")", i ? "," : "", SoakListName(i), t.peak.count[i],

@@ -31,6 +31,13 @@ constexpr int kSelectRuns = 3;
 // Result screens take at most 800 frames and a menu choice a few hundred.
 constexpr int64_t kScreenFramesPerRun = 2000;
 
+// One run of a session: the choice on the menu, and how the player leaves it.
+struct SessionStep {
+  MenuChoice choice;
+  int32_t leaveAt = 0;  // Space (or Esc) on this frame of the run; 0: play it out
+  bool quit = false;    // Esc rather than Space
+};
+
 // Thrown from inside the game's loops to end a case at its first failure.
 struct Stop {};
 
@@ -125,9 +132,11 @@ class CasePlay {
       ending++;
       inRun_ = false;
       ReleaseAll();
-    } else if (runFrame_ >= options_.runFrames) {
+    } else if (runFrame_ >= options_.runFrames || (leaveAt_ > 0 && runFrame_ >= leaveAt_)) {
+      // Esc also ends the program once the run is over.
       abandoned_ = true;
-      headless::SetKey(kKeySpace, true);
+      quitting_ = quitAtLeave_;
+      headless::SetKey(quitting_ ? kKeyEsc : kKeySpace, true);
     } else {
       SetRunInput();
     }
@@ -138,9 +147,12 @@ class CasePlay {
     abandoned_ = false;
     runFrame_ = 0;
     result_.runs++;
+    leaveAt_ = 0;
     if (case_.kind != CaseKind::kSession) return;
     // The menu must have started what the player chose.
-    const MenuChoice& goal = plan_[step_];
+    const MenuChoice& goal = plan_[step_].choice;
+    leaveAt_ = plan_[step_].leaveAt;
+    quitAtLeave_ = plan_[step_].quit;
     static const int kModes[] = {0, 1, 2, 0};
     const int mode = kModes[goal.kind], stage = StageStarted(goal, reachedSeen_);
     if (goal.kind == MenuChoice::kEnd || gs.playMode != mode || gs.stage != stage ||
@@ -153,7 +165,7 @@ class CasePlay {
                     DifficultyName(goal.difficulty));
       Fail(text);
     }
-    driver_.Aim(plan_[++step_]);
+    driver_.Aim(plan_[++step_].choice);
   }
 
   // Runs one after another, as the program plays them, without the menu.
@@ -179,12 +191,10 @@ class CasePlay {
     }
   }
 
-  std::vector<MenuChoice> MakePlan(SoakRandom& r) const {
-    std::vector<MenuChoice> plan;
-    MenuChoice first;
-    first.difficulty = case_.difficulty;
-    first.garbage = r.Between(0, 60);
-    plan.push_back(first);
+  std::vector<SessionStep> MakePlan(SoakRandom& r) const {
+    std::vector<SessionStep> plan(1);
+    plan[0].choice.difficulty = case_.difficulty;
+    plan[0].choice.garbage = r.Between(0, 60);
     for (int more = r.Between(0, 2); more > 0; more--) {
       MenuChoice c;
       c.kind = static_cast<MenuChoice::Kind>(r.Below(3));
@@ -193,13 +203,18 @@ class CasePlay {
       c.lank = r.OneIn(2) ? kLanks[r.Below(3)] : r.Between(0, 100);
       c.fireOnLank = r.OneIn(2);
       c.garbage = r.Between(0, 120);
-      plan.push_back(c);
+      plan.push_back({c});
     }
+    // Now and then the player leaves a run with Space, or the last one with
+    // Esc, which ends the program without END.
+    for (SessionStep& s : plan)
+      if (r.OneIn(3)) s.leaveAt = r.Between(1, 3000);
+    plan.back().quit = plan.back().leaveAt > 0 && r.OneIn(2);
     MenuChoice end;
     end.kind = MenuChoice::kEnd;
     end.difficulty = r.Below(4);
     end.garbage = r.Between(0, 120);
-    plan.push_back(end);
+    plan.push_back({end});
     return plan;
   }
 
@@ -233,13 +248,16 @@ class CasePlay {
     }
     plan_ = MakePlan(r);
     sessionLimit_ = static_cast<int64_t>(plan_.size()) * (options_.runFrames + kScreenFramesPerRun);
-    driver_.Aim(plan_[0]);
+    driver_.Aim(plan_[0].choice);
     headless::OnFlip([this](long) { Flipped(); });
     WatchRunFrames([this]() { RunFrame(); });
     const int status = GameMain();
+    result_.quitInRun = quitting_;
     if (status != 0) Fail("GameMain returned " + std::to_string(status));
-    if (step_ + 1 != plan_.size() || gs.quitRequested != 1)
-      Fail("the program ended before the player chose END");
+    if (quitting_ ? step_ + 1 != plan_.size() || gs.runResult != 0
+                  : step_ + 1 != plan_.size() || gs.quitRequested != 1)
+      Fail(quitting_ ? "Esc in the last run did not end the program there"
+                     : "the program ended before the player chose END");
   }
 
   const SoakCase case_;
@@ -249,9 +267,11 @@ class CasePlay {
   MenuDriver driver_;
   CaseResult result_;
   bool inRun_ = false, abandoned_ = false;
+  int32_t leaveAt_ = 0;  // the run frame the player leaves the run on, 0 for none
+  bool quitAtLeave_ = false, quitting_ = false;
   int32_t runFrame_ = 0;
   int64_t drawnRunFrames_ = 0;
-  std::vector<MenuChoice> plan_;
+  std::vector<SessionStep> plan_;
   size_t step_ = 0;
   int32_t reachedSeen_ = 0;
   int64_t sessionLimit_ = 0;

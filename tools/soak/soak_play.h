@@ -17,9 +17,10 @@ struct CaseResult {
   int64_t runFrames = 0;     // frames of runs
   int64_t screenFrames = 0;  // frames of the menu and the result screens
   int runs = 0;
-  // Runs that ended in game over, completed, and were abandoned at the cap.
+  // Runs that ended in game over, completed, and were left with Space or Esc.
   int gameOvers = 0, completions = 0, abandoned = 0;
   int stagesCleared = 0;
+  bool quitInRun = false;  // a session the player ended with Esc in a run
   int32_t highestStage = 0;
   ListSizes peak;
   std::string failure;  // "" when the case ran clean
