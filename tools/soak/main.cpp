@@ -23,7 +23,7 @@ constexpr int64_t kDefaultFrames = 2000000;
 
 const char kUsage[] =
     "usage: morvane-soak [--frames N] [--rounds R] [--from-round R] [--run-frames N] [--seed S]\n"
-    "                    [--only KEY=VALUE,...] [--case ID] [--data DIR] [--each]\n"
+    "                    [--only KEY=VALUE,...] [--case ID] [--data DIR] [--each] [--help]\n"
     "  --frames N      stop starting cases once N frames have run (default 2000000,\n"
     "                  none with --rounds)\n"
     "  --rounds R      stop after R rounds of cases (one round: every stage, difficulty\n"
@@ -37,11 +37,16 @@ const char kUsage[] =
     "  --data DIR      the generated pictures and sounds (default: the build's)\n"
     "  --each          a line for every case played\n";
 
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out, "%s", kUsage);
+  std::fprintf(out, "styles:");
+  for (int i = 0; i < InputStyleCount(); i++) std::fprintf(out, " %s", InputStyleAt(i).name);
+  std::fprintf(out, "\n");
+}
+
 int Usage(const std::string& why) {
-  std::fprintf(stderr, "morvane-soak: %s\n%s", why.c_str(), kUsage);
-  std::fprintf(stderr, "styles:");
-  for (int i = 0; i < InputStyleCount(); i++) std::fprintf(stderr, " %s", InputStyleAt(i).name);
-  std::fprintf(stderr, "\n");
+  std::fprintf(stderr, "morvane-soak: %s\n", why.c_str());
+  PrintUsage(stderr);
   return 2;
 }
 
@@ -123,6 +128,10 @@ int main(int argc, char** argv) {
     if (arg == "--each") {
       each = true;
       continue;
+    }
+    if (arg == "--help") {
+      PrintUsage(stdout);
+      return 0;
     }
     static const std::string kValued[] = {"--frames", "--rounds", "--from-round", "--run-frames",
                                           "--seed",   "--only",   "--case",       "--data"};

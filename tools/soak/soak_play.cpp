@@ -168,7 +168,6 @@ class CasePlay {
     driver_.Aim(plan_[++step_].choice);
   }
 
-  // Runs one after another, as the program plays them, without the menu.
   // A style may read the game, so it starts with the game.
   void FreshStart() {
     FreshGame();
@@ -176,6 +175,7 @@ class CasePlay {
     pad_ = InputStyleAt(case_.style).make(MixSeed(case_.seed, 1));
   }
 
+  // Runs one after another, as the program plays them, without the menu.
   void PlaySelect() {
     FreshStart();
     LoadAssets();
