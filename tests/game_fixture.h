@@ -6,6 +6,7 @@
 #include "actors/fixed_math.h"
 #include "actors/random.h"
 #include "actors/world.h"
+#include "bot/bot_run.h"
 #include "enemies/controllers.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -14,18 +15,7 @@
 #include "run/terrain.h"
 #include "temp_dir.h"
 
-inline void ResetGlobals() {
-  headless::Reset();
-  gs = GameState();
-  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList,
-                       &grenadeList})
-    list->Clear();
-  terrain.Clear();
-  ResetShots(kShotEntries);
-  BuildTrigTables();
-  WireControllers();
-  SeedRandom(1);
-}
+inline void ResetGlobals() { ResetGame(); }
 
 class GameTest : public TempDirTest {
  protected:

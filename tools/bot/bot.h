@@ -1,0 +1,42 @@
+// An autopilot for tests and tools: each frame it looks at what the screen
+// shows (the tank, the actors, the terrain, the HUD) and answers with the pad
+// bits a decent player would hold next. It keeps its own memory between
+// frames and never changes the game: the same run always gets the same input.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "bot/ground.h"
+#include "bot/paths.h"
+#include "bot/sight.h"
+#include "bot/tank_model.h"
+
+namespace bot {
+
+class Bot {
+ public:
+  // The pad bits for the next frame (0x1 down, 0x2 left, 0x4 right, 0x8 up,
+  // 0x10 fire, 0x20 bomb).
+  int NextInput();
+
+ private:
+  void NewStage();
+  void Plan();
+  // The cheapest of the nine moves, with the bomb key held or not.
+  int BestMove(bool special, int32_t& cost);
+  int32_t MoveCost(int move, bool special);
+  int32_t GoalCost(const Point* path) const;
+
+  Ground ground_;
+  Paths paths_;
+  Sight sight_;
+  std::vector<Body> bodies_;
+  int32_t stage_ = 0, lastStageFrame_ = 0;
+  int32_t sinceReplan_ = 0;
+  bool haveWaypoint_ = false;
+  int32_t wx_ = 0, wy_ = 0;
+  bool charging_ = false;
+  int32_t wantedCharge_ = 0;
+};
+
+}  // namespace bot
