@@ -1,6 +1,7 @@
 #include "bot/aim.h"
 
 #include "actors/fixed_math.h"
+#include "bot/int_math.h"
 
 namespace bot {
 namespace {
@@ -11,8 +12,6 @@ constexpr int32_t kGunSlack = 6;  // pixels of aim error allowed beyond the body
 // Distances kept from an enemy when shooting it (plus its size) and bombing it.
 constexpr int32_t kGunNear = 80, kGunFar = 190;
 constexpr int32_t kBombNear = kMinCharge + kBombReach + 8, kBombFar = kMaxCharge + kBombReach - 10;
-
-int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
 
 // Slow or heavy kinds: a bomb is the way to wear them down.
 bool Heavy(int32_t kind) {

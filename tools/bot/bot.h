@@ -10,6 +10,7 @@
 #include "bot/paths.h"
 #include "bot/sight.h"
 #include "bot/tank_model.h"
+#include "bot/threat.h"
 
 namespace bot {
 
@@ -20,17 +21,30 @@ class Bot {
   int NextInput();
 
  private:
+  // One of the nine moves held for the look-ahead, with the bomb key or not.
+  struct Way {
+    Point path[kHorizon];
+    int32_t danger, cost;
+  };
   void NewStage();
+  void Look();
   void Plan();
-  // The cheapest of the nine moves, with the bomb key held or not.
+  // Weighs all nine moves with the bomb key held or not, once a frame.
+  const Way* Weigh(bool special);
+  int32_t Dodge(const Way& way, int move, bool special);
+  // The cheapest move; `extra` adds a cost of the caller's to a move.
+  template <class Extra>
+  int BestMove(bool special, int32_t& cost, Extra extra);
   int BestMove(bool special, int32_t& cost);
-  int32_t MoveCost(int move, bool special);
-  int32_t GoalCost(const Point* path) const;
+  int Charging();
 
   Ground ground_;
   Paths paths_;
   Sight sight_;
+  Threats threats_;
   std::vector<Body> bodies_;
+  Way ways_[2][kMoves];
+  bool weighed_[2] = {};
   int32_t stage_ = 0, lastStageFrame_ = 0;
   int32_t sinceReplan_ = 0;
   bool haveWaypoint_ = false;

@@ -6,10 +6,9 @@
 //                   [--max-frames N] [--save-replay FILE]
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,9 +80,10 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path work = pattern;
   std::filesystem::current_path(work);
-  const auto start = std::chrono::steady_clock::now();
+  // Processor time, so that a busy machine does not make the game look slow.
+  const std::clock_t start = std::clock();
   const BotRunResult run = PlayBotRun(options);
-  const auto end = std::chrono::steady_clock::now();
+  const std::clock_t end = std::clock();
   std::filesystem::current_path(home);
   std::error_code ignored;
   std::filesystem::remove_all(work, ignored);
@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
   for (const StageResult& s : run.stages)
     std::printf("| %d | %s | %ld | %d | %d |\n", s.stage, s.cleared ? "yes" : "no", s.frames, s.score,
                 s.lives);
-  const double seconds = std::chrono::duration<double>(end - start).count();
-  std::printf("\nrun %s after %ld frames; %.0f frames per second\n",
+  const double seconds = static_cast<double>(end - start) / CLOCKS_PER_SEC;
+  std::printf("\nrun %s after %ld frames; %.0f frames per second of processor time\n",
               run.runResult >= 0 && run.runResult <= 2 ? kResults[run.runResult] : "ended",
               run.frames, seconds > 0 ? run.frames / seconds : 0.0);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "actors/fixed_math.h"
+#include "bot/int_math.h"
 #include "actors/world.h"
 
 namespace bot {
@@ -19,8 +20,6 @@ constexpr int32_t kBurstRadius = 90;
 // so each is looked for a few places after the last one matched.
 constexpr size_t kMatchWindow = 12;
 constexpr int64_t kMatchSlack = 6 * 1024;
-
-int64_t Sq(int64_t v) { return v * v; }
 
 // The index of the last-frame object that, moved on by its own velocity,
 // lands nearest (x, y), searched from `from`; -1 if none is close.

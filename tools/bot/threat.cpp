@@ -1,66 +1,97 @@
 #include "bot/threat.h"
 
+#include "bot/int_math.h"
+
 namespace bot {
 namespace {
 
 constexpr int32_t kTankRadius = 4;
-constexpr int32_t kSafety = 2;   // pixels added to every hit radius
-constexpr int32_t kComfort = 9;  // pixels of clearance wanted beyond that
+constexpr int32_t kTankSpeed = 3200;  // Fixed10 per frame, straight
+constexpr int32_t kSafety = 2;        // pixels added to every hit radius
+constexpr int32_t kComfort = 8;       // pixels of clearance wanted beyond that
 
-int64_t Sq(int64_t v) { return v * v; }
-int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
+int32_t HitRange(const SeenBullet& b) { return (kTankRadius + b.radius + kSafety) * 1024; }
 
-// A bullet against the way: the first frame it would hit, else how close it comes.
-int32_t BulletDanger(const SeenBullet& b, const Point* path) {
-  const int32_t hit = (kTankRadius + b.radius + kSafety) * 1024;
-  const int32_t near = hit + kComfort * 1024;
-  // Nothing within reach of the whole look-ahead: skip the frame-by-frame test.
-  const int32_t reach = near + kHorizon * (Abs(b.vx) + Abs(b.vy) + 4 * 1024) +
-                        kHorizon * kHorizon * (Abs(b.ax) + Abs(b.ay));
-  if (Abs(b.x - path[0].x) > reach || Abs(b.y - path[0].y) > reach) return 0;
-  int32_t cost = 0;
-  for (int t = 1; t <= kHorizon; t++) {
-    const int32_t acc = t * (t + 1) / 2;
-    const int64_t dx = b.x + b.vx * t + b.ax * acc - path[t - 1].x;
-    const int64_t dy = b.y + b.vy * t + b.ay * acc - path[t - 1].y;
-    const int64_t d2 = Sq(dx) + Sq(dy);
-    if (d2 < Sq(hit)) return kHitCost / t;
-    if (d2 < Sq(near)) {
-      // Closer and sooner is worse; whole pixels are plenty here.
-      const int32_t gap = static_cast<int32_t>((Sq(near) - d2) / Sq(near / 32));
-      const int32_t c = gap * 40 / t;
-      if (c > cost) cost = c;
-    }
-  }
-  return cost;
-}
+// Frames' worth of the change of velocity after t frames: accelerating
+// bullets reach their top speed soon, so the change is trusted for 8 frames.
+int32_t Gain(int t) { return t <= 8 ? t * (t + 1) / 2 : 36 + 8 * (t - 8); }
 
-// A burst against where the way ends: the deeper inside, and the sooner it
-// burns, the worse.
+// A burst against the way: the deeper inside while it burns, the worse; one
+// still to come is left in good time.
 int32_t BlastDanger(const Blast& b, const Point* path) {
-  const int64_t edge = (b.radius + kTankRadius + 10) * 1024;
+  const int64_t edge2 = Sq((b.radius + kTankRadius + 10) * 1024);
   int32_t cost = 0;
   for (int t = 1; t <= kHorizon; t++) {
-    if (t < b.in) continue;
     const int64_t d2 = Sq(b.x - path[t - 1].x) + Sq(b.y - path[t - 1].y);
-    if (d2 >= Sq(edge)) continue;
-    if (b.in == 0 && t == 1) cost += kHitCost / 4;
-    cost += static_cast<int32_t>((Sq(edge) - d2) / Sq(edge / 64)) * 10;
-  }
-  // Not burning yet: leave the ground in good time.
-  if (b.in > kHorizon) {
-    const int64_t d2 = Sq(b.x - path[kHorizon - 1].x) + Sq(b.y - path[kHorizon - 1].y);
-    if (d2 < Sq(edge)) cost += static_cast<int32_t>((Sq(edge) - d2) / Sq(edge / 64)) * 60 / (b.in - kHorizon + 4);
+    if (d2 >= edge2) continue;
+    const int32_t depth = static_cast<int32_t>((edge2 - d2) * 1000 / edge2);
+    if (t >= b.in)
+      cost += t <= 2 ? kHitCost / 8 : depth * 40 / t;
+    else
+      cost += depth * 4 / (b.in - t + 4);
   }
   return cost;
 }
 
 }  // namespace
 
-int32_t Danger(const Sight& sight, const Point* path) {
+void Threats::Gather(const Sight& sight) {
+  std::vector<const SeenBullet*> kept;
+  for (const SeenBullet& b : sight.bullets) {
+    const int32_t far = HitRange(b) + kComfort * 1024 +
+                        kHorizon * (Abs(b.vx) + Abs(b.vy) + kTankSpeed) +
+                        Gain(kHorizon) * (Abs(b.ax) + Abs(b.ay));
+    if (Abs(b.x - sight.tankX) > far || Abs(b.y - sight.tankY) > far) continue;
+    // Kept if, at some frame, it comes within reach of where the tank could be by then.
+    for (int t = 1; t <= kHorizon; t++) {
+      const int64_t dx = b.x + b.vx * t + b.ax * Gain(t) - sight.tankX;
+      const int64_t dy = b.y + b.vy * t + b.ay * Gain(t) - sight.tankY;
+      const int64_t reach = HitRange(b) + kComfort * 1024 + kTankSpeed * t;
+      if (Sq(dx) + Sq(dy) < Sq(reach)) {
+        kept.push_back(&b);
+        break;
+      }
+    }
+  }
+  const size_t n = kept.size();
+  radius_.resize(n);
+  at_.resize(n * kHorizon);
+  for (size_t i = 0; i < n; i++) {
+    const SeenBullet& b = *kept[i];
+    radius_[i] = HitRange(b);
+    for (int t = 1; t <= kHorizon; t++)
+      at_[i * kHorizon + t - 1] = {b.x + b.vx * t + b.ax * Gain(t), b.y + b.vy * t + b.ay * Gain(t)};
+  }
+  blasts_.clear();
+  for (const Blast& b : sight.blasts) {
+    const int32_t reach = (b.radius + kTankRadius + 10) * 1024 + kHorizon * kTankSpeed;
+    if (Abs(b.x - sight.tankX) < reach && Abs(b.y - sight.tankY) < reach) blasts_.push_back(b);
+  }
+}
+
+int32_t Threats::Danger(const Point* path) const {
+  // Each bullet: the first frame it would hit, else how close it comes; a
+  // near miss soon counts more than one late.
+  const size_t n = radius_.size();
   int64_t cost = 0;
-  for (const SeenBullet& b : sight.bullets) cost += BulletDanger(b, path);
-  for (const Blast& b : sight.blasts) cost += BlastDanger(b, path);
+  for (size_t i = 0; i < n; i++) {
+    const int64_t hit2 = Sq(radius_[i]), near2 = Sq(radius_[i] + kComfort * 1024);
+    int32_t worst = 0;
+    for (int t = 1; t <= kHorizon; t++) {
+      const Point& b = at_[i * kHorizon + t - 1];
+      const int64_t d2 = Sq(b.x - path[t - 1].x) + Sq(b.y - path[t - 1].y);
+      if (d2 < hit2) {
+        worst = kHitCost / t;
+        break;
+      }
+      if (d2 < near2) {
+        const int32_t c = static_cast<int32_t>((near2 - d2) * 1000 / near2) * 20 / t;
+        if (c > worst) worst = c;
+      }
+    }
+    cost += worst;
+  }
+  for (const Blast& b : blasts_) cost += BlastDanger(b, path);
   return cost > INT32_MAX ? INT32_MAX : static_cast<int32_t>(cost);
 }
 
