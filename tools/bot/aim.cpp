@@ -1,5 +1,7 @@
 #include "bot/aim.h"
 
+#include <algorithm>
+
 #include "actors/fixed_math.h"
 #include "bot/int_math.h"
 
@@ -7,11 +9,17 @@ namespace bot {
 namespace {
 
 // A shot leaves the play field this far from the tank, which sits at its centre.
-constexpr int32_t kShotReach = 265;
-constexpr int32_t kGunSlack = 6;  // pixels of aim error allowed beyond the body
+constexpr int32_t kShotReach = 268;
+constexpr int32_t kGunSide = 8;    // the guns sit this far either side of the turret's line
+constexpr int32_t kShotSize = 4;   // a shot's own hit size
+constexpr int32_t kAimMargin = 2;  // pixels kept inside the edge of what a shot strikes
 // Distances kept from an enemy when shooting it (plus its size) and bombing it.
 constexpr int32_t kGunNear = 80, kGunFar = 190;
-constexpr int32_t kBombNear = kMinCharge + kBombReach + 8, kBombFar = kMaxCharge + kBombReach - 10;
+// A long charge keeps the guns silent: bombs are thrown from close in.
+constexpr int32_t kBombNear = kMinCharge + kBombReach + 8, kBombFar = kBombNear + 50;
+constexpr int32_t kLongestThrow = kBombFar + 30;
+constexpr int32_t kLane = 60;       // pixels off the turret's line a bomb is thrown at
+constexpr int32_t kBoxReach = 45;   // of the blast round a box-shaped body
 
 // Slow or heavy kinds: a bomb is the way to wear them down.
 bool Heavy(int32_t kind) {
@@ -30,31 +38,45 @@ void Project(const SeenEnemy& e, int32_t x, int32_t y, int32_t h, int32_t& along
   across = (ry * CosTable[h] - rx * SinTable[h]) / 128;
 }
 
-// The widest miss from the centre line that still strikes e.
-int32_t Slack(const SeenEnemy& e, int32_t h) {
-  if (e.halfW == e.halfH) return e.halfW + kGunSlack;
-  // A box: its half-size across the heading.
+// Half of e's body across heading h and along it, whole pixels.
+void HalfSizes(const SeenEnemy& e, int32_t h, int32_t& across, int32_t& along) {
   const int32_t c = Abs(CosTable[h]), s = Abs(SinTable[h]);
-  return (e.halfH * c + e.halfW * s) / 128 + kGunSlack;
+  across = e.halfW == e.halfH ? e.halfW : (e.halfH * c + e.halfW * s) / 128;
+  along = e.halfW == e.halfH ? e.halfW : (e.halfW * c + e.halfH * s) / 128;
+}
+
+// One of the two guns, `side` pixels off the turret's line, strikes e before
+// its shot leaves the play field or meets a wall.
+bool GunLineHits(const Ground& ground, const SeenEnemy& e, int32_t x, int32_t y, int32_t h,
+                 int32_t side) {
+  int32_t along, across, halfAcross, halfAlong;
+  Project(e, x, y, h, along, across);
+  HalfSizes(e, h, halfAcross, halfAlong);
+  const int32_t reach = halfAcross + kShotSize - kAimMargin, miss = Abs(across - side);
+  if (along <= 0 || miss >= reach) return false;
+  // Where the shot first touches the body, and where the gun stands.
+  const int32_t touch = e.halfW == e.halfH ? along - Root(Sq(reach) - Sq(miss)) : along - halfAlong;
+  const int32_t nx = -SinTable[h] * side * 8, ny = CosTable[h] * side * 8;
+  const int32_t tx = x + nx + CosTable[h] * touch * 8, ty = y + ny + SinTable[h] * touch * 8;
+  if (Abs(tx - x) / 1024 > kShotReach || Abs(ty - y) / 1024 > kShotReach) return false;
+  return touch <= 0 || ground.ClearLine(x + nx, y + ny, tx, ty);
 }
 
 bool GunHits(const Ground& ground, const SeenEnemy& e, int32_t x, int32_t y, int32_t h) {
-  int32_t along, across;
-  Project(e, x, y, h, along, across);
-  if (along <= 0 || Abs(across) > Slack(e, h)) return false;
-  if (Abs(e.x - x) / 1024 - e.halfW > kShotReach || Abs(e.y - y) / 1024 - e.halfH > kShotReach)
-    return false;
-  // The wall must not stand before the body's near side.
-  const int32_t stop = along - e.halfW > 0 ? along - e.halfW : 0;
-  return ground.ClearLine(x, y, x + CosTable[h] * stop * 8, y + SinTable[h] * stop * 8);
+  return GunLineHits(ground, e, x, y, h, kGunSide) || GunLineHits(ground, e, x, y, h, -kGunSide);
 }
 
+// What a bomb landing at (px, py) would wear down: the blast grows to 90
+// pixels, so whatever stays well inside it for long is worth most.
 int32_t BombWorth(const Sight& sight, int32_t px, int32_t py) {
   int32_t worth = 0;
   for (const SeenEnemy& e : sight.enemies) {
     if (!e.alive) continue;
-    const int32_t reach = (e.halfW > e.halfH ? e.halfW : e.halfH) + (Heavy(e.kind) ? 70 : 50);
-    if (InCircle(px / 1024, py / 1024, e.x / 1024, e.y / 1024, reach)) worth += Heavy(e.kind) ? 4 : 2;
+    const int32_t dx = Abs(px - e.x) / 1024, dy = Abs(py - e.y) / 1024;
+    // A slow body stays in the blast; a chaser may drive out of it.
+    const bool in = e.halfW == e.halfH ? Sq(dx) + Sq(dy) < Sq(e.halfW + (Heavy(e.kind) ? 70 : 50))
+                                       : dx < e.halfW + kBoxReach && dy < e.halfH + kBoxReach;
+    if (in) worth += Heavy(e.kind) ? 4 : 2;
   }
   return worth;
 }
@@ -84,9 +106,9 @@ Strike StrikeAlong(const Ground& ground, const Sight& sight, int32_t x, int32_t 
     // Each enemy in the bomb's lane proposes a landing point on itself.
     int32_t along, across;
     Project(e, x, y, h, along, across);
-    if (Abs(across) > 60) continue;
+    if (Abs(across) > kLane + std::min(e.halfW, e.halfH)) continue;
     int32_t charge = along - kBombReach;
-    if (charge < kMinCharge - 24 || charge > kMaxCharge + 24) continue;
+    if (charge < kMinCharge - 24 || charge + kBombReach > kLongestThrow) continue;
     charge = charge < kMinCharge ? kMinCharge : charge > kMaxCharge ? kMaxCharge : charge;
     const int32_t worth = BombWorth(sight, x + CosTable[h] * (charge + kBombReach) * 8,
                                     y + SinTable[h] * (charge + kBombReach) * 8);
@@ -101,8 +123,13 @@ Strike StrikeAlong(const Ground& ground, const Sight& sight, int32_t x, int32_t 
 void AddFiringGoals(const Ground& ground, Paths& paths, const SeenEnemy& e) {
   const int32_t size = e.halfW > e.halfH ? e.halfW : e.halfH;
   for (int32_t h = 0; h < 1024; h += 128) {
-    AddRay(ground, paths, e, h, kGunNear + size, kGunFar + size, true);
-    if (Heavy(e.kind)) AddRay(ground, paths, e, h, kBombNear, kBombFar, false);
+    if (!Heavy(e.kind)) {
+      AddRay(ground, paths, e, h, kGunNear + size, kGunFar + size, true);
+      continue;
+    }
+    // Close enough to bomb it on a short charge and shoot it between bombs.
+    const int32_t near = std::max(kBombNear, size + kGunNear / 2);
+    AddRay(ground, paths, e, h, near, near + kBombFar - kBombNear, false);
   }
 }
 

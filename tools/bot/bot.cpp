@@ -14,11 +14,15 @@
 namespace bot {
 namespace {
 
-constexpr int32_t kReplanFrames = 10;
+constexpr int32_t kReplanFrames = 60;       // the longest a plan is kept
+constexpr int32_t kRetryFrames = 8;         // frames between plans that lead nowhere
+constexpr int32_t kPlanSlack = 24;         // pixels an enemy may move before the plan is redone
 constexpr size_t kNearestFew = 6;          // enemies whose firing places are sought first
 constexpr int kGoalFrames = 10;            // frames of the way that count toward the waypoint
 constexpr int32_t kPerPixel = 100;         // cost of a pixel farther from the waypoint
 constexpr int32_t kKeepAway = 60;          // pixels kept from an enemy's body
+constexpr int32_t kFacing = 160;           // an enemy heading this close to the tank faces it
+constexpr int32_t kFacedExtra = 0;        // pixels more kept from an enemy that faces the tank
 constexpr int32_t kEdgeRoom = 48;          // pixels kept from the world's edge
 constexpr int32_t kLoseAim = 3000;         // cost of a strafe that spoils the aim
 constexpr int32_t kTurnAllowance = 2000;   // how much worse a turning move may be
@@ -39,7 +43,24 @@ void Bot::NewStage() {
   sinceReplan_ = kReplanFrames;
 }
 
+bool Bot::PlanStale() const {
+  if (sinceReplan_ >= kReplanFrames) return true;
+  // Off the ways laid (or none led anywhere): try again now and then.
+  if (paths_.StepsNear(sight_.tankX, sight_.tankY) >= kFar) return sinceReplan_ >= kRetryFrames;
+  size_t k = 0;
+  for (const SeenEnemy& e : sight_.enemies) {
+    if (!e.alive) continue;
+    if (k >= plannedFor_.size()) return true;
+    const Point& p = plannedFor_[k++];
+    if (Abs(Px(e.x - p.x)) > kPlanSlack || Abs(Px(e.y - p.y)) > kPlanSlack) return true;
+  }
+  return k != plannedFor_.size();
+}
+
 void Bot::Plan() {
+  plannedFor_.clear();
+  for (const SeenEnemy& e : sight_.enemies)
+    if (e.alive) plannedFor_.push_back({e.x, e.y});
   // The nearest few enemies as the crow flies are usually the ones to go for;
   // failing them, any; failing that, close in on whatever is left.
   std::vector<std::pair<int64_t, size_t>> byDistance;
@@ -102,7 +123,19 @@ const Bot::Way* Bot::Weigh(bool special) {
     for (int m = 0; m < kMoves; m++) ways[m].danger = Dodge(ways[m], m, special);
   for (int m = 0; m < kMoves; m++) {
     Way& w = ways[m];
-    int64_t cost = w.danger;
+    const Point& end = w.path[kGoalFrames - 1];
+    // Keep off enemies, the more so from those that face the tank: their
+    // guns fire along their heading from close in front.
+    int64_t risk = w.danger;
+    for (const SeenEnemy& e : sight_.enemies) {
+      if (!e.solid) continue;
+      const bool facing = e.alive && Abs(AngleDiff(AngleTo(e.x, e.y, end.x, end.y), e.angle)) < kFacing;
+      const int32_t keep = kKeepAway + Size(e) + (facing ? kFacedExtra : 0);
+      const int64_t d2 = Sq(end.x - e.x) + Sq(end.y - e.y);
+      if (d2 < Sq(keep * 1024)) risk += (keep - Root(d2) / 1024) * kPerPixel * (facing ? 2 : 2);
+    }
+    w.risk = risk > INT32_MAX ? INT32_MAX : static_cast<int32_t>(risk);
+    int64_t cost = risk;
     if (haveWaypoint_) {
       int64_t best = INT64_MAX;
       for (int t = 0; t < kGoalFrames; t++) {
@@ -110,13 +143,6 @@ const Bot::Way* Bot::Weigh(bool special) {
         if (d2 < best) best = d2;
       }
       cost += Root(best) / 1024 * kPerPixel;
-    }
-    const Point& end = w.path[kGoalFrames - 1];
-    for (const SeenEnemy& e : sight_.enemies) {
-      if (!e.solid) continue;
-      const int32_t keep = kKeepAway + Size(e);
-      const int64_t d2 = Sq(end.x - e.x) + Sq(end.y - e.y);
-      if (d2 < Sq(keep * 1024)) cost += (keep - Root(d2) / 1024) * kPerPixel * 2;
     }
     // Room to dodge: not pinned against the world's edge.
     for (int32_t d : {Px(end.x), Px(end.y), kWorldW - Px(end.x), kWorldH - Px(end.y)})
@@ -178,7 +204,8 @@ int Bot::NextInput() {
     return 0;
   }
   Look();
-  if (++sinceReplan_ >= kReplanFrames) {
+  ++sinceReplan_;
+  if (PlanStale()) {
     Plan();
     sinceReplan_ = 0;
   }

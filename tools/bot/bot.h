@@ -24,11 +24,15 @@ class Bot {
   // One of the nine moves held for the look-ahead, with the bomb key or not.
   struct Way {
     Point path[kHorizon];
-    int32_t danger, cost;
+    int32_t danger;  // bullets and bursts met
+    int32_t risk;    // with enemies come too near
+    int32_t cost;    // with the way to go
   };
   void NewStage();
   void Look();
   void Plan();
+  // The plan is stale: an enemy went or moved off, or the tank left its ways.
+  bool PlanStale() const;
   // Weighs all nine moves with the bomb key held or not, once a frame.
   const Way* Weigh(bool special);
   int32_t Dodge(const Way& way, int move, bool special);
@@ -47,6 +51,7 @@ class Bot {
   bool weighed_[2] = {};
   int32_t stage_ = 0, lastStageFrame_ = 0;
   int32_t sinceReplan_ = 0;
+  std::vector<Point> plannedFor_;  // the live enemies the ways were laid for
   bool haveWaypoint_ = false;
   int32_t wx_ = 0, wy_ = 0;
   bool charging_ = false;

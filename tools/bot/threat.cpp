@@ -9,6 +9,8 @@ constexpr int32_t kTankRadius = 4;
 constexpr int32_t kTankSpeed = 3200;  // Fixed10 per frame, straight
 constexpr int32_t kSafety = 2;        // pixels added to every hit radius
 constexpr int32_t kComfort = 8;       // pixels of clearance wanted beyond that
+constexpr int64_t kLineFrames = 40;   // how far beyond the look-ahead a bullet's line matters
+constexpr int64_t kLineCost = 6000;   // ending in a bullet's line, about to be passed
 
 int32_t HitRange(const SeenBullet& b) { return (kTankRadius + b.radius + kSafety) * 1024; }
 
@@ -31,6 +33,21 @@ int32_t BlastDanger(const Blast& b, const Point* path) {
       cost += depth * 4 / (b.in - t + 4);
   }
   return cost;
+}
+
+// A way that ends where the bullet is still headed only puts the danger
+// off: running ahead of a bullet is no escape from it.
+int32_t StillInLine(const Point* bullet, int32_t hit, const Point& end) {
+  const Point& b = bullet[kHorizon - 1];
+  const int64_t vx = b.x - bullet[kHorizon - 2].x, vy = b.y - bullet[kHorizon - 2].y;
+  const int64_t rx = end.x - b.x, ry = end.y - b.y;
+  const int64_t v2 = Sq(vx) + Sq(vy), along = rx * vx + ry * vy;
+  if (v2 == 0 || along <= 0) return 0;
+  // Squared distance of the end from the bullet's line, and frames until it passes.
+  const int64_t miss2 = Sq(rx) + Sq(ry) - along * along / v2;
+  const int64_t frames = along / v2;
+  if (miss2 >= Sq(hit + kComfort * 1024) || frames > kLineFrames) return 0;
+  return static_cast<int32_t>(kLineCost * kLineFrames / (kLineFrames + frames));
 }
 
 }  // namespace
@@ -89,6 +106,7 @@ int32_t Threats::Danger(const Point* path) const {
         if (c > worst) worst = c;
       }
     }
+    if (worst < kHitCost / kHorizon) worst += StillInLine(&at_[i * kHorizon], radius_[i], path[kHorizon - 1]);
     cost += worst;
   }
   for (const Blast& b : blasts_) cost += BlastDanger(b, path);
