@@ -61,4 +61,22 @@ TEST_F(BotTest, TheSameRunGetsTheSameInput) {
   EXPECT_TRUE(std::equal(recorded.begin(), recorded.end(), gs.ReplayBuffer));
 }
 
+// It really plays: from the start of a run it clears the first stages well
+// inside their energy (5000 frames) without losing a tank.
+TEST_F(BotTest, ItClearsTheFirstStagesWithoutLosingATank) {
+  for (int32_t difficulty : {0, 1}) {
+    BotRunOptions options;
+    options.difficulty = difficulty;
+    options.stages = 3;
+    const BotRunResult run = PlayBotRun(options);
+    ASSERT_EQ(run.stages.size(), 3u) << "difficulty " << difficulty;
+    for (const StageResult& s : run.stages) {
+      EXPECT_TRUE(s.cleared) << "difficulty " << difficulty << ", stage " << s.stage;
+      EXPECT_LT(s.frames, 3000) << "difficulty " << difficulty << ", stage " << s.stage;
+      EXPECT_EQ(s.tanksLost, 0) << "difficulty " << difficulty << ", stage " << s.stage;
+    }
+    EXPECT_GT(run.stages.back().score, 600000) << "difficulty " << difficulty;
+  }
+}
+
 }  // namespace
