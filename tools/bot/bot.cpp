@@ -21,8 +21,6 @@ constexpr size_t kNearestFew = 6;          // enemies whose firing places are so
 constexpr int kGoalFrames = 10;            // frames of the way that count toward the waypoint
 constexpr int32_t kPerPixel = 100;         // cost of a pixel farther from the waypoint
 constexpr int32_t kKeepAway = 60;          // pixels kept from an enemy's body
-constexpr int32_t kFacing = 160;           // an enemy heading this close to the tank faces it
-constexpr int32_t kFacedExtra = 0;        // pixels more kept from an enemy that faces the tank
 constexpr int32_t kEdgeRoom = 48;          // pixels kept from the world's edge
 constexpr int32_t kLoseAim = 3000;         // cost of a strafe that spoils the aim
 constexpr int32_t kTurnAllowance = 2000;   // how much worse a turning move may be
@@ -124,15 +122,13 @@ const Bot::Way* Bot::Weigh(bool special) {
   for (int m = 0; m < kMoves; m++) {
     Way& w = ways[m];
     const Point& end = w.path[kGoalFrames - 1];
-    // Keep off enemies, the more so from those that face the tank: their
-    // guns fire along their heading from close in front.
+    // Keep off enemies: from close in their shots leave no time to dodge.
     int64_t risk = w.danger;
     for (const SeenEnemy& e : sight_.enemies) {
       if (!e.solid) continue;
-      const bool facing = e.alive && Abs(AngleDiff(AngleTo(e.x, e.y, end.x, end.y), e.angle)) < kFacing;
-      const int32_t keep = kKeepAway + Size(e) + (facing ? kFacedExtra : 0);
+      const int32_t keep = kKeepAway + Size(e);
       const int64_t d2 = Sq(end.x - e.x) + Sq(end.y - e.y);
-      if (d2 < Sq(keep * 1024)) risk += (keep - Root(d2) / 1024) * kPerPixel * (facing ? 2 : 2);
+      if (d2 < Sq(keep * 1024)) risk += (keep - Root(d2) / 1024) * kPerPixel * 2;
     }
     w.risk = risk > INT32_MAX ? INT32_MAX : static_cast<int32_t>(risk);
     int64_t cost = risk;

@@ -60,7 +60,6 @@ void Sight::Look() {
     s.halfW = e->hitW;
     s.halfH = e->hitH;
     s.kind = e->type;
-    s.angle = NormalizeAngle(e->angle);
     s.alive = e->state == 1 || e->state == 2;
     s.solid = s.alive || (e->state >= 3 && e->type == 16);
     enemies.push_back(s);

@@ -11,7 +11,6 @@ struct SeenEnemy {
   int32_t x, y;          // Fixed10
   int32_t halfW, halfH;  // its size on screen, whole pixels; equal for a round body
   int32_t kind;
-  int32_t angle;  // the way its picture is turned
   bool alive;  // can still be hit (not blowing up, not a wreck)
   bool solid;  // blocks the tank
 };
