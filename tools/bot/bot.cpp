@@ -244,8 +244,10 @@ int Bot::NextInput() {
     const Way* ways = Weigh(false);
     const int turn = MoveOfHeading(heading);
     int32_t safest = INT32_MAX;
-    for (int m = 0; m < kMoves; m++) safest = std::min(safest, ways[m].danger);
-    if (ways[turn].danger <= safest + kTurnAllowance) return MovePad(turn);
+    // While the bomb flies the guns are silent: no driving into enemies to aim.
+    auto risk = [&](const Way& w) { return bombFlying ? w.risk : w.danger; };
+    for (int m = 0; m < kMoves; m++) safest = std::min(safest, risk(ways[m]));
+    if (risk(ways[turn]) <= safest + kTurnAllowance) return MovePad(turn);
     // Danger first: dodge with the turret held where it is.
     return MovePad(free) | kPadFire;
   }
