@@ -190,8 +190,7 @@ int Bot::Charging() {
 }
 
 int Bot::NextInput() {
-  if (gs.stage != stage_ || gs.stageFrame < lastStageFrame_) NewStage();
-  lastStageFrame_ = gs.stageFrame;
+  if (gs.stage != stage_) NewStage();
   // Nothing to steer: the tank is blowing up or not back yet, or the stage is over.
   if (gs.deathTimer != 0 || gs.startDelay > 0 || gs.clearCounter > 200 || gs.energy == 0) {
     sight_.Forget();

@@ -2,6 +2,7 @@
 // shows (the tank, the actors, the terrain, the HUD) and answers with the pad
 // bits a decent player would hold next. It keeps its own memory between
 // frames and never changes the game: the same run always gets the same input.
+// One Bot plays one run; it notices a new stage by its number.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -49,7 +50,7 @@ class Bot {
   std::vector<Body> bodies_;
   Way ways_[2][kMoves];
   bool weighed_[2] = {};
-  int32_t stage_ = 0, lastStageFrame_ = 0;
+  int32_t stage_ = 0;
   int32_t sinceReplan_ = 0;
   std::vector<Point> plannedFor_;  // the live enemies the ways were laid for
   bool haveWaypoint_ = false;

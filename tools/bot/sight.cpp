@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "actors/fixed_math.h"
-#include "bot/int_math.h"
 #include "actors/world.h"
+#include "bot/int_math.h"
 
 namespace bot {
 namespace {
@@ -43,7 +43,6 @@ int Match(const std::vector<T>& last, size_t from, int32_t x, int32_t y, Expect 
 
 void Sight::Forget() {
   lastBullets_.clear();
-  grenades_.clear();
   lastGrenades_.clear();
 }
 
@@ -104,7 +103,7 @@ void Sight::LookAtBullets() {
 
 void Sight::LookAtGrenades() {
   blasts.clear();
-  grenades_.clear();
+  std::vector<Grenade> grenades;
   size_t from = 0;
   for (const CharaNode* g = grenadeList.head; g; g = g->next) {
     if (g->state == 0) continue;
@@ -137,11 +136,11 @@ void Sight::LookAtGrenades() {
       s.vx = CosTable[a] * (range / 6);
       s.vy = SinTable[a] * (range / 6);
     }
-    grenades_.push_back(s);
+    grenades.push_back(s);
     const int32_t in = kGrenadeFlight - s.age;
     blasts.push_back({s.landX, s.landY, kBurstRadius, in > 0 ? in : 0});
   }
-  lastGrenades_ = grenades_;
+  lastGrenades_.swap(grenades);
 }
 
 }  // namespace bot

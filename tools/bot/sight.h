@@ -48,7 +48,7 @@ class Sight {
   void LookAtBullets();
   void LookAtGrenades();
   std::vector<SeenBullet> lastBullets_;
-  std::vector<Grenade> grenades_, lastGrenades_;
+  std::vector<Grenade> lastGrenades_;
 };
 
 }  // namespace bot
