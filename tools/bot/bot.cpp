@@ -25,7 +25,6 @@ constexpr int32_t kEdgeRoom = 48;          // pixels kept from the world's edge
 constexpr int32_t kLoseAim = 3000;         // cost of a strafe that spoils the aim
 constexpr int32_t kTurnAllowance = 2000;   // how much worse a turning move may be
 constexpr int32_t kBodyRange = 120;        // pixels within which enemies block the model tank
-constexpr int kDodgeAfter = 4;             // frames before a second move, when the first is hit
 
 int32_t Px(int64_t fixed) { return static_cast<int32_t>(fixed / 1024); }
 int32_t Size(const SeenEnemy& e) { return e.halfW > e.halfH ? e.halfW : e.halfH; }
@@ -94,11 +93,11 @@ int32_t Bot::Dodge(const Way& way, int move, bool special) {
   // Hit if held all the way: the best of turning off after a few frames.
   int32_t best = way.danger;
   Point path[kHorizon];
-  for (int t = 0; t < kDodgeAfter; t++) path[t] = way.path[t];
+  for (int t = 0; t < kTurnFrame; t++) path[t] = way.path[t];
   for (int m = 0; m < kMoves; m++) {
     if (m == move) continue;
-    TankModel::Predict(ground_, bodies_, path[kDodgeAfter - 1], m, special, kHorizon - kDodgeAfter,
-                       path + kDodgeAfter);
+    TankModel::Predict(ground_, bodies_, path[kTurnFrame - 1], m, special, kHorizon - kTurnFrame,
+                       path + kTurnFrame);
     const int32_t d = threats_.Danger(path);
     if (d < best) best = d;
   }

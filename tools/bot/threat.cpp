@@ -94,6 +94,7 @@ int32_t Threats::Danger(const Point* path) const {
   for (size_t i = 0; i < n; i++) {
     const int64_t hit2 = Sq(radius_[i]), near2 = Sq(radius_[i] + kComfort * 1024);
     int32_t worst = 0;
+    int64_t last = INT64_MAX;
     for (int t = 1; t <= kHorizon; t++) {
       const Point& b = at_[i * kHorizon + t - 1];
       const int64_t d2 = Sq(b.x - path[t - 1].x) + Sq(b.y - path[t - 1].y);
@@ -104,7 +105,11 @@ int32_t Threats::Danger(const Point* path) const {
       if (d2 < near2) {
         const int32_t c = static_cast<int32_t>((near2 - d2) * 1000 / near2) * 20 / t;
         if (c > worst) worst = c;
+      } else if (d2 > last && t > kTurnFrame + 1) {
+        // Drawing apart on a straight stretch: it will not come back.
+        break;
       }
+      last = d2;
     }
     if (worst < kHitCost / kHorizon) worst += StillInLine(&at_[i * kHorizon], radius_[i], path[kHorizon - 1]);
     cost += worst;

@@ -11,6 +11,7 @@ namespace bot {
 
 constexpr int kHorizon = 20;           // frames looked ahead
 constexpr int32_t kHitCost = 1000000;  // the cost of being hit next frame
+constexpr int kTurnFrame = 4;          // a way may turn once, after this many frames
 
 class Threats {
  public:
