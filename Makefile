@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test build game deps test-deps install sanitize clean
+.PHONY: all run test build game deps test-deps install sanitize bench clean
 
 all: game
 
@@ -54,10 +54,18 @@ install: game
 	sudo=""; [ -w "$$dest" ] || sudo="$(SUDO)"; \
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# Logic and drawing speed over the golden replays, built as the game is.
+# BASE=<revision> also measures that revision's game beside this one.
+bench: deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WITH_SDL=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target morvane-bench
+	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
+	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
+
 sanitize: test-deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base
