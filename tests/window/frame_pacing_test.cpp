@@ -69,7 +69,7 @@ TEST_F(FramePacingTest, TheFrameEndKeepsFrames17MsApartAtLittleCpu) {
   EXPECT_EQ(shortKitGaps, 0) << "first short gap: " << firstShortKitGap << " ms";
   EXPECT_GE(median, 16.0);
   // Waiting by polling the clock would hold the whole core.
-  EXPECT_LT(cpu / wall, 0.5);
+  EXPECT_LT(cpu / wall, 0.25);
 }
 
 }  // namespace

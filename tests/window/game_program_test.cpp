@@ -147,7 +147,7 @@ TEST_F(GameProgramTest, TheTitleShowsSoonAndTheGameCostsLittleCpu) {
   EXPECT_EQ(game.Wait(10), 0) << game.Output();
   esc.Release();
   // Waiting by polling the clock would hold the whole core.
-  EXPECT_LT(onTitle.game, 0.5);
+  EXPECT_LT(onTitle.game, 0.25);
 }
 
 }  // namespace
