@@ -72,5 +72,14 @@ TEST_F(FramePacingTest, TheFrameEndKeepsFrames17MsApartAtLittleCpu) {
   EXPECT_LT(cpu / wall, 0.25);
 }
 
+// The frame end trusts the kit's sleep to end no sooner than asked.
+TEST_F(FramePacingTest, SleepUntilMsNeverEndsBeforeItsMillisecond) {
+  for (int i = 0; i < 40; i++) {
+    const int deadline = NowMs() + i % 4;
+    SleepUntilMs(deadline);
+    EXPECT_GE(NowMs() - deadline, 0) << "sleep " << i;
+  }
+}
+
 }  // namespace
 }  // namespace window_test
