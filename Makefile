@@ -9,7 +9,7 @@ SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOAK_FRAMES ?= 30000000
 SOAK_SEED   ?= 1
 
-.PHONY: all run test build game deps test-deps install sanitize soak clean
+.PHONY: all run test build game deps test-deps install sanitize soak bench clean
 
 all: game
 
@@ -56,6 +56,14 @@ install: game
 	sudo=""; [ -w "$$dest" ] || sudo="$(SUDO)"; \
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
+# Logic and drawing speed over the golden replays, built as the game is.
+# BASE=<revision> also measures that revision's game beside this one.
+bench: deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WITH_SDL=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target morvane-bench
+	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
+	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
+
 configure-sanitize = cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
 
 sanitize: test-deps
@@ -70,4 +78,4 @@ soak: test-deps
 	$(BUILD)-sanitize/tools/soak/morvane-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -82,6 +83,32 @@ TEST_F(FrameTest, FramesAreNeverCloserThan17Ms) {
   EXPECT_LT(headless::NowMsReads(), 7 * 8);
   EXPECT_GT(headless::SleepCalls(), 0);
   EXPECT_EQ(headless::FlipCount(), 7);
+}
+
+// With reads of the clock costing nothing, time passes only by a frame's own
+// work and by the frame end's sleep: a frame that works less than 17 ms ends
+// exactly 17 ms after the previous one, on either side of the clock's wrap.
+TEST_F(FrameTest, AFrameEndsExactly17MsAfterThePreviousUnlessItWorkedLonger) {
+  struct Case { int workMs, gapMs; };
+  const Case cases[] = {{0, 17}, {0, 17}, {1, 17}, {16, 17}, {17, 17},
+                        {18, 18}, {40, 40}, {0, 17}};
+  for (int start : {1000, INT32_MAX - 40}) {
+    headless::Reset();
+    gs = GameState();
+    headless::SetClock(start, 0);
+    EndFrame();
+    ASSERT_EQ(gs.lastFrameMs, start);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "start " << start << ", work " << c.workMs);
+      const int32_t before = gs.lastFrameMs;
+      const long sleeps = headless::SleepCalls();
+      headless::AdvanceClock(c.workMs);
+      EndFrame();
+      EXPECT_EQ(gs.lastFrameMs - before, c.gapMs);
+      // The wait is one sleep to the deadline, and a late frame does not wait.
+      EXPECT_EQ(headless::SleepCalls() - sleeps, c.workMs < 17 ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(FrameTest, EndFrameShowsTheFrameThenStartsAClearOne) {

@@ -61,13 +61,10 @@ bool HitsTank(const CharaNode& tank, const CharaNode* b) {
 
 void StopAtTerrain(const BulletController& c, CharaNode* b) {
   const int32_t margin = b->type == 5 ? 6 * 1024 : 0;
-  for (const ChikeiBlock* k = c.terrain->head; k; k = k->next) {
-    if (!k->solid || k->height < 10 || !InBlock(*k, b->x, b->y, margin, margin)) continue;
-    b->state = 0;
-    if (b->type == 5)
-      for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
-    return;
-  }
+  if (!c.terrain->Blocks(b->x, b->y, margin, margin, kTallBlock)) return;
+  b->state = 0;
+  if (b->type == 5)
+    for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
 }
 
 bool OutOfView(const CharaNode* b) {

@@ -39,9 +39,7 @@ bool HitsWorldEdge(int32_t x, int32_t y, int32_t mx, int32_t my) {
 bool HitsTerrainAt(const EnemyController& c, const CharaNode* e, int32_t scale, int32_t x,
                    int32_t y) {
   const int32_t mx = (e->hitW * scale) / 2 * 1024, my = (e->hitH * scale) / 2 * 1024;
-  for (const ChikeiBlock* b = c.terrain->head; b; b = b->next)
-    if (b->solid && InBlock(*b, x, y, mx, my)) return true;
-  return HitsWorldEdge(x, y, mx, my);
+  return c.terrain->Blocks(x, y, mx, my, 0) || HitsWorldEdge(x, y, mx, my);
 }
 }  // namespace
 

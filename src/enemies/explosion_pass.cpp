@@ -1,10 +1,8 @@
 #include "actors/fixed_math.h"
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
+#include "shell/shot_catalogue.h"
 
-namespace {
-const int32_t kFrames[4] = {6, 6, 8, 5};
-}
 
 void UpdateExplosions() {
   explosionController.effects->UpdatePass([](CharaNode* p) {
@@ -18,7 +16,8 @@ void UpdateExplosions() {
     p->vy = p->speed * SinTable[p->angle];
     p->x += p->vx;
     p->y += p->vy;
-    const int32_t frames = p->type >= 0 && p->type < 4 ? kFrames[p->type] : 6;
+    // A particle lives through its picture run once.
+    const int32_t frames = p->type >= 0 && p->type < 4 ? kExplosionRuns[p->type].frames : 6;
     if (++p->animTick > 4) {
       p->animTick = 0;
       p->frame = (p->frame + 1) % frames;

@@ -13,6 +13,9 @@ int PumpMessages();  // -1 once the window is closing
 int WindowHasFocus();  // 1 while the game's window has keyboard focus
 int NowMs();         // monotonic milliseconds
 void SleepMs(int ms);
+// Returns once NowMs reads at least deadlineMs, within a fraction of a
+// millisecond of that moment; at once when it already does.
+void SleepUntilMs(int deadlineMs);
 
 int IsKeyDown(int scanCode);  // PC set-1 scan codes: 1 Esc, 0x10 Q, 0x39 Space
 int ReadPad(int device);      // 0x1001: keyboard plus first game controller

@@ -25,11 +25,7 @@ bool OutsideBorder(int32_t x, int32_t y) {
   return sx < -0x8000 || sx > 0x80000 || sy < -0x8000 || sy > 0x80000;
 }
 
-bool InTallBlock(int32_t x, int32_t y) {
-  for (const ChikeiBlock* b = terrain.head; b; b = b->next)
-    if (b->solid && b->height >= 10 && InBlock(*b, x, y, 0, 0)) return true;
-  return false;
-}
+bool InTallBlock(int32_t x, int32_t y) { return terrain.Blocks(x, y, 0, 0, kTallBlock); }
 
 void UpdateGunShot(int i) {
   if (shots.state[i] == 1) {

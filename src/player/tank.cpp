@@ -23,9 +23,7 @@ int32_t TurnStep(int32_t target, int32_t current) {
 }
 
 bool TerrainBlocks(int32_t x, int32_t y) {
-  for (const ChikeiBlock* b = terrain.head; b; b = b->next)
-    if (b->solid && InBlock(*b, x, y, kTankClearance, kTankClearance)) return true;
-  return false;
+  return terrain.Blocks(x, y, kTankClearance, kTankClearance, 0);
 }
 
 bool EnemyBlocks(int32_t x, int32_t y, int32_t tankHitW) {

@@ -1,11 +1,30 @@
 #include "run/terrain.h"
 
+#include <algorithm>
+
+namespace {
+
+// 64-pixel cells over the 1440 x 1920 world; points beyond it fall into the
+// border cells, so the grid needs no bounds of its own.
+constexpr int kCellShift = 16;
+constexpr int64_t kCols = 23, kRows = 30;
+
+int64_t Cell(int64_t v, int64_t count) { return std::clamp<int64_t>(v >> kCellShift, 0, count - 1); }
+
+bool Candidate(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t my,
+               int32_t minHeight) {
+  return b.solid && b.height >= minHeight && InBlock(b, px, py, mx, my);
+}
+
+}  // namespace
+
 void cChikei::Append(ChikeiBlock* block) {
   if (!head) head = block;
   if (tail) tail->next = block;
   block->prev = tail;
   block->next = nullptr;
   tail = block;
+  indexed_ = false;
 }
 
 void cChikei::Clear() {
@@ -16,6 +35,37 @@ void cChikei::Clear() {
     p = following;
   }
   head = tail = nullptr;
+  indexed_ = false;
 }
 
 void cChikei::ZeroBlock(ChikeiBlock* block) { *block = ChikeiBlock{}; }
+
+void cChikei::Index() const {
+  cells_.assign(kCols * kRows, {});
+  for (const ChikeiBlock* b = head; b; b = b->next) {
+    // A block goes into every cell its rectangle touches.
+    const int64_t c0 = Cell(int64_t{b->x} - b->left / 2, kCols), c1 = Cell(int64_t{b->x} + b->right / 2, kCols);
+    const int64_t r0 = Cell(int64_t{b->y} - b->top / 2, kRows), r1 = Cell(int64_t{b->y} + b->bottom / 2, kRows);
+    for (int64_t r = r0; r <= r1; r++)
+      for (int64_t c = c0; c <= c1; c++) cells_[r * kCols + c].push_back(b);
+  }
+  indexed_ = true;
+}
+
+bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+  if (mx < 0 || my < 0) {
+    for (const ChikeiBlock* b = head; b; b = b->next)
+      if (Candidate(*b, px, py, mx, my, minHeight)) return true;
+    return false;
+  }
+  if (!indexed_) Index();
+  // A block that holds the point overlaps the point's margin rectangle, so
+  // it stands in one of the cells that rectangle touches.
+  const int64_t c0 = Cell(int64_t{px} - mx, kCols), c1 = Cell(int64_t{px} + mx, kCols);
+  const int64_t r0 = Cell(int64_t{py} - my, kRows), r1 = Cell(int64_t{py} + my, kRows);
+  for (int64_t r = r0; r <= r1; r++)
+    for (int64_t c = c0; c <= c1; c++)
+      for (const ChikeiBlock* b : cells_[r * kCols + c])
+        if (Candidate(*b, px, py, mx, my, minHeight)) return true;
+  return false;
+}

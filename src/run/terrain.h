@@ -1,6 +1,11 @@
 // Terrain: axis-aligned collision blocks built from the stage's tile grid.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+// Block heights: tall blocks stop shots and bullets too, low ones only tanks.
+constexpr int32_t kTallBlock = 10;
+constexpr int32_t kLowBlock = 5;
 
 struct ChikeiBlock {
   ChikeiBlock* prev;
@@ -25,6 +30,17 @@ class cChikei {
   void Append(ChikeiBlock* block);
   void Clear();
   static void ZeroBlock(ChikeiBlock* block);
+
+  // Whether a solid block at least `minHeight` tall holds the point (px, py)
+  // strictly inside it grown by the margins (mx, my); Fixed10. The answer of
+  // a walk over every block, found through a grid of the world instead.
+  bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
+
+ private:
+  void Index() const;
+  // Blocks by 64-pixel cell of the world, rebuilt after the list changes.
+  mutable std::vector<std::vector<const ChikeiBlock*>> cells_;
+  mutable bool indexed_ = false;
 };
 
 extern cChikei terrain;

@@ -8,8 +8,8 @@ struct BlockShape {
   int32_t left, top, right, bottom;  // full sizes, px
 };
 
-constexpr int32_t kTall = 10;
-constexpr int32_t kLow = 5;
+constexpr int32_t kTall = kTallBlock;
+constexpr int32_t kLow = kLowBlock;
 
 void AddBlock(int32_t cx, int32_t cy, const BlockShape& s, int32_t height) {
   ChikeiBlock* b = new ChikeiBlock;

@@ -4,9 +4,7 @@
 #include "run/game_state.h"
 
 namespace {
-constexpr int kFrameMs = 17;
-// Sleep only while this much remains; poll the rest so the frame ends on time.
-constexpr int kPollMs = 2;
+constexpr int32_t kFrameMs = 17;
 }  // namespace
 
 void EndFrame() {
@@ -14,11 +12,9 @@ void EndFrame() {
   FlipScreen();
   SetDrawTarget(-2);
   ClearScreen();
-  for (;;) {
-    const int32_t remaining = kFrameMs - (NowMs() - gs.lastFrameMs);
-    if (remaining <= 0) break;
-    if (remaining > kPollMs) SleepMs(remaining - kPollMs);
-  }
+  // The kit's sleep ends on the deadline itself, so the wait costs almost no
+  // CPU; the clock is still read until it says the time has come.
+  while (NowMs() - gs.lastFrameMs < kFrameMs) SleepUntilMs(gs.lastFrameMs + kFrameMs);
   gs.lastFrameMs = NowMs();
 }
 

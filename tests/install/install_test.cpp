@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "program_process.h"
 #include "test_files.h"
 #include "xvfb_session.h"
 
@@ -26,7 +27,9 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Env = std::vector<std::pair<std::string, std::string>>;
+using window_test::Env;
+using window_test::Environment;
+using window_test::Program;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -38,84 +41,6 @@ std::vector<std::string> Listing(const fs::path& folder) {
   if (fs::exists(folder))
     for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().string());
   return names;
-}
-
-// A program started with exactly the given environment, in `cwd`, with its
-// output in `log`; nothing passes through a shell.
-class Program {
- public:
-  Program(const std::vector<std::string>& argv, const Env& env, const std::string& cwd,
-          const std::string& log)
-      : log_(log) {
-    std::vector<std::string> strings = argv;
-    std::vector<std::string> envStrings;
-    for (const auto& e : env) envStrings.push_back(e.first + "=" + e.second);
-    std::vector<char*> args, envp;
-    for (std::string& s : strings) args.push_back(&s[0]);
-    args.push_back(nullptr);
-    for (std::string& s : envStrings) envp.push_back(&s[0]);
-    envp.push_back(nullptr);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    pid_ = fork();
-    if (pid_ == 0) {
-      if (out < 0 || chdir(cwd.c_str()) != 0) _exit(126);
-      dup2(out, 1);
-      dup2(out, 2);
-      execve(args[0], args.data(), envp.data());
-      _exit(127);
-    }
-    if (out >= 0) close(out);
-  }
-  ~Program() {
-    if (Running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Running() {
-    if (pid_ <= 0 || exited_) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
-    exited_ = true;
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return false;
-  }
-  // The exit code, or -1 when it had to be killed or died of a signal.
-  int Wait(double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (Running() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (Running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      exited_ = true;
-    }
-    return exitCode_;
-  }
-  std::string Output() const { return ReadFile(log_); }
-
- private:
-  std::string log_;
-  pid_t pid_ = -1;
-  bool exited_ = false;
-  int exitCode_ = -1;
-};
-
-// This process's environment with the named variables replaced or dropped
-// (an empty value drops the variable).
-Env Environment(const Env& changes) {
-  Env env;
-  for (char** e = environ; *e; e++) {
-    const std::string entry = *e;
-    const size_t eq = entry.find('=');
-    const std::string name = entry.substr(0, eq);
-    bool changed = false;
-    for (const auto& c : changes) changed = changed || c.first == name;
-    if (!changed) env.push_back({name, entry.substr(eq + 1)});
-  }
-  for (const auto& c : changes)
-    if (!c.second.empty()) env.push_back(c);
-  return env;
 }
 
 // What a launcher does with an Exec line without field codes: split at

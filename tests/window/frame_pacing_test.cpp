@@ -1,17 +1,16 @@
-// CPU cost of the game's frame loop in a real window: 600 frames paced like
-// the game's frame end (at least 17 ms apart, sleeping while over 2 ms remain).
+// The game's own frame end in a real window: how evenly frames follow each
+// other, and what drawing and waiting cost the game's thread. The figures go
+// to the log after "PACING:"; only bounds that a busy machine still keeps are
+// asserted.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
+#include <vector>
 
+#include "cpu_time.h"
 #include "platform/platform.h"
+#include "run/game_state.h"
+#include "shell/frame.h"
 #include "test_files.h"
 #include "window_fixture.h"
 #include "xvfb_session.h"
@@ -19,40 +18,29 @@
 namespace window_test {
 namespace {
 
-double ProcessCpuSeconds() {
-  rusage use;
-  getrusage(RUSAGE_SELF, &use);
-  return use.ru_utime.tv_sec + use.ru_stime.tv_sec +
-         (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
-}
+class FramePacingTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    gs = GameState();
+    WindowTest::TearDown();
+  }
+};
 
-// CPU time of another process, from /proc; 0 when it cannot be read.
-double ChildCpuSeconds(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  const size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  // Fields after the name: state is field 3; utime and stime are 14 and 15.
-  std::istringstream rest(text.substr(close + 2));
-  std::string field;
-  long ticks = 0;
-  for (int i = 3; i <= 15 && rest >> field; i++)
-    if (i >= 14) ticks += std::stol(field);
-  return static_cast<double>(ticks) / sysconf(_SC_CLK_TCK);
-}
-
-class FramePacingTest : public WindowTest {};
-
-TEST_F(FramePacingTest, PacedFramesLeaveTheCpuMostlyIdle) {
+TEST_F(FramePacingTest, TheFrameEndKeepsFrames17MsApartAtLittleCpu) {
   OpenWindow();
   const int sprite = LoadPicture(ArrowSprite(), "arrow.bmp");
   ASSERT_GT(sprite, 0);
   const pid_t xvfb = StartSession().xvfb;
+  gs = GameState();
+  EndFrame();
 
-  const double cpu0 = ProcessCpuSeconds(), server0 = ChildCpuSeconds(xvfb);
-  const auto wall0 = std::chrono::steady_clock::now();
-  int last = NowMs(), shortest = 1 << 30;
-  for (int frame = 0; frame < 600; frame++) {
+  constexpr int kFrames = 400;
+  std::vector<double> gapsMs;
+  int shortKitGaps = 0, firstShortKitGap = 0;
+  const double cpu0 = ThisThreadCpuSeconds(), server0 = ThreadCpuSeconds(xvfb, xvfb);
+  const double wall0 = MonotonicSeconds();
+  double last = wall0;
+  for (int frame = 0; frame < kFrames; frame++) {
     SetBlend(0, 100);
     for (int i = 0; i < 20; i++)
       DrawImageRotated(40 + 20 * i, 100 + frame % 200, 2, frame * 0.01 + i, sprite, 1, 0);
@@ -60,32 +48,37 @@ TEST_F(FramePacingTest, PacedFramesLeaveTheCpuMostlyIdle) {
     for (int i = 0; i < 20; i++) DrawImageRotated(40 + 20 * i, 300, 3, -frame * 0.02, sprite, 1, 0);
     SetBlend(0, 100);
     for (int i = 0; i < 100; i++) DrawPixel(500 + i % 10, 300 + i / 10, 0xFFFFFF);
-    ASSERT_EQ(PumpMessages(), 0);
-    FlipScreen();
-    SetDrawTarget(-2);
-    ClearScreen();
-    for (;;) {
-      const int remaining = 17 - (NowMs() - last);
-      if (remaining <= 0) break;
-      if (remaining > 2) SleepMs(remaining - 2);
-    }
-    const int now = NowMs();
-    if (frame > 0 && now - last < shortest) shortest = now - last;
+    const int32_t before = gs.lastFrameMs;
+    EndFrame();
+    const double now = MonotonicSeconds();
+    gapsMs.push_back((now - last) * 1000);
     last = now;
+    if (gs.lastFrameMs - before < 17 && shortKitGaps++ == 0) firstShortKitGap = gs.lastFrameMs - before;
   }
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-  const double cpu = ProcessCpuSeconds() - cpu0, server = ChildCpuSeconds(xvfb) - server0;
+  const double wall = MonotonicSeconds() - wall0;
+  const double cpu = ThisThreadCpuSeconds() - cpu0, server = ThreadCpuSeconds(xvfb, xvfb) - server0;
 
-  std::printf("600 frames in %.2f s (%.1f frames/s): game %.3f CPU s per s, Xvfb %.3f CPU s per s\n",
-              wall, 600 / wall, cpu / wall, server / wall);
-  RecordProperty("game_cpu_per_wall_ms", static_cast<int>(cpu / wall * 1000));
-  RecordProperty("xvfb_cpu_per_wall_ms", static_cast<int>(server / wall * 1000));
-  EXPECT_GE(shortest, 17);
-  EXPECT_GE(wall, 600 * 0.017 - 0.05);
-  // Drawing costs about a third of a core with Mesa's software GL; a flip
-  // that spun while waiting would hold the whole core.
-  EXPECT_LT(cpu / wall, 0.8);
+  const double median = Percentile(gapsMs, 0.5);
+  std::printf(
+      "PACING: real EndFrame, %d frames in %.2f s: interval median %.2f ms, 99th percentile "
+      "%.2f ms, max %.2f ms; game thread %.1f %% of a core, Xvfb %.1f %%\n",
+      kFrames, wall, median, Percentile(gapsMs, 0.99), Percentile(gapsMs, 1), cpu / wall * 100,
+      server / wall * 100);
+  EXPECT_EQ(gs.windowClosing, 0);
+  // The rule itself, in the kit's milliseconds: never closer than 17.
+  EXPECT_EQ(shortKitGaps, 0) << "first short gap: " << firstShortKitGap << " ms";
+  EXPECT_GE(median, 16.0);
+  // Waiting by polling the clock would hold the whole core.
+  EXPECT_LT(cpu / wall, 0.25);
+}
+
+// The frame end trusts the kit's sleep to end no sooner than asked.
+TEST_F(FramePacingTest, SleepUntilMsNeverEndsBeforeItsMillisecond) {
+  for (int i = 0; i < 40; i++) {
+    const int deadline = NowMs() + i % 4;
+    SleepUntilMs(deadline);
+    EXPECT_GE(NowMs() - deadline, 0) << "sleep " << i;
+  }
 }
 
 }  // namespace

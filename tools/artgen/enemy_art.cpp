@@ -76,7 +76,7 @@ Canvas TurretTank(int w, int h, double ringX, double ringR, Rgb col) {  // kinds
   return cv;
 }
 
-Canvas HeavyLauncher(int w, int h) {  // kind 4: launchers at (+-11, -38), turret at 16 forward
+Canvas HeavyLauncherTank(int w, int h) {  // kind 4: launchers at (+-11, -38), turret at 16 forward
   Canvas cv(w, h);
   const double cx = w / 2.0, cy = h / 2.0;
   TankHull(cv, 2, 2, w - 2, h - 2, 17, pal::kHeavy, 10);
@@ -222,7 +222,7 @@ Canvas FastTank(int w, int h) {  // kind 9: twin guns at +-9, 22 ahead
   return cv;
 }
 
-Canvas QuadBattery(int w, int h) {  // kind 10: guns at (+-30, 33) and (+-7, 20)
+Canvas QuadGunEmplacement(int w, int h) {  // kind 10: guns at (+-30, 33) and (+-7, 20)
   Canvas cv(w, h);
   const double cx = w / 2.0, cy = h / 2.0;
   Barrel(cv, {cx, cy - 30}, {w - 1.5, cy - 30}, 2.2, pal::kGunmetal * 1.2);
@@ -340,13 +340,13 @@ Canvas DrawEnemy(int kind, int frame, int w, int h) {
     case 1: return LightTank(w, h);
     case 2: return FanTank(w, h);
     case 3: return TurretTank(w, h, w / 2.0 - 4, 14, pal::kOlive);
-    case 4: return HeavyLauncher(w, h);
+    case 4: return HeavyLauncherTank(w, h);
     case 5: return NineLauncher(w, h, frame, false);
     case 6: return Emplacement(w, h);
     case 7: return Carrier(w, h, false);
     case 8: return TurretTank(w, h, w / 2.0, 12, pal::kTan * 0.95);
     case 9: return FastTank(w, h);
-    case 10: return QuadBattery(w, h);
+    case 10: return QuadGunEmplacement(w, h);
     case 11: return HeavyTwin(w, h);
     case 12: return Carrier(w, h, true);
     case 13: return Charger(w, h, frame);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/world.h"
+#include "bot/bot.h"
 #include "platform/platform.h"
 #include "run/game_state.h"
 #include "run/terrain.h"
@@ -149,11 +150,19 @@ PadSource Hunting(uint64_t seed) {
   };
 }
 
+// The replay tests' autopilot: it plays well enough to clear stages, so the
+// late stages, the boss and the ending come under the checks in play.
+PadSource Autopilot(uint64_t) {
+  auto b = std::make_shared<bot::Bot>();
+  return [b]() { return b->NextInput(); };
+}
+
 PadSource Mixed(uint64_t seed);
 
 const InputStyle kStyles[] = {
     {"random", RandomBytes}, {"holds", LongHolds}, {"mashing", Mashing},
-    {"still", StandingStill}, {"walls", IntoWalls}, {"hunt", Hunting}, {"mix", Mixed},
+    {"still", StandingStill}, {"walls", IntoWalls}, {"hunt", Hunting}, {"bot", Autopilot},
+    {"mix", Mixed},
 };
 constexpr int kStyleCount = sizeof kStyles / sizeof kStyles[0];
 

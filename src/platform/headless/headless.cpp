@@ -226,6 +226,10 @@ void SleepMs(int ms) {
   S().sleeps++;
   if (ms > 0) S().clock += ms;
 }
+void SleepUntilMs(int deadlineMs) {
+  S().sleeps++;
+  if (deadlineMs - S().clock > 0) S().clock = deadlineMs;
+}
 int IsKeyDown(int scanCode) {
   return scanCode >= 0 && scanCode < 256 && S().keys[scanCode] ? 1 : 0;
 }

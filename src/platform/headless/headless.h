@@ -40,7 +40,7 @@ void SetFocus(bool focus);
 void OnFlip(std::function<void(long flips)> hook);
 
 // Virtual clock: each NowMs read advances it by msPerRead; SleepMs adds its
-// argument. No real time passes.
+// argument and SleepUntilMs moves it on to the deadline. No real time passes.
 void SetClock(int ms, int msPerRead = 1);
 void AdvanceClock(int ms);
 int Clock();

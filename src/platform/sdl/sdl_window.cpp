@@ -1,5 +1,4 @@
-// Window, back buffer, frame presentation, messages and the clock.
-#include <cstdint>
+// Window, back buffer, frame presentation and messages.
 #include <cstring>
 
 #include "platform/platform.h"
@@ -144,15 +143,6 @@ int PlatformEnd() {
   sdl_backend::CloseVideo();
   SDL_Quit();
   return 0;
-}
-
-int NowMs() {
-  // Wraps after 24 days; the frame pacing only ever subtracts readings.
-  return static_cast<int>(static_cast<uint32_t>(SDL_GetTicks64()));
-}
-
-void SleepMs(int ms) {
-  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 int SetDrawTarget(int target) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "golden_table.h"
+#include "replay_run.h"
+
+namespace {
+
+const std::string kGolden = MORVANE_GOLDEN_DIR;
+
+class GoldenReplayTest : public GameTest {
+ protected:
+  static std::vector<GoldenRow> Rows() {
+    std::vector<GoldenRow> rows;
+    std::string error;
+    EXPECT_TRUE(ReadTable(kGolden + "/golden.txt", rows, error)) << error;
+    return rows;
+  }
+  static std::vector<unsigned char> Bytes(const GoldenRow& row) {
+    std::vector<unsigned char> bytes;
+    gs = GameState();
+    EXPECT_TRUE(LoadReplayFrom((kGolden + "/" + row.file).c_str())) << row.file;
+    bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+    return bytes;
+  }
+  static std::vector<int32_t> Frames(const GoldenRow& row) {
+    std::vector<int32_t> frames;
+    for (const auto& checkpoint : row.outcome.checkpoints) frames.push_back(checkpoint.first);
+    return frames;
+  }
+};
+
+// Every recorded run comes to exactly its recorded end, hashes included, and
+// holding Q over any stretch of it changes nothing.
+TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
+  const std::vector<GoldenRow> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  const char* patterns[] = {"", "all", "1-700,1500-5200,9000-30000", "301-301,2000-2007,4001-12000"};
+  for (const GoldenRow& row : rows) {
+    const std::vector<unsigned char> bytes = Bytes(row);
+    for (const char* pattern : patterns) {
+      ReplaySetup setup = row.setup;
+      if (*pattern) {
+        ASSERT_TRUE(ParseFastForward(pattern, setup));
+      }
+      const ReplayOutcome got = PlayReplay(bytes, setup, Frames(row));
+      for (const std::string& difference : Differences(row.outcome, got))
+        ADD_FAILURE() << row.file << " (fast forward '" << pattern << "'): " << difference;
+    }
+  }
+}
+
+// Together the golden runs reach every stage and difficulty, LANK 0 and 100,
+// and the events a run is made of.
+TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
+  std::vector<bool> stages(14), difficulties(4);
+  bool lank0 = false, lank100 = false, bonus = false, respawn = false, extend = false;
+  for (const GoldenRow& row : Rows()) {
+    difficulties[row.setup.difficulty] = true;
+    if (row.setup.stageSelect != 0) {
+      lank0 |= row.setup.lank == 0;
+      lank100 |= row.setup.lank == 100;
+    }
+    int32_t lives = 3;
+    PlayReplay(Bytes(row), row.setup, {}, [&](int32_t) {
+      if (gs.stage > 0) stages[gs.stage] = true;
+      bonus |= gs.clearCounter == 202;  // the frame after the bonus was paid
+      respawn |= gs.startDelay == 60;
+      extend |= player.rec.lives() > lives;
+      lives = player.rec.lives();
+    });
+  }
+  for (int s = 1; s <= 13; s++) EXPECT_TRUE(stages[s]) << "stage " << s;
+  for (int d = 0; d < 4; d++) EXPECT_TRUE(difficulties[d]) << "difficulty " << d;
+  EXPECT_TRUE(lank0);
+  EXPECT_TRUE(lank100);
+  EXPECT_TRUE(bonus) << "no stage clear with its bonus";
+  EXPECT_TRUE(respawn) << "no death and respawn";
+  EXPECT_TRUE(extend) << "no extra tank";
+}
+
+}  // namespace

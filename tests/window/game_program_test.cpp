@@ -1,0 +1,154 @@
+// The game program itself, started as a player starts it, on the suite's X
+// display: how soon its title is on the screen, and what its main thread
+// costs on the title and in play. The figures go to the log after "PACING:";
+// only bounds that a busy machine still keeps are asserted.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cpu_time.h"
+#include "platform/common/bmp.h"
+#include "platform/sdl/letterbox.h"
+#include "program_process.h"
+#include "window_fixture.h"
+#include "x_keys.h"
+#include "xvfb_session.h"
+
+// Xlib's macros clash with GoogleTest's names: include last.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#ifndef MORVANE_GAME
+#error "MORVANE_GAME: the game program"
+#endif
+
+namespace window_test {
+namespace {
+
+void Pause(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Compares the screen with the title's background picture along a band of
+// rows clear of the logo and the menu texts, where the title shows nothing
+// but that picture.
+class TitleProbe {
+ public:
+  explicit TitleProbe(const Bitmap& background) : background_(background) {
+    box_ = sdl_backend::Letterbox(kScreenW, kScreenH);
+    for (int y = kBandY; y < kBandY + kBandRows; y++)
+      for (int x = 0; x < background_.width; x++) lit_ += background_.at(x, y) != 0 ? 1 : 0;
+  }
+  int lit() const { return lit_; }
+  // True when nine in ten of the band's lit pixels are on the screen.
+  bool Shown(Display* x) {
+    const int top = ScreenOf(kBandY, box_.y, box_.h, 480);
+    const int bottom = ScreenOf(kBandY + kBandRows - 1, box_.y, box_.h, 480) + 1;
+    XImage* shown = XGetImage(x, DefaultRootWindow(x), box_.x, top, box_.w, bottom - top,
+                              AllPlanes, ZPixmap);
+    if (!shown) return false;
+    int same = 0;
+    for (int y = kBandY; y < kBandY + kBandRows; y++) {
+      for (int bx = 0; bx < background_.width; bx++) {
+        const uint32_t want = background_.at(bx, y);
+        if (want == 0) continue;
+        const int sx = ScreenOf(bx, 0, box_.w, 640), sy = ScreenOf(y, box_.y, box_.h, 480) - top;
+        same += (XGetPixel(shown, sx, sy) & 0xFFFFFF) == want ? 1 : 0;
+      }
+    }
+    XDestroyImage(shown);
+    return lit_ > 0 && same * 10 >= lit_ * 9;
+  }
+
+ private:
+  // The title draws nothing over the bottom rows of its picture.
+  static constexpr int kBandY = 440, kBandRows = 8;
+  // The screen pixel whose centre falls on the picture pixel's centre.
+  static int ScreenOf(int texel, int offset, int span, int texels) {
+    return offset + static_cast<int>((texel + 0.5) * span / texels);
+  }
+  Bitmap background_;
+  sdl_backend::Box box_{};
+  int lit_ = 0;
+};
+
+bool WaitFor(double seconds, const std::function<bool()>& condition) {
+  const double deadline = MonotonicSeconds() + seconds;
+  while (!condition()) {
+    if (MonotonicSeconds() > deadline) return false;
+    Pause(0.001);
+  }
+  return true;
+}
+
+// CPU seconds of the game's main thread and of Xvfb per second, over a while.
+struct Share {
+  double game = 0, server = 0;
+};
+Share MeasureShare(pid_t game, pid_t xvfb, double seconds) {
+  const double game0 = ThreadCpuSeconds(game, game), server0 = ThreadCpuSeconds(xvfb, xvfb);
+  const double wall0 = MonotonicSeconds();
+  Pause(seconds);
+  const double wall = MonotonicSeconds() - wall0;
+  return {(ThreadCpuSeconds(game, game) - game0) / wall,
+          (ThreadCpuSeconds(xvfb, xvfb) - server0) / wall};
+}
+
+class GameProgramTest : public WindowTest {};
+
+TEST_F(GameProgramTest, TheTitleShowsSoonAndTheGameCostsLittleCpu) {
+  Bitmap background;
+  ASSERT_TRUE(ReadBmp(std::string(MORVANE_BUILD_DIR) + "/data/titleback.bmp", background));
+  TitleProbe title(background);
+  ASSERT_GT(title.lit(), 640) << "the band of the title picture is mostly black";
+  struct CloseDisplay {
+    void operator()(Display* d) const { XCloseDisplay(d); }
+  };
+  std::unique_ptr<Display, CloseDisplay> x(XOpenDisplay(nullptr));
+  ASSERT_TRUE(x);
+  ASSERT_FALSE(title.Shown(x.get()));
+  const pid_t xvfb = StartSession().xvfb;
+  const std::string log = folder_ + "/game.log";
+
+  const double start = MonotonicSeconds();
+  Program game({MORVANE_GAME, "--save-dir", folder_}, Environment({}), folder_, log);
+  ASSERT_GT(game.pid(), 0);
+  ASSERT_TRUE(WaitFor(20, [&] { return title.Shown(x.get()) || !game.Running(); }));
+  ASSERT_TRUE(game.Running()) << game.Output();
+  const double firstFrameMs = (MonotonicSeconds() - start) * 1000;
+  std::printf("PACING: first title frame shown %.0f ms after the game started\n", firstFrameMs);
+  ASSERT_NE(ThreadCpuSeconds(game.pid(), game.pid()), -1) << "no per-thread CPU time";
+
+  Pause(0.5);  // the title's music is loading
+  const Share onTitle = MeasureShare(game.pid(), xvfb, 3);
+  EXPECT_TRUE(title.Shown(x.get())) << "the title was left while measured";
+  std::printf("PACING: title screen: game main thread %.1f %% of a core, Xvfb %.1f %%\n",
+              onTitle.game * 100, onTitle.server * 100);
+
+  // Z chooses START and, held on, fires through the run.
+  XKey fire(XK_z);
+  if (!fire.Press()) GTEST_SKIP() << "the display has no XTEST extension";
+  ASSERT_TRUE(WaitFor(10, [&] { return !title.Shown(x.get()); })) << "no run started";
+  Pause(1);  // the stage's music and sounds are loading
+  ASSERT_TRUE(game.Running()) << game.Output();
+  const Share inPlay = MeasureShare(game.pid(), xvfb, 3);
+  std::printf("PACING: stage 1, firing: game main thread %.1f %% of a core, Xvfb %.1f %%\n",
+              inPlay.game * 100, inPlay.server * 100);
+  fire.Release();
+
+  XKey esc(XK_Escape);
+  ASSERT_TRUE(esc.Press());
+  EXPECT_EQ(game.Wait(10), 0) << game.Output();
+  esc.Release();
+  // Waiting by polling the clock would hold the whole core.
+  EXPECT_LT(onTitle.game, 0.25);
+}
+
+}  // namespace
+}  // namespace window_test

@@ -1,0 +1,131 @@
+// morvane-bench: plays every golden replay several times, headless, and
+// prints how fast the game's logic runs alone (frames fast forward skips
+// the drawing of) and with drawing into the headless kit, by replay and by
+// stage, the slowest single frame and where it falls, and the peak memory.
+// A frame's time is its best over the runs, so a moment the machine gave to
+// another process does not count as the game's.
+//
+//   morvane-bench TABLE [--runs N]
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame_clock.h"
+#include "golden_table.h"
+#include "replay_run.h"
+#include "run/game_state.h"
+#include "shell/saved_files.h"
+
+namespace {
+
+struct Measured {
+  std::string file;
+  FrameTimes logic, drawn;
+  std::map<int32_t, FrameTimes> logicByStage, drawnByStage;
+};
+
+// Logic alone: fast forward over the whole run leaves seven frames in eight
+// undrawn, and those are the frames counted. With drawing: every frame.
+Measured Measure(const GoldenRow& row, const std::vector<unsigned char>& bytes, int runs) {
+  FrameClock logic, drawn;
+  for (int fast = 0; fast < 2; fast++) {
+    ReplaySetup setup = row.setup;
+    if (fast) ParseFastForward("all", setup);
+    FrameClock& clock = fast ? logic : drawn;
+    for (int r = 0; r < runs; r++) {
+      clock.Start();
+      PlayReplay(bytes, setup, {}, [&](int32_t frame) {
+        // The first frame also holds the fresh game's set-up.
+        const bool counted = frame > 1 && (fast ? gs.fastForwardPhase != 0 : true);
+        clock.Tick(frame, gs.stage > 0 ? gs.stage : row.outcome.stage, counted);
+      });
+    }
+  }
+  return {row.file, logic.Total(), drawn.Total(), logic.ByStage(), drawn.ByStage()};
+}
+
+std::string Rate(double perSecond) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%9.0f", perSecond);
+  return text;
+}
+
+void PrintWorst(const char* what, const FrameTimes& t, const std::string& file) {
+  std::printf("  slowest %s frame: %.3f ms, frame %d of %s (stage %d)\n", what, t.worst * 1e3,
+              t.worstFrame, file.c_str(), t.worstStage);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string table;
+  int runs = 3;
+  for (int i = 1; i < argc; i++) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      runs = std::atoi(argv[++i]);
+    } else if (table.empty() && !arg.empty() && arg[0] != '-') {
+      table = arg;
+    } else {
+      table.clear();
+      break;
+    }
+  }
+  if (table.empty() || runs < 1) {
+    std::fprintf(stderr, "usage: morvane-bench TABLE [--runs N]\n");
+    return 2;
+  }
+  std::vector<GoldenRow> rows;
+  std::string error;
+  if (!ReadTable(table, rows, error)) {
+    std::fprintf(stderr, "morvane-bench: %s\n", error.c_str());
+    return 2;
+  }
+  const size_t slash = table.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "" : table.substr(0, slash + 1);
+
+  std::printf("MORVANE benchmark: %zu golden replays, each frame's best of %d runs\n\n",
+              rows.size(), runs);
+  std::printf("%-34s %7s %16s %16s\n", "replay", "frames", "logic frames/s", "drawn frames/s");
+  std::vector<Measured> all;
+  for (const GoldenRow& row : rows) {
+    gs = GameState();
+    if (!LoadReplayFrom((folder + row.file).c_str())) {
+      std::fprintf(stderr, "morvane-bench: cannot read %s\n", row.file.c_str());
+      return 1;
+    }
+    const std::vector<unsigned char> bytes(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+    all.push_back(Measure(row, bytes, runs));
+    const Measured& m = all.back();
+    std::printf("%-34s %7d %16s %16s\n", row.file.c_str(), row.outcome.frames,
+                Rate(m.logic.PerSecond()).c_str(), Rate(m.drawn.PerSecond()).c_str());
+  }
+
+  FrameTimes logic, drawn;
+  std::map<int32_t, FrameTimes> logicByStage, drawnByStage;
+  std::string worstLogicFile, worstDrawnFile;
+  for (const Measured& m : all) {
+    if (m.logic.worst > logic.worst) worstLogicFile = m.file;
+    if (m.drawn.worst > drawn.worst) worstDrawnFile = m.file;
+    logic.Merge(m.logic);
+    drawn.Merge(m.drawn);
+    for (const auto& [stage, t] : m.logicByStage) logicByStage[stage].Merge(t);
+    for (const auto& [stage, t] : m.drawnByStage) drawnByStage[stage].Merge(t);
+  }
+  std::printf("\n%-6s %16s %16s\n", "stage", "logic frames/s", "drawn frames/s");
+  for (const auto& [stage, t] : logicByStage)
+    std::printf("%-6d %16s %16s\n", stage, Rate(t.PerSecond()).c_str(),
+                Rate(drawnByStage[stage].PerSecond()).c_str());
+  std::printf("%-6s %16s %16s\n", "all", Rate(logic.PerSecond()).c_str(),
+              Rate(drawn.PerSecond()).c_str());
+  std::printf("\n");
+  PrintWorst("logic", logic, worstLogicFile);
+  PrintWorst("drawn", drawn, worstDrawnFile);
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  std::printf("  peak resident memory: %.1f MiB\n", use.ru_maxrss / 1024.0);
+  return 0;
+}
