@@ -6,8 +6,10 @@ PREFIX   ?= /usr/local
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+SOAK_FRAMES ?= 30000000
+SOAK_SEED   ?= 1
 
-.PHONY: all run test build game deps test-deps install sanitize bench clean
+.PHONY: all run test build game deps test-deps install sanitize soak bench clean
 
 all: game
 
@@ -62,10 +64,18 @@ bench: deps
 	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
 	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
 
+configure-sanitize = cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
+
 sanitize: test-deps
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
+	$(configure-sanitize)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The soak, long, under the sanitizers; SOAK_FRAMES and SOAK_SEED as wanted.
+soak: test-deps
+	$(configure-sanitize)
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target morvane-soak
+	$(BUILD)-sanitize/tools/soak/morvane-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base

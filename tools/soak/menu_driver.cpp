@@ -1,0 +1,100 @@
+#include "menu_driver.h"
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "run/game_state.h"
+#include "shell/sprites.h"
+#include "shell/title_layout.h"
+
+namespace {
+
+// Glyph cells are drawn at their centres, 6 px in.
+constexpr int kCell = 12, kHalfCell = 6;
+constexpr int kStageNumberX = 190, kStageNumberLast = 10;
+
+int Digit(int handle) {
+  for (int d = 0; d <= 9; d++)
+    if (handle == fontGlyphs['0' + d]) return d;
+  return -1;
+}
+
+// Up or Down toward `target` among `rows` rows.
+int Toward(int row, int target, int rows) {
+  return (target - row + rows) % rows <= rows / 2 ? kPadDown : kPadUp;
+}
+
+}  // namespace
+
+int StageStarted(const MenuChoice& choice, int32_t reached) {
+  if (choice.kind != MenuChoice::kSelect) return 1;
+  const int last = reached > 1 ? reached : 1;
+  return choice.stage < 1 ? 1 : choice.stage > last ? last : choice.stage;
+}
+
+MenuScreen ReadMenuScreen() {
+  MenuScreen s;
+  int number = 0;
+  bool numbered = false;
+  for (const headless::DrawCall& d : headless::ShownFrame()) {
+    if (d.op != headless::Op::Image) continue;
+    if (d.handle == fontGlyphs['>'] && d.x == kMenuCursorX + kHalfCell) {
+      s.shown = true;
+      s.row = (d.y - kHalfCell - kMenuRowsY) / kMenuRowStep;
+    }
+    const int digit = Digit(d.handle);
+    const int cell = (d.x - kHalfCell - kStageNumberX) / kCell;
+    if (digit >= 0 && d.y == kMenuRowsY + kHalfCell && cell >= 0 && cell <= kStageNumberLast) {
+      int place = 1;
+      for (int i = cell; i < kStageNumberLast; i++) place *= 10;
+      number += digit * place;
+      numbered = true;
+    }
+  }
+  // The page a frame shows; gs.menuPage already names the next one on the
+  // frame a choice turns the page.
+  s.page = numbered ? 1 : 0;
+  s.stage = number;
+  return s;
+}
+
+void MenuDriver::Aim(const MenuChoice& choice) {
+  goal_ = choice;
+  garbageLeft_ = choice.garbage;
+}
+
+int MenuDriver::Next(const MenuScreen& screen) {
+  if (garbageLeft_ > 0) {
+    garbageLeft_--;
+    last_ = static_cast<int>(r_.Next() & 0xFF) & ~kPadFire;
+    return last_;
+  }
+  bool hold = false;
+  const int wanted = Wanted(screen, hold);
+  // Presses are edge-triggered: release between two, except a held LANK key.
+  last_ = last_ != 0 && !(hold && wanted == last_) ? 0 : wanted;
+  return last_;
+}
+
+int MenuDriver::Wanted(const MenuScreen& s, bool& hold) {
+  const int row = s.row;
+  if (s.page != 0) {
+    if (goal_.kind != MenuChoice::kSelect) return row == 2 ? kPadFire : Toward(row, 2, 3);
+    const int stage = StageStarted(goal_, gs.reachedStage[gs.difficulty]);
+    if (s.stage != stage) {
+      if (row != 0) return kPadUp;
+      const int32_t count = gs.reachedStage[gs.difficulty];
+      return count > 0 && (stage - s.stage + count) % count <= count / 2 ? kPadRight : kPadLeft;
+    }
+    if (gs.selectRank != goal_.lank) {
+      if (row != 1) return Toward(row, 1, 3);
+      hold = true;
+      return gs.selectRank < goal_.lank ? kPadRight : kPadLeft;
+    }
+    const int fireRow = goal_.fireOnLank ? 1 : 0;
+    return row == fireRow ? kPadFire : Toward(row, fireRow, 3);
+  }
+  const int turn = (goal_.difficulty - gs.difficulty + 4) % 4;
+  if (turn != 0) return turn < 2 || (turn == 2 && r_.OneIn(2)) ? kPadRight : kPadLeft;
+  const int target = static_cast<int>(goal_.kind);
+  return row == target ? kPadFire : Toward(row, target, 4);
+}
