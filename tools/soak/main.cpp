@@ -80,6 +80,7 @@ struct Totals {
   int32_t highestStage = 0;
   ListSizes peak;
   int64_t peakCase[kSoakLists] = {};
+  uint64_t hash = 0;
 };
 
 void Add(Totals& t, const SoakCase& c, const CaseResult& r) {
@@ -94,6 +95,7 @@ void Add(Totals& t, const SoakCase& c, const CaseResult& r) {
   t.sessions += c.kind == CaseKind::kSession ? 1 : 0;
   t.quitsInRun += r.quitInRun ? 1 : 0;
   t.highestStage = std::max(t.highestStage, r.highestStage);
+  t.hash = FoldHash(t.hash, r.hash);
   for (int i = 0; i < kSoakLists; i++) {
     if (r.peak.count[i] > t.peak.count[i]) {
       t.peak.count[i] = r.peak.count[i];
@@ -211,6 +213,8 @@ int main(int argc, char** argv) {
   std::printf("sessions: %" PRId64 ", %" PRId64
               " of them ended with Esc in a run, the others with END\n",
               t.sessions, t.quitsInRun);
+  // Cases played alike by two builds: the check that a speed-up changed nothing.
+  std::printf("state hash at the end of every run: %016" PRIx64 "\n", t.hash);
   std::printf("peak sizes:");
   for (int i = 0; i < kSoakLists; i++)
     std::printf("%s %s %d (case %" PRId64 ")", i ? "," : "", SoakListName(i), t.peak.count[i],

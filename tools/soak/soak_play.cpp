@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "run/game_state.h"
 #include "run/run_game.h"
+#include "run/state_hash.h"
 #include "shell/assets.h"
 #include "shell/game_folders.h"
 #include "shell/program.h"
@@ -125,6 +126,7 @@ class CasePlay {
     if (gs.stageExit && gs.clearCounter > 400 && (gs.stage != 0 || gs.runResult == 2))
       result_.stagesCleared++;
     if (gs.stage == 0) {
+      result_.hash = FoldHash(result_.hash, StateHash());
       if (!abandoned_ && gs.runResult == 0) Fail("the run ended by itself with runResult 0");
       int& ending = abandoned_          ? result_.abandoned
                     : gs.runResult == 1 ? result_.gameOvers
@@ -278,6 +280,8 @@ class CasePlay {
 };
 
 }  // namespace
+
+uint64_t FoldHash(uint64_t into, uint64_t hash) { return (into ^ hash) * 0x100000001B3ull; }
 
 CaseResult PlayCase(const SoakCase& c, const SoakOptions& options) {
   std::snprintf(live.line, sizeof live.line,

@@ -23,10 +23,16 @@ struct CaseResult {
   bool quitInRun = false;  // a session the player ended with Esc in a run
   int32_t highestStage = 0;
   ListSizes peak;
+  // The game's state hash at the end of every run, folded in order: two
+  // builds that play a case alike print the same.
+  uint64_t hash = 0;
   std::string failure;  // "" when the case ran clean
   int64_t failedAt = 0;  // the case's frame, runs and screens counted together
   std::string where;     // the run and its frame, or the menu
 };
+
+// One more hash into a running one, order mattering.
+uint64_t FoldHash(uint64_t into, uint64_t hash);
 
 CaseResult PlayCase(const SoakCase& c, const SoakOptions& options);
 
