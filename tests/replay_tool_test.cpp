@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "golden_table.h"
+
+// The replay runner from the command line: it must read any file as the game
+// reads a replay, never crash on one, and verify the golden table.
+namespace {
+
+const std::string kTool = MORVANE_REPLAY_TOOL;
+const std::string kGolden = MORVANE_GOLDEN_DIR;
+constexpr size_t kReplaySize = 216000;
+
+struct Ran {
+  int status = -1;
+  std::string out;  // stdout only; the speed line goes to stderr
+};
+
+Ran RunTool(const std::string& arguments) {
+  Ran ran;
+  FILE* p = popen((kTool + " " + arguments + " 2>/dev/null").c_str(), "r");
+  if (!p) return ran;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) ran.out.append(buffer, n);
+  const int status = pclose(p);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+class ReplayToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/morvane-replay-tool-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+  std::string Write(const std::string& name, const std::vector<char>& bytes) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+    return path;
+  }
+
+  std::string dir_;
+};
+
+// Each pair must replay alike: the game reads at most a whole buffer, and a
+// short or empty file leaves the rest of the buffer zero.
+TEST_F(ReplayToolTest, AnyFileIsReadAsTheGameReadsAReplay) {
+  const std::vector<char> golden = ReadAll(kGolden + "/normal-easy.replay");
+  ASSERT_EQ(golden.size(), kReplaySize);
+
+  std::vector<char> longer = golden;
+  longer.insert(longer.end(), 50000, '\x7f');
+  std::vector<char> head(golden.begin(), golden.begin() + 3000);
+  std::vector<char> headPadded = head;
+  headPadded.resize(kReplaySize, 0);
+  // Not a replay at all, and a byte short: every byte is some pad input all
+  // the same, and the missing last one reads as 0.
+  std::vector<char> foreignPadded;
+  for (int i = 0; foreignPadded.size() < kReplaySize; i++)
+    foreignPadded.push_back(static_cast<char>(i * 37));
+  std::vector<char> foreign(foreignPadded.begin(), foreignPadded.end() - 1);
+  foreignPadded.back() = 0;
+
+  struct Pair {
+    const char* name;
+    std::vector<char> file, sameAs;
+  } pairs[] = {
+      {"a file longer than the buffer", longer, golden},
+      {"a short file", head, headPadded},
+      {"an empty file", {}, std::vector<char>(kReplaySize, 0)},
+      {"a foreign file a byte short", foreign, foreignPadded},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.name);
+    const Ran a = RunTool("'" + Write("a", p.file) + "' --difficulty 0");
+    const Ran b = RunTool("'" + Write("b", p.sameAs) + "' --difficulty 0");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_NE(a.out.find("\nhash "), std::string::npos) << a.out;
+    EXPECT_EQ(a.out, b.out);
+  }
+}
+
+TEST_F(ReplayToolTest, AMissingFileOrBadArgumentsEndWithStatus2) {
+  const std::string golden = kGolden + "/normal-easy.replay";
+  for (const std::string& arguments :
+       {dir_ + "/none.replay --difficulty 1", golden, golden + " --difficulty 4",
+        golden + " --difficulty 1 --stage-select 14 --lank 0",
+        golden + " --difficulty 1 --fast-forward 9-3"}) {
+    SCOPED_TRACE(arguments);
+    const Ran r = RunTool(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+// The tool's own verdict on the golden table, and on a table with one wrong
+// score.
+TEST_F(ReplayToolTest, CheckVerifiesEveryGoldenRowAndNamesAWrongOne) {
+  std::vector<GoldenRow> rows;
+  std::string error;
+  ASSERT_TRUE(ReadTable(kGolden + "/golden.txt", rows, error)) << error;
+  ASSERT_FALSE(rows.empty());
+
+  const Ran good = RunTool("--check '" + kGolden + "/golden.txt'");
+  EXPECT_EQ(good.status, 0) << good.out;
+  for (const GoldenRow& row : rows)
+    EXPECT_NE(good.out.find("ok " + row.file + "\n"), std::string::npos) << good.out;
+
+  // A copy of the table beside copies of the replays, the first row's score off by one.
+  std::string table;
+  for (size_t i = 0; i < rows.size(); i++) {
+    Write(rows[i].file, ReadAll(kGolden + "/" + rows[i].file));
+    GoldenRow row = rows[i];
+    if (i == 0) row.outcome.score += 1;
+    table += FormatRow(row) + "\n";
+  }
+  const Ran bad = RunTool("--check '" + Write("golden.txt", {table.begin(), table.end()}) + "'");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("MISMATCH " + rows[0].file), std::string::npos) << bad.out;
+  for (size_t i = 1; i < rows.size(); i++)
+    EXPECT_NE(bad.out.find("ok " + rows[i].file + "\n"), std::string::npos) << bad.out;
+}
+
+}  // namespace
