@@ -2,13 +2,11 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "golden_table.h"
+#include "temp_dir.h"
 
 // The replay runner from the command line: it must read any file as the game
 // reads a replay, never crash on one, and verify the golden table.
@@ -35,61 +33,46 @@ Ran RunTool(const std::string& arguments) {
   return ran;
 }
 
-std::vector<char> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
-
-class ReplayToolTest : public ::testing::Test {
+// Files are written into the test's own folder, where the tool runs too.
+class ReplayToolTest : public TempDirTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/morvane-replay-tool-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+  static std::string Golden(const std::string& name) { return ReadFile(kGolden + "/" + name); }
+  static std::string Written(const std::string& name, const std::string& bytes) {
+    WriteFile(name, bytes);
+    return name;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-  std::string Write(const std::string& name, const std::vector<char>& bytes) {
-    const std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-    return path;
-  }
-
-  std::string dir_;
 };
 
 // Each pair must replay alike: the game reads at most a whole buffer, and a
 // short or empty file leaves the rest of the buffer zero.
 TEST_F(ReplayToolTest, AnyFileIsReadAsTheGameReadsAReplay) {
-  const std::vector<char> golden = ReadAll(kGolden + "/normal-easy.replay");
+  const std::string golden = Golden("normal-easy.replay");
   ASSERT_EQ(golden.size(), kReplaySize);
 
-  std::vector<char> longer = golden;
-  longer.insert(longer.end(), 50000, '\x7f');
-  std::vector<char> head(golden.begin(), golden.begin() + 3000);
-  std::vector<char> headPadded = head;
+  const std::string longer = golden + std::string(50000, '\x7f');
+  const std::string head = golden.substr(0, 3000);
+  std::string headPadded = head;
   headPadded.resize(kReplaySize, 0);
   // Not a replay at all, and a byte short: every byte is some pad input all
   // the same, and the missing last one reads as 0.
-  std::vector<char> foreignPadded;
-  for (int i = 0; foreignPadded.size() < kReplaySize; i++)
-    foreignPadded.push_back(static_cast<char>(i * 37));
-  std::vector<char> foreign(foreignPadded.begin(), foreignPadded.end() - 1);
+  std::string foreignPadded;
+  for (int i = 0; foreignPadded.size() < kReplaySize; i++) foreignPadded += static_cast<char>(i * 37);
+  const std::string foreign = foreignPadded.substr(0, kReplaySize - 1);
   foreignPadded.back() = 0;
 
   struct Pair {
     const char* name;
-    std::vector<char> file, sameAs;
+    std::string file, sameAs;
   } pairs[] = {
       {"a file longer than the buffer", longer, golden},
       {"a short file", head, headPadded},
-      {"an empty file", {}, std::vector<char>(kReplaySize, 0)},
+      {"an empty file", "", std::string(kReplaySize, 0)},
       {"a foreign file a byte short", foreign, foreignPadded},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.name);
-    const Ran a = RunTool("'" + Write("a", p.file) + "' --difficulty 0");
-    const Ran b = RunTool("'" + Write("b", p.sameAs) + "' --difficulty 0");
+    const Ran a = RunTool(Written("a", p.file) + " --difficulty 0");
+    const Ran b = RunTool(Written("b", p.sameAs) + " --difficulty 0");
     EXPECT_EQ(a.status, 0);
     EXPECT_NE(a.out.find("\nhash "), std::string::npos) << a.out;
     EXPECT_EQ(a.out, b.out);
@@ -99,7 +82,7 @@ TEST_F(ReplayToolTest, AnyFileIsReadAsTheGameReadsAReplay) {
 TEST_F(ReplayToolTest, AMissingFileOrBadArgumentsEndWithStatus2) {
   const std::string golden = kGolden + "/normal-easy.replay";
   for (const std::string& arguments :
-       {dir_ + "/none.replay --difficulty 1", golden, golden + " --difficulty 4",
+       {std::string("none.replay --difficulty 1"), golden, golden + " --difficulty 4",
         golden + " --difficulty 1 --stage-select 14 --lank 0",
         golden + " --difficulty 1 --fast-forward 9-3"}) {
     SCOPED_TRACE(arguments);
@@ -125,12 +108,12 @@ TEST_F(ReplayToolTest, CheckVerifiesEveryGoldenRowAndNamesAWrongOne) {
   // A copy of the table beside copies of the replays, the first row's score off by one.
   std::string table;
   for (size_t i = 0; i < rows.size(); i++) {
-    Write(rows[i].file, ReadAll(kGolden + "/" + rows[i].file));
+    WriteFile(rows[i].file, Golden(rows[i].file));
     GoldenRow row = rows[i];
     if (i == 0) row.outcome.score += 1;
     table += FormatRow(row) + "\n";
   }
-  const Ran bad = RunTool("--check '" + Write("golden.txt", {table.begin(), table.end()}) + "'");
+  const Ran bad = RunTool("--check " + Written("golden.txt", table));
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("MISMATCH " + rows[0].file), std::string::npos) << bad.out;
   for (size_t i = 1; i < rows.size(); i++)
