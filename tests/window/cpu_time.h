@@ -6,6 +6,15 @@
 
 namespace window_test {
 
+// Under this share of a core a game thread sleeps through its frame ends;
+// polling the clock would hold the whole core. Instrumented builds draw
+// several times slower, so they get more room.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSleepingCpuShare = 0.6;
+#else
+constexpr double kSleepingCpuShare = 0.25;
+#endif
+
 // Seconds the calling thread has run.
 double ThisThreadCpuSeconds();
 // Seconds thread `tid` of process `pid` has run (a process's main thread has

@@ -68,8 +68,7 @@ TEST_F(FramePacingTest, TheFrameEndKeepsFrames17MsApartAtLittleCpu) {
   // The rule itself, in the kit's milliseconds: never closer than 17.
   EXPECT_EQ(shortKitGaps, 0) << "first short gap: " << firstShortKitGap << " ms";
   EXPECT_GE(median, 16.0);
-  // Waiting by polling the clock would hold the whole core.
-  EXPECT_LT(cpu / wall, 0.25);
+  EXPECT_LT(cpu / wall, kSleepingCpuShare);
 }
 
 // The frame end trusts the kit's sleep to end no sooner than asked.

@@ -146,8 +146,7 @@ TEST_F(GameProgramTest, TheTitleShowsSoonAndTheGameCostsLittleCpu) {
   ASSERT_TRUE(esc.Press());
   EXPECT_EQ(game.Wait(10), 0) << game.Output();
   esc.Release();
-  // Waiting by polling the clock would hold the whole core.
-  EXPECT_LT(onTitle.game, 0.25);
+  EXPECT_LT(onTitle.game, kSleepingCpuShare);
 }
 
 }  // namespace
