@@ -3,7 +3,6 @@
 #include "enemies/passes.h"
 #include "shell/shot_catalogue.h"
 
-
 void UpdateExplosions() {
   explosionController.effects->UpdatePass([](CharaNode* p) {
     if (p->state == 1) {

@@ -25,7 +25,6 @@ std::function<void()> frameWatcher;
 // The word sits above the centre, clear of "ENERGY EMPTY" and "START".
 constexpr int kPausedX = 240 - 3 * 12, kPausedY = 216;
 
-
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 
 void SetUpRun() {

@@ -53,16 +53,13 @@ void cChikei::Index() const {
 }
 
 bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
-  if (mx < 0 || my < 0) {
-    for (const ChikeiBlock* b = head; b; b = b->next)
-      if (Candidate(*b, px, py, mx, my, minHeight)) return true;
-    return false;
-  }
   if (!indexed_) Index();
   // A block that holds the point overlaps the point's margin rectangle, so
-  // it stands in one of the cells that rectangle touches.
-  const int64_t c0 = Cell(int64_t{px} - mx, kCols), c1 = Cell(int64_t{px} + mx, kCols);
-  const int64_t r0 = Cell(int64_t{py} - my, kRows), r1 = Cell(int64_t{py} + my, kRows);
+  // it stands in one of the cells that rectangle touches; a negative margin
+  // shrinks the block, whose holder then stands in the point's own cell.
+  const int64_t gx = std::max(mx, 0), gy = std::max(my, 0);
+  const int64_t c0 = Cell(px - gx, kCols), c1 = Cell(px + gx, kCols);
+  const int64_t r0 = Cell(py - gy, kRows), r1 = Cell(py + gy, kRows);
   for (int64_t r = r0; r <= r1; r++)
     for (int64_t c = c0; c <= c1; c++)
       for (const ChikeiBlock* b : cells_[r * kCols + c])

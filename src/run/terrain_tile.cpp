@@ -8,8 +8,6 @@ struct BlockShape {
   int32_t left, top, right, bottom;  // full sizes, px
 };
 
-constexpr int32_t kTall = kTallBlock;
-constexpr int32_t kLow = kLowBlock;
 
 void AddBlock(int32_t cx, int32_t cy, const BlockShape& s, int32_t height) {
   ChikeiBlock* b = new ChikeiBlock;
@@ -41,7 +39,7 @@ int32_t TileTop(int32_t tileCode) {
 void BuildTerrainTile(int32_t tileCode, int32_t col, int32_t row) {
   const int32_t cx = col * 120 + 60;
   const int32_t cy = row * 120 + 60;
-  auto one = [&](int32_t l, int32_t t, int32_t r, int32_t b, int32_t height = kTall) {
+  auto one = [&](int32_t l, int32_t t, int32_t r, int32_t b, int32_t height = kTallBlock) {
     AddBlock(cx, cy, {0, 0, l, t, r, b}, height);
   };
   // A side of 140 reaches 10 px into the neighbour and meets its 50 px half,
@@ -90,24 +88,24 @@ void BuildTerrainTile(int32_t tileCode, int32_t col, int32_t row) {
       one(140, 101, 96, 101);
       break;
     case 134:
-      AddBlock(cx, cy, {0, -30, 84, 45, 84, 45}, kTall);
-      AddBlock(cx, cy, {0, 30, 84, 45, 84, 45}, kTall);
+      AddBlock(cx, cy, {0, -30, 84, 45, 84, 45}, kTallBlock);
+      AddBlock(cx, cy, {0, 30, 84, 45, 84, 45}, kTallBlock);
       break;
     case 135:
-      AddBlock(cx, cy, {-30, 0, 45, 84, 45, 84}, kTall);
-      AddBlock(cx, cy, {30, 0, 45, 84, 45, 84}, kTall);
+      AddBlock(cx, cy, {-30, 0, 45, 84, 45, 84}, kTallBlock);
+      AddBlock(cx, cy, {30, 0, 45, 84, 45, 84}, kTallBlock);
       break;
     case 136: case 137:
-      AddBlock(cx, cy, {-30, -30, 45, 45, 45, 45}, kTall);
-      AddBlock(cx, cy, {-30, 30, 45, 45, 45, 45}, kTall);
-      AddBlock(cx, cy, {30, -30, 45, 45, 45, 45}, kTall);
-      AddBlock(cx, cy, {30, 30, 45, 45, 45, 45}, kTall);
+      AddBlock(cx, cy, {-30, -30, 45, 45, 45, 45}, kTallBlock);
+      AddBlock(cx, cy, {-30, 30, 45, 45, 45, 45}, kTallBlock);
+      AddBlock(cx, cy, {30, -30, 45, 45, 45, 45}, kTallBlock);
+      AddBlock(cx, cy, {30, 30, 45, 45, 45, 45}, kTallBlock);
       break;
     case 201:
-      one(110, 110, 110, 110, kLow);
+      one(110, 110, 110, 110, kLowBlock);
       break;
     case 202:
-      one(100, 100, 100, 100, kLow);
+      one(100, 100, 100, 100, kLowBlock);
       break;
     default:
       break;

@@ -2,6 +2,6 @@
 // game reads its data from and keeps its saved files in.
 #pragma once
 
-// morvane [--save-dir FOLDER]. Without a data folder the game says where it
+// morvane [--window] [--save-dir FOLDER]. Without a data folder the game says where it
 // looked and ends with 1, having written nothing; otherwise GameMain's result.
 int LaunchGame(int argc, char** argv);

@@ -49,18 +49,11 @@ bool WriteReplacing(const std::string& path, std::ios::openmode mode, Write writ
   if (!savedOutput.is_open()) return SaveFailed(path, errno);
   write(savedOutput);
   savedOutput.flush();
-  int error = savedOutput ? 0 : errno;
-  bool ok = static_cast<bool>(savedOutput);
+  const bool written = static_cast<bool>(savedOutput);
   savedOutput.close();
-  if (ok && savedOutput.fail()) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (ok) return true;
+  if (written && !savedOutput.fail() && std::rename(temporary.c_str(), path.c_str()) == 0)
+    return true;
+  const int error = errno;  // of the step that failed, the last one tried
   std::remove(temporary.c_str());
   return SaveFailed(path, error);
 }
