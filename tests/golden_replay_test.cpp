@@ -21,9 +21,7 @@ class GoldenReplayTest : public GameTest {
   }
   static std::vector<unsigned char> Bytes(const GoldenRow& row) {
     std::vector<unsigned char> bytes;
-    gs = GameState();
-    EXPECT_TRUE(LoadReplayFrom((kGolden + "/" + row.file).c_str())) << row.file;
-    bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+    EXPECT_TRUE(ReadReplayFile(kGolden + "/" + row.file, bytes)) << row.file;
     return bytes;
   }
   static std::vector<int32_t> Frames(const GoldenRow& row) {

@@ -7,6 +7,7 @@ inline constexpr int kMenuTextX = 172, kMenuCursorX = 164;
 inline constexpr int kMenuRowsY = 336, kMenuRowStep = 16, kMenuRowCount = 4;
 
 // The high score of the chosen difficulty, and the four names under it.
+inline constexpr const char* kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
 inline constexpr int kTitleHiScoreY = 256, kTitleHiScoreNumberX = 280;
 inline constexpr int kDifficultyY = 272;
 inline constexpr int kDifficultyX[4] = {172, 244, 340, 412};

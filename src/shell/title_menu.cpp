@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* const kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
 
 // A key acts once per press: only while its latch is clear.
 bool Pressed(int bit, int32_t& latch) {

@@ -17,7 +17,6 @@
 #include "golden_table.h"
 #include "replay_run.h"
 #include "run/game_state.h"
-#include "shell/saved_files.h"
 
 namespace {
 
@@ -92,12 +91,11 @@ int main(int argc, char** argv) {
   std::printf("%-34s %7s %16s %16s\n", "replay", "frames", "logic frames/s", "drawn frames/s");
   std::vector<Measured> all;
   for (const GoldenRow& row : rows) {
-    gs = GameState();
-    if (!LoadReplayFrom((folder + row.file).c_str())) {
+    std::vector<unsigned char> bytes;
+    if (!ReadReplayFile(folder + row.file, bytes)) {
       std::fprintf(stderr, "morvane-bench: cannot read %s\n", row.file.c_str());
       return 1;
     }
-    const std::vector<unsigned char> bytes(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
     all.push_back(Measure(row, bytes, runs));
     const Measured& m = all.back();
     std::printf("%-34s %7d %16s %16s\n", row.file.c_str(), row.outcome.frames,

@@ -9,9 +9,7 @@
 #include "run/run_game.h"
 
 BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long frame)> each) {
-  ResetGame();
-  // Every clock read is a whole frame later, so no frame waits.
-  headless::SetClock(0, 17);
+  FreshGame();
   gs.difficulty = options.difficulty;
   gs.playMode = options.stageSelect ? 2 : 0;
   gs.selectRank = options.lank;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bot/bot.h"
+#include "command_line.h"
 #include "fresh_game.h"
 #include "golden_table.h"
 #include "menu_script.h"
@@ -41,14 +42,6 @@ int Usage() {
   return 2;
 }
 
-bool Number(const char* text, long lo, long hi, int& out) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || *end || v < lo || v > hi) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
 // A busy scripted player: a new direction every 40 frames, firing most of
 // the time, charging the bomb now and then.
 int ScriptedPad(int32_t frame) {
@@ -64,9 +57,8 @@ struct Live {
 
 // The program from start-up to exit, with the saved files in `saves`.
 Live PlayProgram(const ReplaySetup& setup, bool scripted, const std::string& saves) {
-  ResetGame();
-  headless::SetClock(0, 17);
-  SetSaveFolder(saves);
+  FreshGame();
+  SetSaveFolder(saves);  // the program's own replay file is the point
   const std::vector<int> menu = MenuScript(setup.difficulty, setup.stageSelect, setup.lank);
   Live live;
   bool runOver = false;
@@ -107,16 +99,16 @@ int main(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     bool ok = true;
     if (arg == "--difficulty") {
-      ok = difficultyGiven = Number(value, 0, 3, setup.difficulty);
+      ok = difficultyGiven = ParseNumber(value, 0, 3, setup.difficulty);
       i++;
     } else if (arg == "--stage-select") {
-      ok = Number(value, 1, 13, setup.stageSelect);
+      ok = ParseNumber(value, 1, 13, setup.stageSelect);
       i++;
     } else if (arg == "--lank") {
-      ok = Number(value, 0, 100, setup.lank);
+      ok = ParseNumber(value, 0, 100, setup.lank);
       i++;
     } else if (arg == "--max-frames") {
-      ok = Number(value, 1, kReplayBytes - 33, setup.abandonAt);
+      ok = ParseNumber(value, 1, kReplayBytes - 33, setup.abandonAt);
       i++;
     } else if (arg == "--scripted") {
       scripted = true;
@@ -164,9 +156,7 @@ int main(int argc, char** argv) {
 
   // The file, played back as the golden test will play it.
   std::vector<unsigned char> bytes;
-  gs = GameState();
-  LoadReplayFrom(out.c_str());
-  bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  ReadReplayFile(out, bytes);
   std::vector<int32_t> frames;
   for (const auto& [frame, hash] : live.checkpoints) frames.push_back(frame);
   GoldenRow row{fs::path(out).filename().string(), setup, PlayReplay(bytes, setup, frames)};

@@ -2,16 +2,13 @@
 // fast as the machine goes, and says what each run came to.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "golden_table.h"
 #include "replay_run.h"
-#include "run/game_state.h"
 #include "run/state_hash.h"
-#include "shell/saved_files.h"
 
 namespace {
 
@@ -25,23 +22,6 @@ const char kUsage[] =
 int Usage(const char* why) {
   std::fprintf(stderr, "morvane-replay: %s\n%s", why, kUsage);
   return 2;
-}
-
-bool Number(const char* text, int lowest, int highest, int& value) {
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (!*text || *end || v < lowest || v > highest) return false;
-  value = static_cast<int>(v);
-  return true;
-}
-
-// The file as the game reads a replay: at most the buffer's size, the rest
-// of a short one left zero.
-bool ReadReplay(const std::string& path, std::vector<unsigned char>& bytes) {
-  gs = GameState();
-  if (!LoadReplayFrom(path.c_str())) return false;
-  bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
-  return true;
 }
 
 // Plays and reports the speed on stderr.
@@ -66,7 +46,7 @@ int Check(const std::string& table, const std::string& fastForward) {
   int failed = 0;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
-    if (!ReadReplay(folder + row.file, bytes)) {
+    if (!ReadReplayFile(folder + row.file, bytes)) {
       std::printf("MISSING %s\n", row.file.c_str());
       failed++;
       continue;
@@ -102,7 +82,7 @@ int main(int argc, char** argv) {
     if (target) {
       const int highest = arg == "--difficulty" ? 3 : arg == "--stage-select" ? 13
                           : arg == "--lank" ? 100 : kReplayFrameLimit;
-      if (!Number(value, arg == "--stage-select" ? 1 : 0, highest, *target))
+      if (!ParseNumber(value, arg == "--stage-select" ? 1 : 0, highest, *target))
         return Usage(("bad value for " + arg).c_str());
       difficultyGiven |= arg == "--difficulty";
       i++;
@@ -125,7 +105,7 @@ int main(int argc, char** argv) {
   if (file.empty() || !difficultyGiven) return Usage("FILE and --difficulty are needed");
 
   std::vector<unsigned char> bytes;
-  if (!ReadReplay(file, bytes)) return Usage(("cannot open " + file).c_str());
+  if (!ReadReplayFile(file, bytes)) return Usage(("cannot open " + file).c_str());
   const std::vector<int32_t> checkpoints =
       row ? CheckpointFrames(kReplayFrameLimit, kCheckpointStep) : std::vector<int32_t>();
   const ReplayOutcome out = Timed(bytes, setup, checkpoints, [every](int32_t frame) {

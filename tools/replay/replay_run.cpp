@@ -14,6 +14,7 @@
 #include "run/game_state.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
+#include "shell/saved_files.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ int ByteAt(const std::vector<unsigned char>& replay, int32_t index) {
 }
 
 }  // namespace
+
+bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  gs = GameState();
+  if (!LoadReplayFrom(path.c_str())) return false;
+  bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  return true;
+}
 
 bool ParseFastForward(const std::string& text, ReplaySetup& setup) {
   setup.fastForward.clear();

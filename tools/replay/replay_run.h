@@ -34,6 +34,10 @@ struct ReplayOutcome {
   std::vector<std::pair<int32_t, uint64_t>> checkpoints;  // frame, StateHash after it
 };
 
+// Reads a replay file as the game reads one into a fresh buffer: at most the
+// buffer's size, the rest of a short file zero. False when it cannot be opened.
+bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes);
+
 // "all", or ranges such as "100-400,900-1000"; false when malformed.
 bool ParseFastForward(const std::string& text, ReplaySetup& setup);
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "command_line.h"
 #include "input_styles.h"
 #include "invariants.h"
 #include "soak_case.h"
@@ -48,14 +49,6 @@ int Usage(const std::string& why) {
   std::fprintf(stderr, "morvane-soak: %s\n", why.c_str());
   PrintUsage(stderr);
   return 2;
-}
-
-bool Number(const char* text, int64_t lowest, int64_t& value) {
-  char* end = nullptr;
-  const long long v = std::strtoll(text, &end, 10);
-  if (!*text || *end || v < lowest) return false;
-  value = v;
-  return true;
 }
 
 void OnCrash(int signal) {
@@ -146,8 +139,8 @@ int main(int argc, char** argv) {
       if (!filter.Parse(text, error)) return Usage(error);
     } else if (arg == "--data") {
       options.dataFolder = text;
-    } else if (!Number(text, arg == "--seed" || arg == "--case" || arg == "--from-round" ? 0 : 1,
-                       value)) {
+    } else if (!ParseNumber(text, arg == "--seed" || arg == "--case" || arg == "--from-round" ? 0 : 1,
+                            INT64_MAX, value)) {
       return Usage("bad value for " + arg);
     } else if (arg == "--frames") {
       frames = value;

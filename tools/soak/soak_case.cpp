@@ -5,6 +5,7 @@
 
 #include "input_styles.h"
 #include "run/stage_data.h"
+#include "shell/title_layout.h"
 #include "soak_random.h"
 
 namespace {
@@ -40,8 +41,7 @@ SoakCase CaseAt(uint64_t soakSeed, int64_t id) {
 }
 
 const char* DifficultyName(int difficulty) {
-  static const char* const kNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
-  return difficulty >= 0 && difficulty < 4 ? kNames[difficulty] : "?";
+  return difficulty >= 0 && difficulty < 4 ? kDifficultyNames[difficulty] : "?";
 }
 
 std::string DescribeCase(const SoakCase& c) {
