@@ -24,11 +24,6 @@ class GoldenReplayTest : public GameTest {
     EXPECT_TRUE(ReadReplayFile(kGolden + "/" + row.file, bytes)) << row.file;
     return bytes;
   }
-  static std::vector<int32_t> Frames(const GoldenRow& row) {
-    std::vector<int32_t> frames;
-    for (const auto& checkpoint : row.outcome.checkpoints) frames.push_back(checkpoint.first);
-    return frames;
-  }
 };
 
 // Every recorded run comes to exactly its recorded end, hashes included, and
@@ -44,7 +39,7 @@ TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
       if (*pattern) {
         ASSERT_TRUE(ParseFastForward(pattern, setup));
       }
-      const ReplayOutcome got = PlayReplay(bytes, setup, Frames(row));
+      const ReplayOutcome got = PlayReplay(bytes, setup, CheckpointFrames(row));
       for (const std::string& difference : Differences(row.outcome, got))
         ADD_FAILURE() << row.file << " (fast forward '" << pattern << "'): " << difference;
     }

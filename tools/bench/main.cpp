@@ -9,10 +9,10 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "frame_clock.h"
 #include "golden_table.h"
 #include "replay_run.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
     if (arg == "--runs" && i + 1 < argc) {
-      runs = std::atoi(argv[++i]);
+      if (!ParseNumber(argv[++i], 1, 1000, runs)) runs = 0;
     } else if (table.empty() && !arg.empty() && arg[0] != '-') {
       table = arg;
     } else {
@@ -83,8 +83,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "morvane-bench: %s\n", error.c_str());
     return 2;
   }
-  const size_t slash = table.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "" : table.substr(0, slash + 1);
 
   std::printf("MORVANE benchmark: %zu golden replays, each frame's best of %d runs\n\n",
               rows.size(), runs);
@@ -92,7 +90,7 @@ int main(int argc, char** argv) {
   std::vector<Measured> all;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
-    if (!ReadReplayFile(folder + row.file, bytes)) {
+    if (!ReadReplayFile(ReplayFileOf(table, row), bytes)) {
       std::fprintf(stderr, "morvane-bench: cannot read %s\n", row.file.c_str());
       return 1;
     }

@@ -143,3 +143,14 @@ std::vector<int32_t> CheckpointFrames(int32_t frames, int32_t step) {
   for (int32_t f = step; f <= frames; f += step) out.push_back(f);
   return out;
 }
+
+std::vector<int32_t> CheckpointFrames(const GoldenRow& row) {
+  std::vector<int32_t> out;
+  for (const auto& checkpoint : row.outcome.checkpoints) out.push_back(checkpoint.first);
+  return out;
+}
+
+std::string ReplayFileOf(const std::string& table, const GoldenRow& row) {
+  const size_t slash = table.find_last_of('/');
+  return (slash == std::string::npos ? "" : table.substr(0, slash + 1)) + row.file;
+}

@@ -24,3 +24,7 @@ bool ReadTable(const std::string& path, std::vector<GoldenRow>& rows, std::strin
 std::vector<std::string> Differences(const ReplayOutcome& expected, const ReplayOutcome& got);
 // The frames whose hashes a row keeps: every `step` frames of the run.
 std::vector<int32_t> CheckpointFrames(int32_t frames, int32_t step);
+// The frames whose hashes this row holds.
+std::vector<int32_t> CheckpointFrames(const GoldenRow& row);
+// A row's replay file, which lies beside its table.
+std::string ReplayFileOf(const std::string& table, const GoldenRow& row);

@@ -41,21 +41,18 @@ int Check(const std::string& table, const std::string& fastForward) {
   std::vector<GoldenRow> rows;
   std::string error;
   if (!ReadTable(table, rows, error)) return Usage(error.c_str());
-  const size_t slash = table.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "" : table.substr(0, slash + 1);
   int failed = 0;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
-    if (!ReadReplayFile(folder + row.file, bytes)) {
+    if (!ReadReplayFile(ReplayFileOf(table, row), bytes)) {
       std::printf("MISSING %s\n", row.file.c_str());
       failed++;
       continue;
     }
     ReplaySetup setup = row.setup;
     if (!fastForward.empty()) ParseFastForward(fastForward, setup);
-    std::vector<int32_t> frames;
-    for (const auto& checkpoint : row.outcome.checkpoints) frames.push_back(checkpoint.first);
-    const std::vector<std::string> wrong = Differences(row.outcome, Timed(bytes, setup, frames));
+    const std::vector<std::string> wrong =
+        Differences(row.outcome, Timed(bytes, setup, CheckpointFrames(row)));
     std::printf("%s %s\n", wrong.empty() ? "ok" : "MISMATCH", row.file.c_str());
     for (const std::string& w : wrong) std::printf("  %s\n", w.c_str());
     failed += wrong.empty() ? 0 : 1;
