@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+
+// How near the tank's centre may come to a wall or the world's edge: 16 px.
+constexpr int32_t kTankClearance = 0x4000;
 
 // The player's update: this frame's input, the death sequence, then the tank.
 void UpdatePlayer();

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int32_t kTurnStep = 64;
-// How near the tank's centre may come to a wall or the world's edge: 16 px.
-constexpr int32_t kTankClearance = 0x4000;
 
 // Target heading for (dirX + 1, dirY + 1); -1 where nothing is pressed.
 const int32_t kTargets[3][3] = {{640, 512, 384}, {768, -1, 256}, {896, 0, 128}};

@@ -5,6 +5,8 @@
 constexpr int kReplayBytes = 216000;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
+// Every stage's world: its tile grid of 120-pixel tiles.
+constexpr int32_t kWorldWidth = kMapCols * 120, kWorldHeight = kMapRows * 120;
 
 struct GameState {
   // Kept for the whole process.

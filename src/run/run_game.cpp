@@ -59,8 +59,8 @@ void SetUpStage() {
   grenadeList.Clear();
   terrain.Clear();
 
-  gs.worldWidth = 1440;
-  gs.worldHeight = 1920;
+  gs.worldWidth = kWorldWidth;
+  gs.worldHeight = kWorldHeight;
   gs.stageFrame = 0;
   gs.clearCounter = 0;
   gs.runResult = 0;

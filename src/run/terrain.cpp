@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "run/game_state.h"
+
 namespace {
 
-// 64-pixel cells over the 1440 x 1920 world; points beyond it fall into the
-// border cells, so the grid needs no bounds of its own.
+// 64-pixel cells over the world; points beyond it fall into the border
+// cells, so the grid needs no bounds of its own.
 constexpr int kCellShift = 16;
-constexpr int64_t kCols = 23, kRows = 30;
+constexpr int64_t kCellPx = (int64_t{1} << kCellShift) / 1024;  // Fixed10 to pixels
+constexpr int64_t kCols = (kWorldWidth + kCellPx - 1) / kCellPx;
+constexpr int64_t kRows = (kWorldHeight + kCellPx - 1) / kCellPx;
 
 int64_t Cell(int64_t v, int64_t count) { return std::clamp<int64_t>(v >> kCellShift, 0, count - 1); }
 

@@ -87,7 +87,7 @@ void AddRay(const Ground& ground, Paths& paths, const SeenEnemy& e, int32_t h, i
             int32_t far, bool clear) {
   for (int32_t d = 10; d <= far; d += 10) {
     const int32_t x = e.x + CosTable[h] * d * 8, y = e.y + SinTable[h] * d * 8;
-    if (x < 0 || y < 0 || x >= kWorldW * 1024 || y >= kWorldH * 1024) return;
+    if (x < 0 || y < 0 || x >= kWorldWidth * 1024 || y >= kWorldHeight * 1024) return;
     if (clear && ground.StopsShot(x, y)) return;
     if (d < near) continue;
     const Cell c = Paths::CellOf(x, y);

@@ -140,7 +140,7 @@ const Bot::Way* Bot::Weigh(bool special) {
       cost += Root(best) / 1024 * kPerPixel;
     }
     // Room to dodge: not pinned against the world's edge.
-    for (int32_t d : {Px(end.x), Px(end.y), kWorldW - Px(end.x), kWorldH - Px(end.y)})
+    for (int32_t d : {Px(end.x), Px(end.y), kWorldWidth - Px(end.x), kWorldHeight - Px(end.y)})
       if (d < kEdgeRoom) cost += (kEdgeRoom - d) * kPerPixel;
     w.cost = cost > INT32_MAX ? INT32_MAX : static_cast<int32_t>(cost);
   }

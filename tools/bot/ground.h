@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "run/game_state.h"
+
 namespace bot {
 
-constexpr int kWorldW = 1440, kWorldH = 1920;  // pixels, the same on every stage
 constexpr int kFinePx = 4;
-constexpr int kFineCols = kWorldW / kFinePx, kFineRows = kWorldH / kFinePx;
+constexpr int kFineCols = kWorldWidth / kFinePx, kFineRows = kWorldHeight / kFinePx;
 
 // True when `ok` holds at points every `stepPx` pixels or closer along the
 // segment from (x0, y0) to (x1, y1), Fixed10, the start excluded.

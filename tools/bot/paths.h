@@ -9,7 +9,7 @@
 namespace bot {
 
 constexpr int kCellPx = 20;
-constexpr int kCols = kWorldW / kCellPx, kRows = kWorldH / kCellPx;
+constexpr int kCols = kWorldWidth / kCellPx, kRows = kWorldHeight / kCellPx;
 constexpr int kFar = 1 << 20;  // steps to a cell no goal can be reached from
 
 struct Cell {

@@ -2,11 +2,11 @@
 
 #include "actors/fixed_math.h"
 #include "platform/platform.h"
+#include "player/player.h"
 
 namespace bot {
 namespace {
 
-constexpr int32_t kEdgeMargin = 0x4000;
 constexpr int32_t kTankHitW = 4;
 
 // Pads and (dirX, dirY) of the moves, in heading order from 0.
@@ -46,8 +46,8 @@ void TankModel::Predict(const Ground& ground, const std::vector<Body>& bodies, P
   Point p = from;
   for (int i = 0; i < steps; i++) {
     const int32_t nx = p.x + vx, ny = p.y + vy;
-    const int32_t cx = kEdgeMargin < nx && nx < kWorldW * 1024 - kEdgeMargin ? nx : p.x;
-    const int32_t cy = kEdgeMargin < ny && ny < kWorldH * 1024 - kEdgeMargin ? ny : p.y;
+    const int32_t cx = kTankClearance < nx && nx < kWorldWidth * 1024 - kTankClearance ? nx : p.x;
+    const int32_t cy = kTankClearance < ny && ny < kWorldHeight * 1024 - kTankClearance ? ny : p.y;
     bool blocked = (cx != p.x || cy != p.y) && !ground.TankFits(cx, cy);
     for (const Body& b : bodies) blocked = blocked || BodyBlocks(b, cx, cy);
     if (!blocked) p = {cx, cy};

@@ -279,8 +279,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"enemyCount", gs.enemyCount, 0, kSpawnRows},
       {"replayFrame", gs.replayFrame, 32 + int64_t{runFrames}, 32 + int64_t{runFrames}},
       {"stageFrame", gs.stageFrame, 1, runFrames},
-      {"worldWidth", gs.worldWidth, 1440, 1440},
-      {"worldHeight", gs.worldHeight, 1920, 1920},
+      {"worldWidth", gs.worldWidth, kWorldWidth, kWorldWidth},
+      {"worldHeight", gs.worldHeight, kWorldHeight, kWorldHeight},
       {"windowClosing", gs.windowClosing, 0, 0},
   };
   for (const Counter& c : counters) f.Range(c.name, c.value, c.lowest, c.highest);

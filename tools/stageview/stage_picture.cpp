@@ -2,6 +2,7 @@
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "run/game_state.h"
 #include "run/stage.h"
 #include "run/terrain.h"
 #include "shell/assets.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kWorldW = kMapCols * 120, kWorldH = kMapRows * 120;
 constexpr int kWindow = 480;  // drawn one play-field-sized window at a time
 constexpr double kRadiansPerUnit = 0.006135;
 
@@ -108,11 +108,11 @@ bool WriteStagePicture(int32_t stage, const std::string& path, bool blocks) {
   BuildTrigTables();
   LoadAssets();
   Bitmap pic;
-  pic.width = kWorldW;
-  pic.height = kWorldH;
-  pic.pixels.assign(static_cast<size_t>(kWorldW) * kWorldH, 0);
-  for (int oy = 0; oy < kWorldH; oy += kWindow)
-    for (int ox = 0; ox < kWorldW; ox += kWindow) {
+  pic.width = kWorldWidth;
+  pic.height = kWorldHeight;
+  pic.pixels.assign(static_cast<size_t>(kWorldWidth) * kWorldHeight, 0);
+  for (int oy = 0; oy < kWorldHeight; oy += kWindow)
+    for (int ox = 0; ox < kWorldWidth; ox += kWindow) {
       DrawWindow(stage, ox, oy);
       const Bitmap& screen = headless::BackBuffer();
       for (int y = 0; y < kWindow; y++)
