@@ -5,6 +5,8 @@
 // The menu rows and the cursor in front of the chosen one.
 inline constexpr int kMenuTextX = 172, kMenuCursorX = 164;
 inline constexpr int kMenuRowsY = 336, kMenuRowStep = 16, kMenuRowCount = 4;
+// The stage-select page's numbers, STAGE and LANK, units digit in cell 10.
+inline constexpr int kMenuNumberX = 190, kMenuNumberLast = 10;
 
 // The high score of the chosen difficulty, and the four names under it.
 inline constexpr const char* kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};

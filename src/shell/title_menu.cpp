@@ -125,9 +125,9 @@ void StageSelectPage(Menu& m) {
     }
   }
   DrawText(kMenuTextX, kMenuRowsY, "STAGE");
-  DrawNumber(190, kMenuRowsY, m.chosenStage + 1, 10);
+  DrawNumber(kMenuNumberX, kMenuRowsY, m.chosenStage + 1, kMenuNumberLast);
   DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep, "LANK");
-  DrawNumber(190, kMenuRowsY + kMenuRowStep, gs.selectRank, 10);
+  DrawNumber(kMenuNumberX, kMenuRowsY + kMenuRowStep, gs.selectRank, kMenuNumberLast);
   DrawText(kMenuTextX, kMenuRowsY + 2 * kMenuRowStep, "RETURN");
   DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }

@@ -1,22 +1,14 @@
 #include "menu_driver.h"
 
+#include <cstdlib>
+
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "run/game_state.h"
-#include "shell/sprites.h"
+#include "screen_text.h"
 #include "shell/title_layout.h"
 
 namespace {
-
-// Glyph cells are drawn at their centres, 6 px in.
-constexpr int kCell = 12, kHalfCell = 6;
-constexpr int kStageNumberX = 190, kStageNumberLast = 10;
-
-int Digit(int handle) {
-  for (int d = 0; d <= 9; d++)
-    if (handle == fontGlyphs['0' + d]) return d;
-  return -1;
-}
 
 // Up or Down toward `target` among `rows` rows.
 int Toward(int row, int target, int rows) {
@@ -33,27 +25,19 @@ int StageStarted(const MenuChoice& choice, int32_t reached) {
 
 MenuScreen ReadMenuScreen() {
   MenuScreen s;
-  int number = 0;
-  bool numbered = false;
-  for (const headless::DrawCall& d : headless::ShownFrame()) {
-    if (d.op != headless::Op::Image) continue;
-    if (d.handle == fontGlyphs['>'] && d.x == kMenuCursorX + kHalfCell) {
+  for (const ScreenText& t : ReadTexts(headless::ShownFrame())) {
+    if (t.text == ">" && t.x == kMenuCursorX) {
       s.shown = true;
-      s.row = (d.y - kHalfCell - kMenuRowsY) / kMenuRowStep;
+      s.row = (t.y - kMenuRowsY) / kMenuRowStep;
     }
-    const int digit = Digit(d.handle);
-    const int cell = (d.x - kHalfCell - kStageNumberX) / kCell;
-    if (digit >= 0 && d.y == kMenuRowsY + kHalfCell && cell >= 0 && cell <= kStageNumberLast) {
-      int place = 1;
-      for (int i = cell; i < kStageNumberLast; i++) place *= 10;
-      number += digit * place;
-      numbered = true;
+    // The page a frame shows is the one with the stage number; gs.menuPage
+    // already names the next one on the frame a choice turns the page.
+    const bool digits = t.text.find_first_not_of("0123456789") == std::string::npos;
+    if (t.y == kMenuRowsY && t.x >= kMenuNumberX && digits) {
+      s.page = 1;
+      s.stage = std::atoi(t.text.c_str());
     }
   }
-  // The page a frame shows; gs.menuPage already names the next one on the
-  // frame a choice turns the page.
-  s.page = numbered ? 1 : 0;
-  s.stage = number;
   return s;
 }
 

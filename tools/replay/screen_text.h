@@ -1,5 +1,6 @@
-// Reads back the texts a frame drew: every glyph of the main font is known by
-// its handle, and glyphs in adjacent 12-pixel cells of one row make one text.
+// Reads back the texts a frame drew, for the tests and the soak's menu player:
+// every glyph of the main font is known by its handle, and glyphs in adjacent
+// 12-pixel cells of one row make one text.
 #pragma once
 #include <algorithm>
 #include <map>
