@@ -8,28 +8,21 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "program_process.h"
 #include "test_files.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-
-extern char** environ;
 
 namespace window_test {
 
 ChildResult RunChild(const char* mode, const std::vector<std::string>& unset,
                      const std::vector<std::pair<std::string, std::string>>& set) {
   // Everything the child needs is built before fork: only exec follows it.
+  Env changes(set.begin(), set.end());
+  for (const std::string& u : unset) changes.push_back({u, ""});
   std::vector<std::string> env;
-  for (char** e = environ; *e; e++) {
-    const std::string entry = *e;
-    const std::string name = entry.substr(0, entry.find('='));
-    bool drop = false;
-    for (const std::string& u : unset) drop = drop || name == u;
-    for (const auto& s : set) drop = drop || name == s.first;
-    if (!drop) env.push_back(entry);
-  }
-  for (const auto& s : set) env.push_back(s.first + "=" + s.second);
+  for (const auto& [name, value] : Environment(changes)) env.push_back(name + "=" + value);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(&e[0]);
   envp.push_back(nullptr);

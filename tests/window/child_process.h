@@ -18,7 +18,7 @@ struct ChildResult {
   std::string output;
 };
 
-// Drops the named variables, sets the given ones, and runs `self mode`.
+// Drops the named variables, sets the given ones (non-empty), and runs `self mode`.
 ChildResult RunChild(const char* mode, const std::vector<std::string>& unset,
                      const std::vector<std::pair<std::string, std::string>>& set);
 
