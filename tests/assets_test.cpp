@@ -15,10 +15,10 @@
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/font_sheet.h"
-#include "shell/hud_layout.h"
-#include "shell/sprites.h"
+#include "assets/assets.h"
+#include "assets/font_sheet.h"
+#include "assets/hud_layout.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "actors/chara.h"
+#include "world/chara.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "game_fixture.h"
 #include "render/draw_frame.h"
-#include "screen_text.h"
+#include "common/screen_text.h"
 #include "run/run_game.h"
-#include "run/stage_clear.h"
-#include "shell/sprites.h"
+#include "world/stage_clear.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "shell/frame.h"
+#include "world/game_state.h"
+#include "frame/frame.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "golden_table.h"
-#include "replay_run.h"
+#include "common/golden_table.h"
+#include "common/replay_run.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
-#include "shell/assets.h"
-#include "shell/game_folders.h"
+#include "assets/assets.h"
+#include "assets/game_folders.h"
 #include "shell/launch.h"
-#include "shell/sprites.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
-#include "shell/assets.h"
-#include "shell/sprites.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "golden_table.h"
+#include "common/golden_table.h"
 #include "temp_dir.h"
 
 // The replay runner from the command line: it must read any file as the game

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "run/death.h"
+#include "player/death.h"
 #include "run/run_game.h"
-#include "run/stage_data.h"
+#include "world/stage_data.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "run/game_state.h"
-#include "shell/game_folders.h"
-#include "shell/saved_files.h"
+#include "world/game_state.h"
+#include "assets/game_folders.h"
+#include "saves/saved_files.h"
 #include "temp_dir.h"
 
 namespace {

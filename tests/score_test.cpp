@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

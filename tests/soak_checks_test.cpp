@@ -6,7 +6,7 @@
 #include "game_fixture.h"
 #include "invariants.h"
 #include "run/run_game.h"
-#include "shell/assets.h"
+#include "assets/assets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "run/game_state.h"
-#include "shell/assets.h"
+#include "world/game_state.h"
+#include "assets/assets.h"
 
 namespace {
 

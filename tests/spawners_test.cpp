@@ -5,7 +5,7 @@
 #include "actors/fixed_math.h"
 #include "actors/random.h"
 #include "actors/spawners.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "actors/fixed_math.h"
-#include "run/stage.h"
-#include "run/terrain.h"
+#include "world/stage.h"
+#include "world/terrain.h"
 
 namespace {
 

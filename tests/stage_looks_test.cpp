@@ -8,8 +8,8 @@
 #include "game_fixture.h"
 #include "keep_shot.h"
 #include "render/draw_frame.h"
-#include "shell/assets.h"
-#include "shell/sprites.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "stage_scene.h"
 
 namespace {

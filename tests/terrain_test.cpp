@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "actors/fixed_math.h"
-#include "actors/world.h"
-#include "run/game_state.h"
-#include "run/stage.h"
-#include "run/terrain.h"
+#include "world/actor_lists.h"
+#include "world/game_state.h"
+#include "world/stage.h"
+#include "world/terrain.h"
 
 namespace {
 

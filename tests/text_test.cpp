@@ -6,8 +6,8 @@
 
 #include "platform/headless/headless.h"
 #include "render/text.h"
-#include "shell/assets.h"
-#include "shell/sprites.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 
 namespace {
 

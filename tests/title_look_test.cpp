@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "shell/assets.h"
+#include "assets/assets.h"
 #include "shell/screens.h"
-#include "shell/sprites.h"
+#include "assets/sprites.h"
 #include "keep_shot.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "game_fixture.h"
 #include "pad_script.h"
-#include "screen_text.h"
-#include "shell/assets.h"
+#include "common/screen_text.h"
+#include "assets/assets.h"
 #include "shell/screens.h"
 
 namespace {

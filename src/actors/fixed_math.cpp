@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 int32_t SinTable[1024];
 int32_t CosTable[1024];

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "actors/chara.h"
+#include "world/chara.h"
 
 // Applies the level from `rank` to the row's upgrade; kind 0 makes nothing.
 void SpawnEnemy(int32_t type, cChara* list, int32_t x, int32_t y, int32_t angle,

@@ -6,7 +6,7 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/patrol.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

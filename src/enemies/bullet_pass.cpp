@@ -4,8 +4,8 @@
 #include "enemies/passes.h"
 #include "enemies/player_hit.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 namespace {
 

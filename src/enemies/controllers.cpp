@@ -1,6 +1,6 @@
 #include "enemies/controllers.h"
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 
 EnemyController enemyController;
 TurretController turretController;

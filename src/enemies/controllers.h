@@ -1,8 +1,8 @@
 // Controller records: the lists each family of updates works on, wired once
 // at start-up.
 #pragma once
-#include "actors/chara.h"
-#include "run/terrain.h"
+#include "world/chara.h"
+#include "world/terrain.h"
 
 struct EnemyController {
   cChara* enemies;

@@ -2,8 +2,8 @@
 
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 void SetUpEnemy(CharaNode* e, const EnemyKindStats& stats) {
   e->state = 2;

@@ -1,6 +1,6 @@
 // One update per enemy kind: set-up, active block and dying block in one call.
 #pragma once
-#include "actors/chara.h"
+#include "world/chara.h"
 #include "enemies/controllers.h"
 
 using EnemyUpdate = void (*)(const EnemyController&, CharaNode*);

@@ -5,7 +5,7 @@
 #include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/patrol.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

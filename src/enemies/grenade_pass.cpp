@@ -6,7 +6,7 @@
 #include "enemies/passes.h"
 #include "enemies/player_hit.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "actors/fixed_math.h"
 #include "enemies/enemy_common.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 void Patrol(const EnemyController& c, CharaNode* e) {
   e->speed = e->timer % 80 >= 60 ? 9 : 6;

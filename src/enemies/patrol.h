@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "actors/chara.h"
+#include "world/chara.h"
 #include "enemies/controllers.h"
 
 // Muzzle offsets of kinds 15 and 16 are always taken along this heading:

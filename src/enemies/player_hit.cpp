@@ -1,10 +1,10 @@
 #include "enemies/player_hit.h"
 
 #include "actors/spawners.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/platform.h"
-#include "run/death.h"
-#include "run/game_state.h"
+#include "player/death.h"
+#include "world/game_state.h"
 
 void DestroyTank(cChara* effects) {
   LoseTank();

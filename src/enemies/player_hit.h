@@ -1,5 +1,5 @@
 #pragma once
-#include "actors/chara.h"
+#include "world/chara.h"
 
 // An enemy bullet or blast destroys the tank: a life, rank, the death
 // sequence, the sound and two rings of explosions where it stood.

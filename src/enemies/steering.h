@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "actors/chara.h"
+#include "world/chara.h"
 #include "enemies/controllers.h"
 
 struct SteerFrame {

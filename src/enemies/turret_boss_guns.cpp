@@ -7,7 +7,7 @@
 #include "enemies/turret_common.h"
 #include "enemies/turret_kinds.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "actors/spawners.h"
 #include "enemies/turret_common.h"
 #include "enemies/turret_kinds.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // One update per turret kind: start-up, placement, aim and fire in one call.
 #pragma once
-#include "actors/chara.h"
+#include "world/chara.h"
 #include "enemies/controllers.h"
 
 using TurretUpdate = void (*)(const TurretController&, CharaNode*);

@@ -2,9 +2,9 @@
 
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {
   PlaySound(gs.sndHit, 1, 1);

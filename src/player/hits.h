@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "actors/chara.h"
+#include "world/chara.h"
 
 // A player projectile at (px, py) strikes enemy e for `damage` hit points.
 void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage);

@@ -2,13 +2,13 @@
 
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/hits.h"
 #include "player/player.h"
 #include "player/shot_table.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 void AnimateShot(int i, int32_t period) {
   shots.animTick[i] += 1;

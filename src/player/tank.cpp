@@ -1,10 +1,10 @@
 #include "actors/fixed_math.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 namespace {
 

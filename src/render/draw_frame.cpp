@@ -1,16 +1,16 @@
 #include "render/draw_frame.h"
 
 #include "actors/fixed_math.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/shot_table.h"
 #include "render/text.h"
-#include "run/game_state.h"
-#include "run/stage.h"
-#include "run/stage_clear.h"
-#include "shell/font_sheet.h"
-#include "shell/hud_layout.h"
-#include "shell/sprites.h"
+#include "world/game_state.h"
+#include "world/stage.h"
+#include "world/stage_clear.h"
+#include "assets/font_sheet.h"
+#include "assets/hud_layout.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "render/text.h"
 
 #include "platform/platform.h"
-#include "shell/sprites.h"
+#include "assets/sprites.h"
 
 namespace {
 

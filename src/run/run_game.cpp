@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "render/draw_frame.h"
 #include "render/text.h"
-#include "run/death.h"
-#include "run/game_state.h"
-#include "run/stage.h"
-#include "run/stage_clear.h"
-#include "run/terrain.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
-#include "shell/saved_files.h"
+#include "player/death.h"
+#include "world/game_state.h"
+#include "world/stage.h"
+#include "world/stage_clear.h"
+#include "world/terrain.h"
+#include "assets/assets.h"
+#include "frame/frame.h"
+#include "saves/saved_files.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "actors/spawners.h"
-#include "actors/world.h"
-#include "run/stage.h"
-#include "run/terrain.h"
+#include "world/actor_lists.h"
+#include "world/stage.h"
+#include "world/terrain.h"
 
 bool IsEndRow(const SpawnEntry& row) { return row.type <= 0 && row.upgradeType <= 0; }
 

@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "actors/random.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "player/shot_table.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/game_folders.h"
+#include "assets/assets.h"
+#include "assets/game_folders.h"
 #include "shell/program.h"
 
 #ifndef MORVANE_INSTALLED_DATA

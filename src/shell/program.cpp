@@ -4,11 +4,11 @@
 #include "actors/random.h"
 #include "enemies/controllers.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 #include "run/run_game.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
-#include "shell/saved_files.h"
+#include "assets/assets.h"
+#include "frame/frame.h"
+#include "saves/saved_files.h"
 #include "shell/screens.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "render/text.h"
-#include "run/game_state.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
+#include "world/game_state.h"
+#include "assets/assets.h"
+#include "frame/frame.h"
 #include "shell/screens.h"
 
 namespace {

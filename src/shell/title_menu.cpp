@@ -1,12 +1,12 @@
 #include "platform/platform.h"
 #include "render/text.h"
-#include "run/game_state.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
-#include "shell/saved_files.h"
+#include "world/game_state.h"
+#include "assets/assets.h"
+#include "frame/frame.h"
+#include "saves/saved_files.h"
 #include "shell/screens.h"
-#include "shell/sprites.h"
-#include "shell/title_layout.h"
+#include "assets/sprites.h"
+#include "assets/title_layout.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "cpu_time.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "shell/frame.h"
+#include "world/game_state.h"
+#include "frame/frame.h"
 #include "test_files.h"
 #include "window_fixture.h"
 #include "xvfb_session.h"

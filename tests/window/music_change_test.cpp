@@ -8,16 +8,16 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
-#include "run/stage.h"
-#include "shell/assets.h"
-#include "shell/frame.h"
-#include "shell/sprites.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
+#include "world/stage.h"
+#include "assets/assets.h"
+#include "frame/frame.h"
+#include "assets/sprites.h"
 #include "window_fixture.h"
 
 namespace window_test {

@@ -9,11 +9,11 @@
 #include <thread>
 
 #include "actors/fixed_math.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "enemies/controllers.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
-#include "shell/assets.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
+#include "assets/assets.h"
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"

@@ -8,7 +8,7 @@
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
-#include "shell/font_sheet.h"
+#include "assets/font_sheet.h"
 #include "text_paint.h"
 
 namespace {

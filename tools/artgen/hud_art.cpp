@@ -5,11 +5,11 @@
 
 #include "panel_kit.h"
 #include "parts.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 #include "sheet.h"
 #include "sheets.h"
-#include "shell/font_sheet.h"
-#include "shell/hud_layout.h"
+#include "assets/font_sheet.h"
+#include "assets/hud_layout.h"
 #include "text_paint.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/common/bmp.h"
 #include "raster.h"
-#include "shell/shot_catalogue.h"
+#include "assets/shot_catalogue.h"
 
 struct Box {
   int x, y, w, h;

@@ -3,7 +3,7 @@
 #include "sheets.h"
 #include "tile_kit.h"
 #include "tiles.h"
-#include "shell/tile_catalogue.h"
+#include "assets/tile_catalogue.h"
 
 
 Canvas FloorPicture(int index) {

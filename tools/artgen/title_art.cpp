@@ -6,8 +6,8 @@
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
-#include "shell/font_sheet.h"
-#include "shell/title_layout.h"
+#include "assets/font_sheet.h"
+#include "assets/title_layout.h"
 #include "units.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "sheet.h"
 #include "sheets.h"
 #include "units.h"
-#include "shell/unit_catalogue.h"
+#include "assets/unit_catalogue.h"
 
 namespace {
 

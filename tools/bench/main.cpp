@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "common/command_line.h"
 #include "frame_clock.h"
-#include "golden_table.h"
-#include "replay_run.h"
-#include "run/game_state.h"
+#include "common/golden_table.h"
+#include "common/replay_run.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "actors/fixed_math.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "bot/aim.h"
 #include "bot/int_math.h"
 #include "platform/platform.h"
 #include "player/shot_table.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace bot {
 namespace {

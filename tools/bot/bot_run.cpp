@@ -1,11 +1,11 @@
 #include "bot/bot_run.h"
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "bot/bot.h"
-#include "fresh_game.h"
+#include "common/fresh_game.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 #include "run/run_game.h"
 
 BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long frame)> each) {

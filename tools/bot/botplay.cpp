@@ -9,9 +9,9 @@
 #include <string>
 
 #include "bot/bot_run.h"
-#include "command_line.h"
-#include "shell/saved_files.h"
-#include "shell/title_layout.h"
+#include "common/command_line.h"
+#include "saves/saved_files.h"
+#include "assets/title_layout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "bot/ground.h"
 
-#include "run/terrain.h"
+#include "world/terrain.h"
 
 namespace bot {
 namespace {

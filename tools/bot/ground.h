@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "run/game_state.h"
+#include "world/game_state.h"
 
 namespace bot {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "actors/fixed_math.h"
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "bot/int_math.h"
 
 namespace bot {

@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "bot/bot.h"
-#include "command_line.h"
-#include "fresh_game.h"
-#include "golden_table.h"
+#include "common/command_line.h"
+#include "common/fresh_game.h"
+#include "common/golden_table.h"
 #include "menu_script.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
-#include "shell/game_folders.h"
+#include "assets/game_folders.h"
 #include "shell/program.h"
-#include "shell/saved_files.h"
+#include "saves/saved_files.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "golden_table.h"
-#include "replay_run.h"
+#include "common/command_line.h"
+#include "common/golden_table.h"
+#include "common/replay_run.h"
 #include "run/state_hash.h"
 
 namespace {

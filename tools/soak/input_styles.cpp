@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "bot/bot.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "run/terrain.h"
+#include "world/game_state.h"
+#include "world/terrain.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "actors/world.h"
+#include "world/actor_lists.h"
 #include "platform/headless/headless.h"
 #include "player/shot_table.h"
-#include "run/game_state.h"
-#include "run/stage_data.h"
-#include "run/terrain.h"
-#include "shell/sprites.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
+#include "world/terrain.h"
+#include "assets/sprites.h"
 
 namespace {
 

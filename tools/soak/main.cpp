@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "command_line.h"
+#include "common/command_line.h"
 #include "input_styles.h"
 #include "invariants.h"
 #include "soak_case.h"

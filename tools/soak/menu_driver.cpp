@@ -4,9 +4,9 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "screen_text.h"
-#include "shell/title_layout.h"
+#include "world/game_state.h"
+#include "common/screen_text.h"
+#include "assets/title_layout.h"
 
 namespace {
 

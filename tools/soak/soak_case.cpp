@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "input_styles.h"
-#include "run/stage_data.h"
-#include "shell/title_layout.h"
+#include "world/stage_data.h"
+#include "assets/title_layout.h"
 #include "soak_random.h"
 
 namespace {

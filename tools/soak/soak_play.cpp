@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "actors/random.h"
-#include "fresh_game.h"
+#include "common/fresh_game.h"
 #include "input_styles.h"
 #include "menu_driver.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
+#include "world/game_state.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
-#include "shell/assets.h"
-#include "shell/game_folders.h"
+#include "assets/assets.h"
+#include "assets/game_folders.h"
 #include "shell/program.h"
 
 namespace {

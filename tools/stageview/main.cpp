@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-#include "run/stage_data.h"
+#include "world/stage_data.h"
 #include "stage_view.h"
 
 namespace {

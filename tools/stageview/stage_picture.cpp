@@ -2,11 +2,11 @@
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "run/game_state.h"
-#include "run/stage.h"
-#include "run/terrain.h"
-#include "shell/assets.h"
-#include "shell/sprites.h"
+#include "world/game_state.h"
+#include "world/stage.h"
+#include "world/terrain.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "stage_view.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "run/stage.h"
+#include "world/stage.h"
 #include "stage_view.h"
 
 void PrintStage(int32_t stage, std::ostream& out) {

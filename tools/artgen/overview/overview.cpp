@@ -9,8 +9,8 @@
 
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
-#include "shell/assets.h"
-#include "shell/sprites.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+#include "frame/frame.h"
+
+#include "platform/platform.h"
+#include "world/game_state.h"
+
+namespace {
+constexpr int32_t kFrameMs = 17;
+}  // namespace
+
+void EndFrame() {
+  if (PumpMessages() == -1) gs.windowClosing = 1;
+  FlipScreen();
+  SetDrawTarget(-2);
+  ClearScreen();
+  // The kit's sleep ends on the deadline itself, so the wait costs almost no
+  // CPU; the clock is still read until it says the time has come.
+  while (NowMs() - gs.lastFrameMs < kFrameMs) SleepUntilMs(gs.lastFrameMs + kFrameMs);
+  gs.lastFrameMs = NowMs();
+}
+
+int32_t PollPad() { return ReadPad(0x1001); }
+
+int32_t RecordPad() {
+  int32_t bits = ReadPad(0x1001);
+  if (bits & (0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800)) bits |= 0x20;
+  // Past the end of the buffer nothing is recorded.
+  if (gs.replayFrame >= 0 && gs.replayFrame < kReplayBytes)
+    gs.ReplayBuffer[gs.replayFrame] = static_cast<unsigned char>((bits & 0xFF) % 255);
+  return bits;
+}
+
+int32_t TakeRunInput() {
+  if (gs.playMode != 1) return RecordPad();
+  if (gs.replayFrame < 0 || gs.replayFrame >= kReplayBytes) return 0;
+  return static_cast<signed char>(gs.ReplayBuffer[gs.replayFrame]);
+}
+
+bool EscHeld() { return IsKeyDown(kKeyEsc) || gs.windowClosing; }

@@ -1,0 +1,38 @@
+#include "player/death.h"
+
+#include "world/actor_lists.h"
+#include "platform/platform.h"
+#include "player/shot_table.h"
+#include "world/game_state.h"
+
+void LoseTank() {
+  int32_t& lives = player.rec.lives();
+  lives -= 1;
+  const int32_t drop = (4 - lives) * 10;
+  gs.rank -= drop > 0 ? drop : 0;
+  gs.deathTimer = 1;
+}
+
+void RunDeathSequence() {
+  player.rec.charge() = 45;
+  gs.deathTimer += 1;
+  if (gs.deathTimer > 120) {
+    if (player.rec.lives() > 0) {
+      // The tank comes back where it died.
+      gs.deathTimer = 0;
+      gs.startDelay = 60;
+      gs.respawnGrace = 240;
+      gs.energy = 5000;
+      bulletList.Clear();
+      grenadeList.Clear();
+      ResetShots(9);
+      gs.energyOut = 0;
+    } else {
+      gs.stageExit = 1;
+      gs.stage = 0;
+      gs.runResult = 1;
+    }
+  } else if (gs.energyOut == 0 && gs.deathTimer == 2) {
+    PlaySound(gs.sndBak1, 1, 1);
+  }
+}

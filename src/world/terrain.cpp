@@ -1,0 +1,72 @@
+#include "world/terrain.h"
+
+#include <algorithm>
+
+#include "world/game_state.h"
+
+namespace {
+
+// 64-pixel cells over the world; points beyond it fall into the border
+// cells, so the grid needs no bounds of its own.
+constexpr int kCellShift = 16;
+constexpr int64_t kCellPx = (int64_t{1} << kCellShift) / 1024;  // Fixed10 to pixels
+constexpr int64_t kCols = (kWorldWidth + kCellPx - 1) / kCellPx;
+constexpr int64_t kRows = (kWorldHeight + kCellPx - 1) / kCellPx;
+
+int64_t Cell(int64_t v, int64_t count) { return std::clamp<int64_t>(v >> kCellShift, 0, count - 1); }
+
+bool Candidate(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t my,
+               int32_t minHeight) {
+  return b.solid && b.height >= minHeight && InBlock(b, px, py, mx, my);
+}
+
+}  // namespace
+
+void cChikei::Append(ChikeiBlock* block) {
+  if (!head) head = block;
+  if (tail) tail->next = block;
+  block->prev = tail;
+  block->next = nullptr;
+  tail = block;
+  indexed_ = false;
+}
+
+void cChikei::Clear() {
+  ChikeiBlock* p = head;
+  while (p) {
+    ChikeiBlock* following = p->next;
+    delete p;
+    p = following;
+  }
+  head = tail = nullptr;
+  indexed_ = false;
+}
+
+void cChikei::ZeroBlock(ChikeiBlock* block) { *block = ChikeiBlock{}; }
+
+void cChikei::Index() const {
+  cells_.assign(kCols * kRows, {});
+  for (const ChikeiBlock* b = head; b; b = b->next) {
+    // A block goes into every cell its rectangle touches.
+    const int64_t c0 = Cell(int64_t{b->x} - b->left / 2, kCols), c1 = Cell(int64_t{b->x} + b->right / 2, kCols);
+    const int64_t r0 = Cell(int64_t{b->y} - b->top / 2, kRows), r1 = Cell(int64_t{b->y} + b->bottom / 2, kRows);
+    for (int64_t r = r0; r <= r1; r++)
+      for (int64_t c = c0; c <= c1; c++) cells_[r * kCols + c].push_back(b);
+  }
+  indexed_ = true;
+}
+
+bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+  if (!indexed_) Index();
+  // A block that holds the point overlaps the point's margin rectangle, so
+  // it stands in one of the cells that rectangle touches; a negative margin
+  // shrinks the block, whose holder then stands in the point's own cell.
+  const int64_t gx = std::max(mx, 0), gy = std::max(my, 0);
+  const int64_t c0 = Cell(px - gx, kCols), c1 = Cell(px + gx, kCols);
+  const int64_t r0 = Cell(py - gy, kRows), r1 = Cell(py + gy, kRows);
+  for (int64_t r = r0; r <= r1; r++)
+    for (int64_t c = c0; c <= c1; c++)
+      for (const ChikeiBlock* b : cells_[r * kCols + c])
+        if (Candidate(*b, px, py, mx, my, minHeight)) return true;
+  return false;
+}
