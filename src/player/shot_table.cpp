@@ -1,7 +1,5 @@
 #include "player/shot_table.h"
 
-ShotTable shots;
-
 void ResetShots(int n) {
   if (n > kShotEntries) n = kShotEntries;
   for (ShotField field : kShotFields)
