@@ -31,6 +31,17 @@ struct ShotTable {
   int32_t speed16[kShotEntries];  // bomb: speed in sixteenths
 };
 
+// Every field of the table, in its order; ResetShots and the state hash read it.
+using ShotField = int32_t (ShotTable::*)[kShotEntries];
+inline constexpr ShotField kShotFields[] = {
+    &ShotTable::x,      &ShotTable::y,        &ShotTable::vx,         &ShotTable::vy,
+    &ShotTable::dirX,   &ShotTable::dirY,     &ShotTable::hitW,       &ShotTable::hitH,
+    &ShotTable::layer,  &ShotTable::state,    &ShotTable::stateCount, &ShotTable::timer,
+    &ShotTable::damage, &ShotTable::category, &ShotTable::scoreValue, &ShotTable::type,
+    &ShotTable::angle,  &ShotTable::animTick, &ShotTable::frame,      &ShotTable::cycles,
+    &ShotTable::age,    &ShotTable::speed,    &ShotTable::brake,      &ShotTable::range,
+    &ShotTable::flown,  &ShotTable::speed16};
+
 extern ShotTable shots;
 
 // Frees entries 0..n-1 at once, whatever they were doing.

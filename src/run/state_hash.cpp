@@ -1,11 +1,11 @@
 #include "run/state_hash.h"
 
-#include <cstddef>
 #include <initializer_list>
 
 #include "actors/random.h"
 #include "world/actor_lists.h"
 #include "player/shot_table.h"
+#include "run/state_hash_fields.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -33,12 +33,9 @@ int32_t EnemyIndex(const CharaNode* parent) {
   return -2;
 }
 
-static_assert(offsetof(CharaNode, work3) - offsetof(CharaNode, x) == 25 * sizeof(int32_t),
-              "the record's words from x to work3 are hashed as one run");
-
 void AddNode(Hash& h, const CharaNode& n) {
-  h.Add(EnemyIndex(n.parent));
-  for (const int32_t* w = &n.x; w <= &n.work3; w++) h.Add(*w);
+  h.Add(EnemyIndex(n.*kHashedNodeParent));
+  for (int32_t CharaNode::*word : kHashedNodeWords) h.Add(n.*word);
 }
 
 void AddList(Hash& h, const cChara& list) {
@@ -47,32 +44,20 @@ void AddList(Hash& h, const cChara& list) {
 }
 
 void AddRun(Hash& h) {
-  // Only the bits a run reads: a replay widens its byte, the live pad has more.
-  for (int32_t v : {gs.difficulty, gs.score, gs.extendPoints, gs.rank, gs.replayFrame,
-                    gs.runResult, gs.gunCooldown, gs.gun2Cooldown, gs.deathTimer, gs.startDelay,
-                    gs.respawnGrace, gs.padBits & 0x3F, gs.stage, gs.stageExit, gs.stageFrame,
-                    gs.energy, gs.energyOut, gs.clearCounter, gs.enemyCount, gs.startX, gs.startY,
-                    gs.worldWidth, gs.worldHeight, gs.cameraX, gs.cameraY})
-    h.Add(v);
-  for (const auto& row : gs.stageTiles)
+  for (int32_t GameState::*word : kHashedRunWords)
+    h.Add(word == &GameState::padBits ? gs.padBits & kHashedPadBits : gs.*word);
+  for (const auto& row : gs.*kHashedTiles)
     for (int32_t code : row) h.Add(code);
 }
 
 void AddShots(Hash& h) {
   for (int i = 0; i < kShotEntries; i++)
-    for (const int32_t* field : {shots.x, shots.y, shots.vx, shots.vy, shots.dirX, shots.dirY,
-                                 shots.hitW, shots.hitH, shots.layer, shots.state,
-                                 shots.stateCount, shots.timer, shots.damage, shots.category,
-                                 shots.scoreValue, shots.type, shots.angle, shots.animTick,
-                                 shots.frame, shots.cycles, shots.age, shots.speed, shots.brake,
-                                 shots.range, shots.flown, shots.speed16})
-      h.Add(field[i]);
+    for (ShotField field : kShotFields) h.Add((shots.*field)[i]);
 }
 
 void AddTerrain(Hash& h) {
   for (const ChikeiBlock* b = terrain.head; b; b = b->next)
-    for (int32_t v : {b->x, b->y, b->left, b->top, b->right, b->bottom, b->height, b->tag, b->solid})
-      h.Add(v);
+    for (int32_t ChikeiBlock::*word : kHashedBlockWords) h.Add(b->*word);
   h.Add(-1);
 }
 

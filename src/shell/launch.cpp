@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "assets/assets.h"
 #include "assets/game_folders.h"
+#include "run/game_objects.h"
 #include "shell/program.h"
 
 #ifndef MORVANE_INSTALLED_DATA
@@ -47,6 +48,7 @@ int Usage() {
 }  // namespace
 
 int LaunchGame(int argc, char** argv) {
+  ResetGameState();
   const char* saveDir = nullptr;
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--window") == 0) {

@@ -1,5 +1,5 @@
-// What happens before the window opens: the command line, and the folders the
-// game reads its data from and keeps its saved files in.
+// What happens before the window opens: the game's state reset, the command
+// line, and the folders the game reads its data from and keeps its saved files in.
 #pragma once
 
 // morvane [--window] [--save-dir FOLDER]. Without a data folder the game says where it

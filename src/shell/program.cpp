@@ -1,8 +1,6 @@
 #include "shell/program.h"
 
-#include "actors/fixed_math.h"
 #include "actors/random.h"
-#include "enemies/controllers.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 #include "run/run_game.h"
@@ -16,8 +14,6 @@ namespace {
 void StartUp() {
   LoadAssets();
   LoadScores();
-  BuildTrigTables();
-  WireControllers();
   // Keys held at start do nothing in the menu until released.
   gs.padBits = PollPad();
   gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;

@@ -1,4 +1,5 @@
 #pragma once
 
-// Start-up and the scene loop; the program's result.
+// Start-up and the scene loop; the program's result. Starts from the game's
+// state as ResetGameState leaves it.
 int GameMain();

@@ -3,8 +3,6 @@
 #include "world/actor_lists.h"
 #include "platform/platform.h"
 
-GameState gs;
-
 void AddScore(int32_t points) {
   gs.score += points;
   gs.extendPoints += points;

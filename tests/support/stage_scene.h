@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "actors/fixed_math.h"
-#include "actors/random.h"
 #include "actors/spawners.h"
 #include "world/actor_lists.h"
-#include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "platform/common/bmp.h"
 #include "player/shot_table.h"
+#include "run/game_objects.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/terrain.h"
@@ -43,20 +42,9 @@ struct ScenePlan {
   std::vector<ScenePoint> bullets, shots, blasts;
 };
 
-inline void ClearScene() {
-  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList, &grenadeList})
-    list->Clear();
-  terrain.Clear();
-  ResetShots(kShotEntries);
-  gs = GameState();
-}
-
 // Builds the scene; the pictures must be loaded already.
 inline ScenePlan BuildScene(const SceneLook& look) {
-  ClearScene();
-  BuildTrigTables();
-  WireControllers();
-  SeedRandom(1);
+  ResetGameState();
   gs.stage = look.stage;
   gs.energy = 3000;
   gs.worldWidth = 1440;

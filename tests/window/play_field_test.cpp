@@ -19,7 +19,7 @@ namespace {
 class PlayFieldTest : public GameDataTest {
  protected:
   void TearDown() override {
-    ClearScene();
+    ResetGameState();
     GameDataTest::TearDown();
   }
 };

@@ -8,11 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "actors/fixed_math.h"
-#include "world/actor_lists.h"
-#include "enemies/controllers.h"
-#include "world/game_state.h"
-#include "world/terrain.h"
+#include "run/game_objects.h"
 #include "assets/assets.h"
 
 #include "platform/platform.h"
@@ -81,14 +77,7 @@ void GameDataTest::SetUp() {
 }
 
 void GameDataTest::TearDown() {
-  enemyList.Clear();
-  turretList.Clear();
-  bulletList.Clear();
-  effectList.Clear();
-  itemList.Clear();
-  grenadeList.Clear();
-  terrain.Clear();
-  gs = GameState();
+  ResetGameState();
   if (oldDir_[0]) {
     EXPECT_EQ(chdir(oldDir_), 0);
   }
@@ -97,10 +86,8 @@ void GameDataTest::TearDown() {
 
 void GameDataTest::StartUpGame() {
   OpenWindow();
-  BuildTrigTables();
-  WireControllers();
   LoadAssets();
-  gs = GameState();
+  ResetGameState();
 }
 
 }  // namespace window_test

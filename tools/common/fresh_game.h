@@ -1,5 +1,6 @@
-// The state of a newly started program on the headless kit: every global of
-// the game as at start-up, no pictures or sounds loaded, the clock at 0.
+// The state of a newly started program on the headless kit: the game's state
+// as ResetGameState leaves it, no pictures or sounds loaded, the clock at 0,
+// the data and save folders at their defaults.
 #pragma once
 
 void ResetGame();
