@@ -2,9 +2,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -13,9 +15,13 @@
 #include "world/game_state.h"
 #include "assets/game_folders.h"
 #include "saves/saved_files.h"
+#include "finishes_within.h"
+#include "odd_files.h"
 #include "temp_dir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class SavedFilesTest : public TempDirTest {
  protected:
@@ -29,6 +35,13 @@ class SavedFilesTest : public TempDirTest {
   }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
+
+  // Empties the test's folder but for the data link.
+  void ClearFolder() {
+    SetSaveFolder("");
+    for (const auto& entry : fs::directory_iterator("."))
+      if (entry.path().filename() != "data") fs::remove_all(entry.path());
+  }
 };
 
 TEST_F(SavedFilesTest, NoFilesLeaveZeros) {
@@ -161,6 +174,53 @@ TEST_F(SavedFilesTest, FullDiskKeepsThePreviousFile) {
   SaveReachedStage(2);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(Read("start2.dat"), "4\n");
+}
+
+// A saved file that is a link is read through to a regular file; a save then
+// puts a file of its own in the link's place and leaves the target alone.
+TEST_F(SavedFilesTest, ALinkIsReadThroughAndReplacedNotWrittenThrough) {
+  Write("elsewhere", "3\n");
+  ASSERT_EQ(symlink("elsewhere", "start1.dat"), 0);
+  LoadScores();
+  EXPECT_EQ(gs.reachedStage[1], 3);
+  gs.reachedStage[1] = 9;
+  SaveReachedStage(1);
+  struct stat st;
+  ASSERT_EQ(lstat("start1.dat", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(Read("start1.dat"), "9\n");
+  EXPECT_EQ(Read("elsewhere"), "3\n");
+}
+
+// Anything but a regular file in a saved file's place reads as missing, says
+// so once, and never holds the game up: a FIFO would wait for a writer.
+TEST_F(SavedFilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
+  struct Reader {
+    const char* file;
+    std::function<void()> read;
+    std::function<bool()> untouched;
+  };
+  const Reader readers[] = {
+      {"score2.dat", LoadScores, [] { return gs.hiScore[2] == 0; }},
+      {"start2.dat", LoadScores, [] { return gs.reachedStage[2] == 0; }},
+      {"replay2.dat", [] { LoadReplay(2); },
+       [] { return std::count(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55) == kReplayBytes; }},
+  };
+  for (const OddFile& odd : OddFiles()) {
+    for (const Reader& r : readers) {
+      SCOPED_TRACE(std::string(r.file) + ": " + odd.kind);
+      ClearFolder();
+      if (!odd.make(r.file)) continue;
+      gs = GameState();
+      std::fill(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55);
+      testing::internal::CaptureStderr();
+      const bool finished = FinishesWithin(kNoHangLimit, r.read);
+      const std::string said = testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(finished) << "the read is still waiting";
+      EXPECT_EQ(said, std::string("morvane: could not read ") + r.file + ": " + odd.why + "\n");
+      EXPECT_TRUE(r.untouched());
+    }
+  }
 }
 
 TEST_F(SavedFilesTest, FilesLiveInTheSaveFolder) {

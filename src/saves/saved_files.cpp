@@ -8,9 +8,9 @@
 
 #include "world/game_state.h"
 #include "assets/game_folders.h"
+#include "saves/regular_file.h"
 
-// One stream of each direction serves every file.
-extern std::ifstream savedInput;
+// One stream serves every file written.
 extern std::ofstream savedOutput;
 
 namespace {
@@ -19,15 +19,24 @@ std::string SlotPath(const char* stem, int slot) {
   return SavePath(stem + std::to_string(slot) + ".dat");
 }
 
+void ReadIntoReplayBuffer(std::istream& in) {
+  in.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
+}
+
+// A file that is there but cannot be used reads as missing; the player is
+// told once which file and why.
+void Read(const std::string& path, const std::function<void(std::istream&)>& read) {
+  std::string why;
+  if (ReadRegularFile(path, read, why) == ReadOutcome::kRefused)
+    std::fprintf(stderr, "morvane: could not read %s: %s\n", path.c_str(), why.c_str());
+}
+
 // A negative number can only come from an edited file; it reads as 0.
-bool ReadNumber(const std::string& path, int32_t& value) {
-  savedInput.clear();
-  savedInput.open(path, std::ios::in | std::ios::binary);
-  int32_t read = 0;
-  const bool ok = savedInput.is_open() && static_cast<bool>(savedInput >> read);
-  savedInput.close();
-  if (ok) value = read < 0 ? 0 : read;
-  return ok;
+void ReadNumber(const std::string& path, int32_t& value) {
+  Read(path, [&value](std::istream& in) {
+    int32_t read = 0;
+    if (in >> read) value = read < 0 ? 0 : read;
+  });
 }
 
 // The game plays on after a failed save with the value in memory; the player
@@ -97,16 +106,15 @@ void SaveHiScoreAndReplay(int slot) {
 }
 
 void LoadReplay(int slot) {
-  if (UsableSlot(slot)) LoadReplayFrom(SlotPath("replay", slot).c_str());
+  if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadIntoReplayBuffer);
 }
 
-bool LoadReplayFrom(const char* path) {
-  savedInput.clear();
-  savedInput.open(path, std::ios::in | std::ios::binary);
-  const bool opened = savedInput.is_open();
-  if (opened) savedInput.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
-  savedInput.close();
-  return opened;
+bool LoadReplayFrom(const char* path, std::string* why) {
+  std::string reason;
+  const ReadOutcome outcome = ReadRegularFile(path, ReadIntoReplayBuffer, reason);
+  if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
+  if (why) *why = reason;
+  return outcome == ReadOutcome::kRead;
 }
 
 bool SaveReplayTo(const char* path) { return WriteReplay(path); }

@@ -5,7 +5,6 @@
 #include "world/actor_lists.h"
 #include "world/terrain.h"
 
-std::ifstream savedInput;
 std::ofstream savedOutput;
 cChara player;
 cChara enemyList;
