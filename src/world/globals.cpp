@@ -1,11 +1,8 @@
 // The program's long-lived objects, defined together so that they are built in
 // this order and torn down in the reverse one.
-#include <fstream>
-
 #include "world/actor_lists.h"
 #include "world/terrain.h"
 
-std::ofstream savedOutput;
 cChara player;
 cChara enemyList;
 cChara turretList;
