@@ -199,8 +199,10 @@ TEST_F(LaunchTest, FifosAmongTheSavedFilesHoldNothingUp) {
 TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
   LinkData(beside_);
   const std::vector<std::vector<std::string>> lines = {
-      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"}};
+      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"},
+      {"--save-dir", ""}};  // "" would save into whatever folder the game started in
   for (const auto& args : lines) {
+    QuitAtTitle();  // a game started by mistake still ends
     EXPECT_EQ(Launch(args), 2) << args[0];
     EXPECT_EQ(errors_, "usage: morvane [--window] [--save-dir FOLDER]\n");
     EXPECT_EQ(headless::WindowTitle(), "");
