@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "finishes_within.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
@@ -172,11 +173,36 @@ TEST_F(LaunchTest, WindowAsksTheKitForAWindowBeforeItOpens) {
   EXPECT_TRUE(headless::Windowed());
 }
 
+// FIFOs in place of the saved files hold nothing up: start-up reads the
+// scores and stages, REPLAY the replay, and each says what it found instead.
+TEST_F(LaunchTest, FifosAmongTheSavedFilesHoldNothingUp) {
+  LinkData(beside_);
+  const std::string saves = root_ + "/play/";
+  fs::create_directories(saves);
+  for (const char* name : {"score1.dat", "start1.dat", "replay1.dat"})
+    ASSERT_EQ(mkfifo((saves + name).c_str(), 0600), 0) << name;
+  // REPLAY, then Esc once the replay runs.
+  PadScript().Hold(0, 1).Tap(kPadDown).Tap(kPadFire).Play([](long) {
+    if (gs.replayFrame > 40) headless::SetKey(kKeyEsc, true);
+  });
+  int result = -1;
+  ASSERT_TRUE(FinishesWithin(kNoHangLimit, [&] { result = Launch({"--save-dir", saves}); }))
+      << "the game is still waiting";
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(gs.playMode, 1);  // the replay did run
+  std::string expected;
+  for (const char* name : {"score1.dat", "start1.dat", "replay1.dat"})
+    expected += "morvane: could not read " + saves + name + ": a FIFO, not a regular file\n";
+  EXPECT_EQ(errors_, expected);
+}
+
 TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
   LinkData(beside_);
   const std::vector<std::vector<std::string>> lines = {
-      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"}};
+      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"},
+      {"--save-dir", ""}};  // "" would save into whatever folder the game started in
   for (const auto& args : lines) {
+    QuitAtTitle();  // a game started by mistake still ends
     EXPECT_EQ(Launch(args), 2) << args[0];
     EXPECT_EQ(errors_, "usage: morvane [--window] [--save-dir FOLDER]\n");
     EXPECT_EQ(headless::WindowTitle(), "");

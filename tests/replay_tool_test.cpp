@@ -2,10 +2,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/golden_table.h"
+#include "finishes_within.h"
+#include "odd_files.h"
 #include "temp_dir.h"
 
 // The replay runner from the command line: it must read any file as the game
@@ -21,9 +24,12 @@ struct Ran {
   std::string out;  // stdout only; the speed line goes to stderr
 };
 
-Ran RunTool(const std::string& arguments) {
+// `errors`, when given, names a file for the tool's stderr. A tool still
+// running after `seconds` (0: no limit) is stopped and ends with status 124.
+Ran RunTool(const std::string& arguments, const std::string& errors = "/dev/null", int seconds = 0) {
   Ran ran;
-  FILE* p = popen((kTool + " " + arguments + " 2>/dev/null").c_str(), "r");
+  const std::string limit = seconds ? "timeout " + std::to_string(seconds) + " " : "";
+  FILE* p = popen((limit + kTool + " " + arguments + " 2>" + errors).c_str(), "r");
   if (!p) return ran;
   char buffer[4096];
   size_t n;
@@ -89,6 +95,25 @@ TEST_F(ReplayToolTest, AMissingFileOrBadArgumentsEndWithStatus2) {
     const Ran r = RunTool(arguments);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
+  }
+}
+
+// A file that is not a regular file is refused at once, with what it is;
+// a FIFO would otherwise hold the tool until a writer came.
+TEST_F(ReplayToolTest, AnythingButARegularFileIsRefusedAtOnceWithTheReason) {
+  std::vector<OddFile> cases = OddFiles();
+  cases.push_back({"missing file", [](const std::string&) { return true; }, "No such file or directory"});
+  for (const OddFile& odd : cases) {
+    SCOPED_TRACE(odd.kind);
+    std::filesystem::remove_all("odd");
+    std::filesystem::remove_all("odd-elsewhere");
+    if (!odd.make("odd")) continue;
+    const Ran r = RunTool("odd --difficulty 1", "errors", kNoHangLimit.count());
+    EXPECT_EQ(r.status, 2) << "124: the tool was still waiting";
+    EXPECT_EQ(r.out, "");
+    const std::string errors = ReadFile("errors");
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+              std::string("morvane-replay: cannot open odd: ") + odd.why + "\n");
   }
 }
 

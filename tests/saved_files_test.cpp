@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "world/game_state.h"
 #include "assets/game_folders.h"
 #include "saves/saved_files.h"
+#include "finishes_within.h"
+#include "odd_files.h"
 #include "temp_dir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class SavedFilesTest : public TempDirTest {
  protected:
@@ -29,6 +39,72 @@ class SavedFilesTest : public TempDirTest {
   }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
+
+  // Empties the test's folder but for the data link.
+  void ClearFolder() {
+    SetSaveFolder("");
+    for (const auto& entry : fs::directory_iterator("."))
+      if (entry.path().filename() != "data") fs::remove_all(entry.path());
+  }
+
+  // What each name in the folder is, and holds: a link's target, a file's
+  // bytes (a replay's by length and hash, to keep failures readable).
+  using Listing = std::map<std::string, std::string>;
+  static Listing ListFolder() {
+    Listing listing;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+      const std::string name = entry.path().string();
+      if (name == "./data") continue;
+      const fs::file_status status = entry.symlink_status();
+      if (fs::is_symlink(status)) listing[name] = "link to " + fs::read_symlink(entry.path()).string();
+      else if (fs::is_regular_file(status)) listing[name] = Summary(ReadFile(name));
+      else listing[name] = fs::is_directory(status) ? "folder" : "other";
+    }
+    return listing;
+  }
+
+  static std::string Summary(const std::string& bytes) {
+    if (bytes.size() <= 16) return bytes;
+    return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes));
+  }
+
+  // A new best for NORMAL: the score, and a replay of one repeated byte.
+  static void SaveRecord(int32_t score, unsigned char input) {
+    gs.hiScore[1] = score;
+    std::fill(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, input);
+    SaveHiScoreAndReplay(1);
+  }
+
+  // What `save` says on stderr. With a size limit it runs in a child whose
+  // files cannot grow past that many bytes: a write beyond fails (EFBIG) as
+  // it would on a full disk, which no test can arrange for real.
+  static std::string SaidBy(const std::function<void()>& save, rlim_t sizeLimit = 0) {
+    if (sizeLimit == 0) {
+      testing::internal::CaptureStderr();
+      save();
+      return testing::internal::GetCapturedStderr();
+    }
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(ends[1], STDERR_FILENO);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{sizeLimit, sizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      save();
+      _exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(ends[0], buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the child failed";
+  }
 };
 
 TEST_F(SavedFilesTest, NoFilesLeaveZeros) {
@@ -99,68 +175,182 @@ TEST_F(SavedFilesTest, ShortOrMissingReplayKeepsTheRestOfTheBuffer) {
   EXPECT_EQ(gs.ReplayBuffer[5], 0x55);
 }
 
-TEST_F(SavedFilesTest, FailedSaveLeavesThePreviousPairWhole) {
-  gs.hiScore[1] = 500;
-  SaveHiScoreAndReplay(1);
-  const std::string oldReplay = Read("replay1.dat");
-  // A folder where the temporary file would go makes the score's write fail;
-  // the replay of the new best is then not stored beside the old score.
-  ASSERT_EQ(mkdir("score1.dat.tmp", 0700), 0);
-  gs.hiScore[1] = 900;
-  gs.ReplayBuffer[100] = 0xEE;
-  testing::internal::CaptureStderr();
-  SaveHiScoreAndReplay(1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "morvane: could not save score1.dat: Is a directory\n");
-  EXPECT_EQ(Read("score1.dat"), "500\n");
-  EXPECT_EQ(Read("replay1.dat"), oldReplay);
-  EXPECT_EQ(gs.hiScore[1], 900);  // memory keeps the new value
-}
-
 // Every way a save can fail says once, on stderr, which file and why, and
-// keeps the previous file. Tests may run as root, where permissions do not
-// stop writes, so each failure comes from the file system's shape.
+// leaves the folder as it was. Tests may run as root, where permissions do
+// not stop writes, so each failure comes from the file system's shape or
+// from a limit on file size, which cuts a write short as a full disk does.
 TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
   struct Case {
     const char* name;
-    std::function<bool()> arrange;  // false: this system cannot set the case up
+    std::function<bool()> arrange;
     std::string folder;
+    rlim_t sizeLimit;  // 0: none
     const char* line;
   };
   const Case cases[] = {
-      {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); }, "blocker/saves",
+      {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); }, "blocker/saves", 0,
        "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
-      {"full disk", [] { return symlink("/dev/full", "start2.dat.tmp") == 0 && access("/dev/full", W_OK) == 0; },
-       "", "morvane: could not save start2.dat: No space left on device\n"},
+      {"full disk", [] { return static_cast<bool>(std::ofstream("start2.dat") << "4\n"); }, "", 1,
+       "morvane: could not save start2.dat: File too large\n"},
       {"name taken by a folder", [] {
          return mkdir("start2.dat", 0700) == 0 && static_cast<bool>(std::ofstream("start2.dat/keep") << "x");
        },
-       "", "morvane: could not save start2.dat: Is a directory\n"},
+       "", 0, "morvane: could not save start2.dat: Is a directory\n"},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(std::system("rm -rf blocker start2.dat start2.dat.tmp"), 0);
-    if (!c.arrange()) continue;
+    SCOPED_TRACE(c.name);
+    ClearFolder();
+    ASSERT_TRUE(c.arrange());
     SetSaveFolder(c.folder);
+    const Listing before = ListFolder();
     gs.reachedStage[2] = 9;
-    testing::internal::CaptureStderr();
-    SaveReachedStage(2);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line) << c.name;
-    EXPECT_EQ(gs.reachedStage[2], 9) << c.name;
-    struct stat st;
-    EXPECT_NE(lstat("start2.dat.tmp", &st), 0) << c.name << ": the temporary file is left behind";
+    EXPECT_EQ(SaidBy([] { SaveReachedStage(2); }, c.sizeLimit), c.line);
+    EXPECT_EQ(gs.reachedStage[2], 9);
+    EXPECT_EQ(ListFolder(), before);
   }
 }
 
-TEST_F(SavedFilesTest, FullDiskKeepsThePreviousFile) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  gs.reachedStage[2] = 4;
-  SaveReachedStage(2);
-  // Writes to /dev/full fail with no space left, as on a full disk.
-  ASSERT_EQ(symlink("/dev/full", "start2.dat.tmp"), 0);
-  gs.reachedStage[2] = 9;
-  testing::internal::CaptureStderr();
-  SaveReachedStage(2);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(Read("start2.dat"), "4\n");
+// A new record whose files cannot both be written or both replace the old
+// ones leaves the old score and its replay as they were, and nothing else.
+TEST_F(SavedFilesTest, AFailedNewRecordLeavesTheOldPairWhole) {
+  struct Case {
+    const char* name;
+    std::function<bool()> arrange;
+    rlim_t sizeLimit;  // 0: none
+    const char* line;
+  };
+  const Case cases[] = {
+      {"folder at the replay's name",
+       [] { return std::remove("replay1.dat") == 0 && mkdir("replay1.dat", 0700) == 0; }, 0,
+       "morvane: could not save replay1.dat: Is a directory\n"},
+      // The replay could be renamed, but then the pair would part.
+      {"folder at the score's name", [] { return std::remove("score1.dat") == 0 && mkdir("score1.dat", 0700) == 0; },
+       0, "morvane: could not save score1.dat: Is a directory\n"},
+      {"disk full part way through the replay", [] { return true; }, 1000,
+       "morvane: could not save replay1.dat: File too large\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFolder();
+    SaveRecord(500, 0x11);
+    ASSERT_TRUE(c.arrange());
+    const Listing before = ListFolder();
+    EXPECT_EQ(SaidBy([] { SaveRecord(900, 0x22); }, c.sizeLimit), c.line);
+    EXPECT_EQ(ListFolder(), before);
+    if (!c.sizeLimit) {
+      EXPECT_EQ(gs.hiScore[1], 900);  // memory keeps the new value
+    }
+  }
+}
+
+// Whatever lies at a temporary's name and is not our own leftover stays as
+// it is, a link's target too, and the save fails; nothing is written through
+// a link, nor made where a dangling one points.
+TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
+  struct Save {
+    const char* temporary;
+    std::function<void()> save;
+    const char* file;
+  };
+  const Save saves[] = {
+      {"start1.dat.tmp", [] { SaveReachedStage(1); }, "start1.dat"},
+      {"replay1.dat.tmp", [] { SaveRecord(900, 0x22); }, "replay1.dat"},
+      {"score1.dat.tmp", [] { SaveRecord(900, 0x22); }, "score1.dat"},
+  };
+  struct Planted {
+    const char* name;
+    std::function<bool(const char*)> plant;
+    const char* kind;
+  };
+  const Planted planted[] = {
+      {"link to a file", [](const char* at) { return symlink("elsewhere", at) == 0; }, "a symbolic link"},
+      {"dangling link", [](const char* at) { return symlink("made-through-link", at) == 0; }, "a symbolic link"},
+      {"folder", [](const char* at) { return mkdir(at, 0700) == 0; }, "a directory"},
+      // Only root can give a file away; elsewhere the row is left out.
+      {"another user's file",
+       [](const char* at) { return static_cast<bool>(std::ofstream(at) << "x") && chown(at, 65534, 65534) == 0; },
+       "a regular file of another user"},
+  };
+  for (const Save& s : saves) {
+    for (const Planted& p : planted) {
+      SCOPED_TRACE(std::string(s.temporary) + ", " + p.name);
+      ClearFolder();
+      SaveRecord(500, 0x11);
+      gs.reachedStage[1] = 4;
+      SaveReachedStage(1);
+      Write("elsewhere", "keep\n");
+      if (!p.plant(s.temporary)) continue;
+      const Listing before = ListFolder();
+      gs.reachedStage[1] = 9;
+      EXPECT_EQ(SaidBy(s.save),
+                std::string("morvane: could not save ") + s.file + ": " + s.temporary + " is in the way: " + p.kind + "\n");
+      EXPECT_EQ(ListFolder(), before);
+    }
+  }
+}
+
+// A save cut short by a crash leaves its temporary behind; the next save
+// makes way for it and completes.
+TEST_F(SavedFilesTest, OurOwnLeftoverTemporariesGiveWay) {
+  for (const char* leftover : {"start1.dat.tmp", "replay1.dat.tmp", "score1.dat.tmp"}) Write(leftover, "half");
+  gs.reachedStage[1] = 9;
+  EXPECT_EQ(SaidBy([] {
+              SaveReachedStage(1);
+              SaveRecord(900, 0x22);
+            }),
+            "");
+  EXPECT_EQ(Read("start1.dat"), "9\n");
+  EXPECT_EQ(Read("score1.dat"), "900\n");
+  EXPECT_EQ(Read("replay1.dat"), std::string(kReplayBytes, '\x22'));
+  for (const char* leftover : {"start1.dat.tmp", "replay1.dat.tmp", "score1.dat.tmp"})
+    EXPECT_FALSE(Exists(leftover)) << leftover;
+}
+
+// A saved file that is a link is read through to a regular file; a save then
+// puts a file of its own in the link's place and leaves the target alone.
+TEST_F(SavedFilesTest, ALinkIsReadThroughAndReplacedNotWrittenThrough) {
+  Write("elsewhere", "3\n");
+  ASSERT_EQ(symlink("elsewhere", "start1.dat"), 0);
+  LoadScores();
+  EXPECT_EQ(gs.reachedStage[1], 3);
+  gs.reachedStage[1] = 9;
+  SaveReachedStage(1);
+  struct stat st;
+  ASSERT_EQ(lstat("start1.dat", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(Read("start1.dat"), "9\n");
+  EXPECT_EQ(Read("elsewhere"), "3\n");
+}
+
+// Anything but a regular file in a saved file's place reads as missing, says
+// so once, and never holds the game up: a FIFO would wait for a writer.
+TEST_F(SavedFilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
+  struct Reader {
+    const char* file;
+    std::function<void()> read;
+    std::function<bool()> untouched;
+  };
+  const Reader readers[] = {
+      {"score2.dat", LoadScores, [] { return gs.hiScore[2] == 0; }},
+      {"start2.dat", LoadScores, [] { return gs.reachedStage[2] == 0; }},
+      {"replay2.dat", [] { LoadReplay(2); },
+       [] { return std::count(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55) == kReplayBytes; }},
+  };
+  for (const OddFile& odd : OddFiles()) {
+    for (const Reader& r : readers) {
+      SCOPED_TRACE(std::string(r.file) + ": " + odd.kind);
+      ClearFolder();
+      if (!odd.make(r.file)) continue;
+      gs = GameState();
+      std::fill(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55);
+      testing::internal::CaptureStderr();
+      const bool finished = FinishesWithin(kNoHangLimit, r.read);
+      const std::string said = testing::internal::GetCapturedStderr();
+      ASSERT_TRUE(finished) << "the read is still waiting";
+      EXPECT_EQ(said, std::string("morvane: could not read ") + r.file + ": " + odd.why + "\n");
+      EXPECT_TRUE(r.untouched());
+    }
+  }
 }
 
 TEST_F(SavedFilesTest, FilesLiveInTheSaveFolder) {

@@ -2,8 +2,6 @@
 // order and torn down in the reverse one.
 #include "run/game_objects.h"
 
-#include <fstream>
-
 #include "actors/fixed_math.h"
 #include "actors/random.h"
 #include "enemies/controllers.h"
@@ -14,8 +12,6 @@
 
 GameState gs;
 ShotTable shots;
-std::ifstream savedInput;
-std::ofstream savedOutput;
 cChara player;
 cChara enemyList;
 cChara turretList;

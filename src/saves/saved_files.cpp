@@ -3,15 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "world/game_state.h"
 #include "assets/game_folders.h"
-
-// One stream of each direction serves every file.
-extern std::ifstream savedInput;
-extern std::ofstream savedOutput;
+#include "saves/fresh_file.h"
+#include "saves/regular_file.h"
 
 namespace {
 
@@ -19,56 +16,63 @@ std::string SlotPath(const char* stem, int slot) {
   return SavePath(stem + std::to_string(slot) + ".dat");
 }
 
+void ReadIntoReplayBuffer(std::istream& in) {
+  in.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
+}
+
+// A file that is there but cannot be used reads as missing; the player is
+// told once which file and why.
+void Read(const std::string& path, const std::function<void(std::istream&)>& read) {
+  std::string why;
+  if (ReadRegularFile(path, read, why) == ReadOutcome::kRefused)
+    std::fprintf(stderr, "morvane: could not read %s: %s\n", path.c_str(), why.c_str());
+}
+
 // A negative number can only come from an edited file; it reads as 0.
-bool ReadNumber(const std::string& path, int32_t& value) {
-  savedInput.clear();
-  savedInput.open(path, std::ios::in | std::ios::binary);
-  int32_t read = 0;
-  const bool ok = savedInput.is_open() && static_cast<bool>(savedInput >> read);
-  savedInput.close();
-  if (ok) value = read < 0 ? 0 : read;
-  return ok;
+void ReadNumber(const std::string& path, int32_t& value) {
+  Read(path, [&value](std::istream& in) {
+    int32_t read = 0;
+    if (in >> read) value = read < 0 ? 0 : read;
+  });
 }
 
 // The game plays on after a failed save with the value in memory; the player
 // is told once which file was lost and why.
-bool SaveFailed(const std::string& path, int error) {
-  std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(),
-               error ? std::strerror(error) : "the write did not complete");
-  return false;
+void SaveFailed(const FreshFile& file) {
+  std::fprintf(stderr, "morvane: could not save %s: %s\n", file.path().c_str(), file.why().c_str());
 }
 
-// Writes beside the old file and renames over it, so a failed write never
-// costs the previous good copy.
-template <class Write>
-bool WriteReplacing(const std::string& path, std::ios::openmode mode, Write write) {
-  const std::string temporary = path + ".tmp";
-  errno = 0;
-  savedOutput.clear();
-  savedOutput.open(temporary, std::ios::out | std::ios::trunc | mode);
-  if (!savedOutput.is_open()) return SaveFailed(path, errno);
-  write(savedOutput);
-  savedOutput.flush();
-  const bool written = static_cast<bool>(savedOutput);
-  savedOutput.close();
-  if (written && !savedOutput.fail() && std::rename(temporary.c_str(), path.c_str()) == 0)
-    return true;
-  const int error = errno;  // of the step that failed, the last one tried
-  std::remove(temporary.c_str());
-  return SaveFailed(path, error);
+std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
+
+bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
+  FreshFile file(path);
+  if (!file.Write(bytes, size) || !file.CanReplace() || !file.Replace()) {
+    SaveFailed(file);
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
 }
 
-bool WriteNumber(const std::string& path, int32_t value) {
-  return WriteReplacing(path, std::ios::openmode(), [value](std::ostream& out) { out << value << '\n'; });
+// The stored score and its replay must belong together. Both new files are
+// written and synced before either old one goes; a failure until then keeps
+// the old pair. The replay is renamed first, so at any instant the stored
+// replay is the stored score's own or a newer run that scored more, and the
+// folder is synced after each rename so a power cut keeps that order.
+// Returns the file whose step failed, if one did.
+const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score, const std::string& scoreText) {
+  if (!replay.Write(gs.ReplayBuffer, kReplayBytes)) return &replay;
+  if (!score.Write(scoreText.data(), scoreText.size())) return &score;
+  if (!replay.CanReplace()) return &replay;
+  if (!score.CanReplace()) return &score;
+  if (!replay.Replace()) return &replay;
+  SyncFolderOf(replay.path());
+  if (!score.Replace()) return &score;
+  SyncFolderOf(score.path());
+  return nullptr;
 }
 
 bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
-
-bool WriteReplay(const std::string& path) {
-  return WriteReplacing(path, std::ios::binary, [](std::ostream& out) {
-    out.write(reinterpret_cast<const char*>(gs.ReplayBuffer), kReplayBytes);
-  });
-}
 
 }  // namespace
 
@@ -85,28 +89,28 @@ void LoadScores() {
 
 void SaveReachedStage(int slot) {
   if (!UsableSlot(slot)) return;
-  WriteNumber(SlotPath("start", slot), gs.reachedStage[slot]);
+  const std::string text = NumberText(gs.reachedStage[slot]);
+  WriteAlone(SlotPath("start", slot), text.data(), text.size());
 }
 
-// A replay is kept only with the score it belongs to: when the score file
-// cannot be written, the stored pair stays as it was.
 void SaveHiScoreAndReplay(int slot) {
   if (!UsableSlot(slot)) return;
-  if (!WriteNumber(SlotPath("score", slot), gs.hiScore[slot])) return;
-  WriteReplay(SlotPath("replay", slot));
+  FreshFile replay(SlotPath("replay", slot));
+  FreshFile score(SlotPath("score", slot));
+  if (const FreshFile* failed = ReplacePair(replay, score, NumberText(gs.hiScore[slot])))
+    SaveFailed(*failed);
 }
 
 void LoadReplay(int slot) {
-  if (UsableSlot(slot)) LoadReplayFrom(SlotPath("replay", slot).c_str());
+  if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadIntoReplayBuffer);
 }
 
-bool LoadReplayFrom(const char* path) {
-  savedInput.clear();
-  savedInput.open(path, std::ios::in | std::ios::binary);
-  const bool opened = savedInput.is_open();
-  if (opened) savedInput.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
-  savedInput.close();
-  return opened;
+bool LoadReplayFrom(const char* path, std::string* why) {
+  std::string reason;
+  const ReadOutcome outcome = ReadRegularFile(path, ReadIntoReplayBuffer, reason);
+  if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
+  if (why) *why = reason;
+  return outcome == ReadOutcome::kRead;
 }
 
-bool SaveReplayTo(const char* path) { return WriteReplay(path); }
+bool SaveReplayTo(const char* path) { return WriteAlone(path, gs.ReplayBuffer, kReplayBytes); }

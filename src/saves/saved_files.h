@@ -1,6 +1,10 @@
 // High scores, reached stages and best-run replays, one set per difficulty,
-// in the save folder.
+// in the save folder. Only regular files are read: anything else in a file's
+// place reads as missing, with a line on stderr. A failed save says on stderr
+// which file and why, and leaves the stored file, or the stored score and its
+// replay, as they were.
 #pragma once
+#include <string>
 
 void LoadScores();
 void SaveReachedStage(int slot);
@@ -9,7 +13,7 @@ void LoadReplay(int slot);
 
 // A replay file by its path, read as LoadReplay reads one: at most the
 // buffer's size, and a short file leaves the rest of the buffer as it was.
-// False when the file cannot be opened.
-bool LoadReplayFrom(const char* path);
+// False when it is missing or not a regular file, and `why` says which.
+bool LoadReplayFrom(const char* path, std::string* why = nullptr);
 // Writes the whole buffer as a replay file; false on failure.
 bool SaveReplayTo(const char* path);

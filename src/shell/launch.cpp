@@ -53,7 +53,8 @@ int LaunchGame(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--window") == 0) {
       SetWindowed(1);
-    } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc && !saveDir) {
+    } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc && !saveDir &&
+               argv[i + 1][0] != '\0') {  // "" would quietly mean the working folder
       saveDir = argv[++i];
     } else {
       return Usage();

@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
   std::vector<Measured> all;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
-    if (!ReadReplayFile(ReplayFileOf(table, row), bytes)) {
-      std::fprintf(stderr, "morvane-bench: cannot read %s\n", row.file.c_str());
+    std::string why;
+    if (!ReadReplayFile(ReplayFileOf(table, row), bytes, &why)) {
+      std::fprintf(stderr, "morvane-bench: cannot read %s: %s\n", row.file.c_str(), why.c_str());
       return 1;
     }
     all.push_back(Measure(row, bytes, runs));

@@ -30,9 +30,9 @@ int ByteAt(const std::vector<unsigned char>& replay, int32_t index) {
 
 }  // namespace
 
-bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes) {
+bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes, std::string* why) {
   gs = GameState();
-  if (!LoadReplayFrom(path.c_str())) return false;
+  if (!LoadReplayFrom(path.c_str(), why)) return false;
   bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
   return true;
 }

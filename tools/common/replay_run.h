@@ -35,8 +35,10 @@ struct ReplayOutcome {
 };
 
 // Reads a replay file as the game reads one into a fresh buffer: at most the
-// buffer's size, the rest of a short file zero. False when it cannot be opened.
-bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes);
+// buffer's size, the rest of a short file zero. False when it is missing or
+// not a regular file, and `why` says which.
+bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes,
+                    std::string* why = nullptr);
 
 // "all", or ranges such as "100-400,900-1000"; false when malformed.
 bool ParseFastForward(const std::string& text, ReplaySetup& setup);

@@ -44,8 +44,9 @@ int Check(const std::string& table, const std::string& fastForward) {
   int failed = 0;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
-    if (!ReadReplayFile(ReplayFileOf(table, row), bytes)) {
-      std::printf("MISSING %s\n", row.file.c_str());
+    std::string why;
+    if (!ReadReplayFile(ReplayFileOf(table, row), bytes, &why)) {
+      std::printf("MISSING %s: %s\n", row.file.c_str(), why.c_str());
       failed++;
       continue;
     }
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
   if (file.empty() || !difficultyGiven) return Usage("FILE and --difficulty are needed");
 
   std::vector<unsigned char> bytes;
-  if (!ReadReplayFile(file, bytes)) return Usage(("cannot open " + file).c_str());
+  std::string why;
+  if (!ReadReplayFile(file, bytes, &why)) return Usage(("cannot open " + file + ": " + why).c_str());
   const std::vector<int32_t> checkpoints =
       row ? CheckpointFrames(kReplayFrameLimit, kCheckpointStep) : std::vector<int32_t>();
   const ReplayOutcome out = Timed(bytes, setup, checkpoints, [every](int32_t frame) {

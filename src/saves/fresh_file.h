@@ -1,0 +1,38 @@
+// A new copy of a saved file, written in full beside it under a temporary
+// name that this save created itself, then put in the file's place by a
+// rename. Nothing is ever written through a link or into a file found lying
+// at the temporary name: only our own leftover (a regular file of this user,
+// from a save cut short) is removed to make way.
+#pragma once
+#include <cstddef>
+#include <string>
+
+class FreshFile {
+ public:
+  explicit FreshFile(const std::string& path);
+  // The temporary goes unless it has replaced the file.
+  ~FreshFile();
+  FreshFile(const FreshFile&) = delete;
+  FreshFile& operator=(const FreshFile&) = delete;
+
+  // Creates the temporary, writes the bytes and syncs them to the disk.
+  bool Write(const void* bytes, size_t size);
+  // False when the rename is bound to fail: a folder holds the file's name.
+  bool CanReplace();
+  bool Replace();
+
+  const std::string& path() const { return path_; }
+  // Why the last step failed.
+  const std::string& why() const { return why_; }
+
+ private:
+  bool Fail(int error);
+  int Create();
+
+  std::string path_, temporary_, why_;
+  bool created_ = false;
+};
+
+// Makes the renames done in the file's folder last through a crash, and
+// keeps them in the order they were made.
+void SyncFolderOf(const std::string& path);
