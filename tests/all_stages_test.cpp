@@ -22,8 +22,8 @@ TEST_F(AllStagesTest, EveryStageClearsOnceItsEnemiesAreDestroyed) {
         stagesSeen++;
       }
       for (CharaNode* e = enemyList.head; e; e = e->next) {
-        if (e->state != 2) continue;
-        e->state = 3;  // as a killing hit leaves it
+        if (e->state != kStateActive) continue;
+        e->state = kStateDying;  // as a killing hit leaves it
         e->stateCount = 0;
       }
       if (flips > 20000) headless::SetKey(kKeyEsc, true);

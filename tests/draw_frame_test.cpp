@@ -88,7 +88,7 @@ class DrawFrameTest : public GameTest {
     CharaNode* n = new CharaNode{};
     n->type = type;
     n->frame = frame;
-    n->state = 2;
+    n->state = kStateActive;
     n->x = x * kPx;
     n->y = y * kPx;
     list.Append(n);
@@ -111,7 +111,7 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   Add(turretList, 2, 0, 700, 1300);
   Add(effectList, 1, 2, 700, 1300);
   Add(itemList, 0, 3, 700, 1300);
-  shots.state[0] = 1;
+  shots.state[0] = kShotFlying;
   shots.frame[0] = 1;
   shots.x[0] = 700 * kPx;
   shots.y[0] = 1300 * kPx;
@@ -120,7 +120,7 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
   blast->timer = 4;
   blast->work1 = 15;
-  shots.state[kBombEntry] = 1;
+  shots.state[kBombEntry] = kShotFlying;
   shots.frame[kBombEntry] = 3;
   DrawFrame();
   const std::vector<std::string> expected = {
@@ -173,7 +173,7 @@ TEST_F(DrawFrameTest, GaugeGrowsFromItsLeftEdge) {
 
 TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
   Add(enemyList, 1, 0, 1000, 500);
-  Add(enemyList, 16, 1, 100, 1900)->state = 4;
+  Add(enemyList, 16, 1, 100, 1900)->state = kStateWreck;
   DrawFrame();
   std::vector<std::vector<int>> pixels;
   for (const DrawCall& d : headless::PendingDraws())
@@ -190,7 +190,7 @@ TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
 }
 
 TEST_F(DrawFrameTest, ClearCountStartsWhenOnlyWrecksAreLeft) {
-  Add(enemyList, 16, 1, 100, 100)->state = 4;
+  Add(enemyList, 16, 1, 100, 100)->state = kStateWreck;
   AdvanceStageClear();
   EXPECT_EQ(gs.enemyCount, 0);
   EXPECT_EQ(gs.clearCounter, 1);
@@ -335,8 +335,9 @@ TEST_F(DrawFrameTest, ExplosionsShrinkWithAge) {
 // above 90, where the tank aims it.
 TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
   struct Case { int32_t charge, bombState; bool shown; };
-  const Case cases[] = {{45, 0, false}, {90, 0, false}, {91, 0, true}, {210, 0, true},
-                        {210, 1, false}, {210, 3, false}};
+  const Case cases[] = {{45, kShotFree, false},    {90, kShotFree, false},
+                        {91, kShotFree, true},     {210, kShotFree, true},
+                        {210, kShotFlying, false}, {210, kShotBlast, false}};
   for (const Case& c : cases) {
     Prepare();
     player.rec.charge() = c.charge;
@@ -366,7 +367,7 @@ TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
     if (c.bomb) {
       Name(shotSprites[48 + 2], "bombBlast");
       handle = shotSprites[48 + 2];
-      shots.state[kBombEntry] = 3;
+      shots.state[kBombEntry] = kShotBlast;
       shots.frame[kBombEntry] = 2;
       shots.timer[kBombEntry] = c.timer;
       shots.range[kBombEntry] = 12;

@@ -436,7 +436,7 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   gs.difficulty = 1;
   PlaceTank(800, 960);
   CharaNode* e = LoneBoss(720, 800);
-  e->state = 3;  // as the killing shot leaves it
+  e->state = kStateDying;  // as the killing shot leaves it
   e->stateCount = 0;
   SeedRandom(5);
   const int32_t timer = e->timer;
@@ -456,13 +456,13 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
     if (i % 9 == 0) seen.push_back({p->x, p->y});
   EXPECT_EQ(seen, expected);
   RunEnemies(19);
-  EXPECT_EQ(e->state, 3);
+  EXPECT_EQ(e->state, kStateDying);
   // Small bursts (one ring particle, eight debris) at 35 points on updates
   // 1, 5, 9, 13 and 17.
   EXPECT_EQ(Count(effectList), 5 * 35 * 9);
   EXPECT_EQ(Sounds(gs.sndGure), 0);
   const auto made = RunEnemies(1);
-  EXPECT_EQ(e->state, 4);
+  EXPECT_EQ(e->state, kStateWreck);
   EXPECT_EQ(e->frame, 1);
   EXPECT_EQ(Sounds(gs.sndGure), 1);
   EXPECT_TRUE(made[0].empty());  // parting shots only on INSANE
@@ -474,7 +474,7 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   // The wreck does nothing more and is never removed by the pass.
   effectList.Clear();
   RunEnemies(100);
-  EXPECT_EQ(e->state, 4);
+  EXPECT_EQ(e->state, kStateWreck);
   EXPECT_EQ(enemyList.head, e);
   EXPECT_EQ(e->timer, timer);
   EXPECT_EQ(Count(effectList), 0);
@@ -488,7 +488,7 @@ TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
     // lie more than 64 px beyond it.
     PlaceTank(720, 1100);
     CharaNode* e = LoneBoss(720, 820);
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     const auto made = RunEnemies(21);
     EXPECT_EQ(Total(made), made[20].size());
@@ -522,7 +522,7 @@ TEST_F(HeavyKindsTest, Kinds14And15AreRemovedAfter21DyingUpdates) {
     gs.difficulty = 1;
     CharaNode* e = Add(enemyList, k.kind, 720, 760, 0);
     RunEnemies(1);
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     RunEnemies(20);
     EXPECT_EQ(Count(enemyList), 1) << k.kind;

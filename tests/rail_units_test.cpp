@@ -278,7 +278,7 @@ TEST_F(RailUnitsTest, DeathSequencesAndTurretsGoingWithTheirCarrier) {
     CharaNode* e = Add(enemyList, c.kind, 600, 800, 0);
     UpdateEnemies();
     UpdateTurrets();
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     UpdateEnemies();
     UpdateTurrets();

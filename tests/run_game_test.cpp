@@ -26,7 +26,7 @@ class RunGameTest : public GameTest {
     turretList.Clear();
     bulletList.Clear();
     CharaNode* idle = new CharaNode{};
-    idle->state = 1;
+    idle->state = kStateNew;
     idle->type = 99;
     enemyList.Append(idle);
   }
@@ -257,9 +257,9 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
         const CharaNode* carrier = t->parent;
         if (gs.stageFrame == 1) {
           mounted++;
-          untimed += t->state == 2 && t->timer == 1 ? 0 : 1;
+          untimed += t->state == kStateActive && t->timer == 1 ? 0 : 1;
         }
-        if (t->state != 2 || carrier->state != 2) continue;
+        if (t->state != kStateActive || carrier->state != kStateActive) continue;
         riding++;
         misplaced += t->x == OffsetX(carrier->x, t->vx, t->vy, carrier->angle) &&
                              t->y == OffsetY(carrier->y, t->vx, t->vy, carrier->angle)
@@ -330,17 +330,17 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
       // Fire that would outlive the next frame: far from the tank, waiting
       // or exploding.
       CharaNode* bullet = new CharaNode{};
-      bullet->state = 1;
+      bullet->state = kStateNew;
       bullet->delay = 100;
       bullet->x = bullet->y = 100 * 1024;
       bulletList.Append(bullet);
       CharaNode* blast = new CharaNode{};
-      blast->state = 2;
+      blast->state = kStateActive;
       blast->type = 2;
       blast->x = blast->y = 100 * 1024;
       grenadeList.Append(blast);
       for (int i = 0; i < 9; i++) {
-        shots.state[i] = 3;
+        shots.state[i] = kShotBlast;
         shots.frame[i] = 5;
         shots.x[i] = player.rec.x;
         shots.y[i] = player.rec.y;
@@ -348,7 +348,7 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
     }
     if (RunFrame() == kRespawn) {
       cleared = bulletList.head == nullptr && grenadeList.head == nullptr;
-      for (int i = 0; i < 9; i++) cleared = cleared && shots.state[i] == 0;
+      for (int i = 0; i < 9; i++) cleared = cleared && shots.state[i] == kShotFree;
     }
     grace.push_back(gs.respawnGrace);
     if (RunFrame() == kRespawn + 250) headless::SetKey(kKeySpace, true);

@@ -15,7 +15,7 @@ class TurretsTest : public WorldTest {
   // An enemy the enemy pass leaves alone (no such kind), there to carry turrets.
   static CharaNode* Carrier(int32_t x, int32_t y, int32_t angle = 0) {
     CharaNode* e = Add(enemyList, 99, x, y, angle);
-    e->state = 2;
+    e->state = kStateActive;
     e->hp = 60000;
     return e;
   }
@@ -209,12 +209,12 @@ TEST_F(TurretsTest, ATurretDiesWithItsParentAfterOneLastUpdate) {
   Mount(1, other, 0, 0, 256);
   Mount(6, doomed, 0, 0, 256);
   Run(41);  // the next update fires
-  doomed->state = 3;
+  doomed->state = kStateDying;
   const auto made = Run(1);
   EXPECT_EQ(made[0].size(), 2u + 2u + 1u);  // every turret fired once more
   ASSERT_EQ(Count(turretList), 1);
   EXPECT_EQ(turretList.head->parent, other);
-  other->state = 0;
+  other->state = kStateDead;
   Run(1);
   EXPECT_EQ(Count(turretList), 0);
 }

@@ -9,7 +9,7 @@ namespace {
 CharaNode* NewNode() {
   CharaNode* node = new CharaNode;
   ZeroNode(node);
-  node->state = 1;
+  node->state = kStateNew;
   return node;
 }
 

@@ -69,7 +69,7 @@ void Dying(const EnemyController& c, CharaNode* e) {
       SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);
     });
     PlaySound(gs.sndGure, 1, 1);
-    e->state = 4;
+    e->state = kStateWreck;
     e->frame = 1;
     if (gs.difficulty == 3)
       for (const Offset& p : kDeathCentres) {
@@ -87,12 +87,12 @@ void Dying(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateBoss(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUp(c, e);
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUp(c, e);
+  if (e->state == kStateActive && EnemyActive(e)) {
     Patrol(c, e);
     if (e->y > kLowestY) e->work1 = -1;
     Fire(c, e);
   }
-  if (e->state == 3) Dying(c, e);
-  // A wreck (state 4) stays as it is until the stage is cleared away.
+  if (e->state == kStateDying) Dying(c, e);
+  // A wreck stays as it is until the stage is cleared away.
 }

@@ -40,8 +40,8 @@ void UpdateCannonBank(const TurretController& c, CharaNode* t) {
 
 void UpdateFanGun(const TurretController& c, CharaNode* t) {
   if (TurretStarts(t)) t->work3 = 4;
-  if (ParentWeakened(c, t, 18000)) t->state = 0;
-  if (t->state != 2) return;
+  if (ParentWeakened(c, t, 18000)) t->state = kStateDead;
+  if (t->state != kStateActive) return;
   PlaceOnParent(t);
   const int32_t turned = TurnToPlayer(c, t, t->angle);
   StepTurretTimer(t);

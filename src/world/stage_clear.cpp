@@ -25,7 +25,8 @@ void AdvanceStageClear() {
     return;
   }
   gs.enemyCount = 0;
+  // A wreck keeps no stage from clearing.
   for (const CharaNode* e = enemyList.head; e; e = e->next)
-    if (e->state != 0 && e->state != 4) gs.enemyCount += 1;  // a wreck keeps no stage from clearing
+    if (e->state != kStateDead && e->state != kStateWreck) gs.enemyCount += 1;
   if (gs.enemyCount == 0 && gs.deathTimer == 0) gs.clearCounter += 1;
 }

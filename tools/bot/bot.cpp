@@ -209,8 +209,8 @@ int Bot::NextInput() {
   if (charging_) return Charging();
 
   const int32_t turret = NormalizeAngle(tank.turretAngle());
-  const bool bombIdle = shots.state[kBombEntry] == 0;
-  const bool bombFlying = shots.state[kBombEntry] == 1;
+  const bool bombIdle = shots.state[kBombEntry] == kShotFree;
+  const bool bombFlying = shots.state[kBombEntry] == kShotFlying;
   int32_t cost = 0;
   const Strike here = StrikeAlong(ground_, sight_, tank.x, tank.y, turret);
   if (bombIdle && here.bomb >= kBombWorth) {
