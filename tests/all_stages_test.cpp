@@ -11,9 +11,9 @@ class AllStagesTest : public GameTest {};
 // the boss) and lets the stage clear: a run through all thirteen stages in
 // which each enemy is destroyed as soon as it is active.
 TEST_F(AllStagesTest, EveryStageClearsOnceItsEnemiesAreDestroyed) {
-  for (int mode : {2, 0}) {
+  for (int mode : {kPlayStageSelect, kPlayNormal}) {
     ResetGlobals();
-    gs.stage = mode == 2 ? 13 : 1;
+    gs.stage = mode == kPlayStageSelect ? 13 : 1;
     gs.playMode = mode;
     int stagesSeen = 0, lastStage = 0;
     headless::OnFlip([&](long flips) {
@@ -29,8 +29,8 @@ TEST_F(AllStagesTest, EveryStageClearsOnceItsEnemiesAreDestroyed) {
       if (flips > 20000) headless::SetKey(kKeyEsc, true);
     });
     RunGame();
-    EXPECT_EQ(gs.runResult, 2) << "mode " << mode;
-    EXPECT_EQ(stagesSeen, mode == 2 ? 1 : 13) << "mode " << mode;
+    EXPECT_EQ(gs.runResult, kRunCompleted) << "mode " << mode;
+    EXPECT_EQ(stagesSeen, mode == kPlayStageSelect ? 1 : 13) << "mode " << mode;
     EXPECT_GT(player.rec.lives(), 0);
   }
 }

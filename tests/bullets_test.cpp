@@ -82,7 +82,7 @@ TEST_F(BulletsTest, HomingBulletsTurnOnlyFor99Frames) {
 
 TEST_F(BulletsTest, KindSixFiresPerDifficulty) {
   const int expected[4] = {3, 4, 5, 8};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     bulletList.Clear();
     gs.difficulty = d;
     Bullet(6, 720, 800, 0, 0);  // speed 0: it stays in view

@@ -241,7 +241,7 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
 TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
   gs = GameState();
   gs.stage = 1;
-  gs.playMode = 0;
+  gs.playMode = kPlayNormal;
   enemyList.Clear();
   headless::SetKey(kKeyQ, true);
   long frames = 0;
@@ -272,7 +272,7 @@ TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
   };
   for (const Case& c : cases) {
     Prepare();
-    gs.difficulty = 2;
+    gs.difficulty = kHard;
     gs.hiScore[1] = 111;
     gs.hiScore[2] = 987654;
     gs.score = 4321;
@@ -291,7 +291,7 @@ TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
 TEST_F(DrawFrameTest, TheBonusScreenSetsOutTheSum) {
   gs.energy = 3000;
   player.rec.lives() = 2;
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
   gs.stage = 3;
   gs.clearCounter = 250;
   DrawFrame();

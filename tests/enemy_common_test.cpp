@@ -116,7 +116,7 @@ TEST_F(EnemyCommonTest, InsanePartingShots) {
     enemyList.Clear();
     turretList.Clear();
     bulletList.Clear();
-    gs.difficulty = 3;
+    gs.difficulty = kInsane;
     gs.respawnGrace = c.grace;
     gs.stageFrame = c.stageFrame;
     CharaNode* e = Add(enemyList, c.kind, c.x, 900, 0);

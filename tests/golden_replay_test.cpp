@@ -49,7 +49,7 @@ TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
 // Together the golden runs reach every stage and difficulty, LANK 0 and 100,
 // and the events a run is made of.
 TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
-  std::vector<bool> stages(14), difficulties(4);
+  std::vector<bool> stages(14), difficulties(kDifficultyCount);
   bool lank0 = false, lank100 = false, bonus = false, respawn = false, extend = false;
   for (const GoldenRow& row : Rows()) {
     difficulties[row.setup.difficulty] = true;
@@ -67,7 +67,7 @@ TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
     });
   }
   for (int s = 1; s <= 13; s++) EXPECT_TRUE(stages[s]) << "stage " << s;
-  for (int d = 0; d < 4; d++) EXPECT_TRUE(difficulties[d]) << "difficulty " << d;
+  for (int d = 0; d < kDifficultyCount; d++) EXPECT_TRUE(difficulties[d]) << "difficulty " << d;
   EXPECT_TRUE(lank0);
   EXPECT_TRUE(lank100);
   EXPECT_TRUE(bonus) << "no stage clear with its bonus";

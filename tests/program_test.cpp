@@ -32,7 +32,7 @@ TEST_F(ProgramTest, EndQuitsWithNothingPlayedOrWritten) {
   EXPECT_EQ(headless::WindowTitle(), "MORVANE");
   EXPECT_FALSE(headless::Initialised());  // the kit was shut down
   EXPECT_EQ(gs.quitRequested, 1);
-  EXPECT_EQ(gs.difficulty, 1);
+  EXPECT_EQ(gs.difficulty, kNormal);
   // The run set-up still ran once, with no stage to play.
   EXPECT_EQ(player.rec.lives(), 3);
   EXPECT_EQ(gs.replayFrame, 32);
@@ -59,7 +59,7 @@ TEST_F(ProgramTest, FireHeldAtStartDoesNothingUntilReleased) {
   });
   EXPECT_EQ(GameMain(), 0);
   EXPECT_EQ(started, 13);  // the run's first frame followed the second press
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_FALSE(Exists("score1.dat"));
 }
 
@@ -70,7 +70,7 @@ void PlayToGameOver(const PadScript& menu, int score, long resultFrames, long* g
   *gameOverAt = 0;
   menu.Play([=](long flips) {
     if (gs.replayFrame == 40) gs.score = score;
-    if (gs.runResult == 1 && *gameOverAt == 0) *gameOverAt = flips;
+    if (gs.runResult == kRunGameOver && *gameOverAt == 0) *gameOverAt = flips;
     if (*gameOverAt && flips >= *gameOverAt + resultFrames) headless::SetKey(kKeyEsc, true);
   });
 }
@@ -116,7 +116,7 @@ TEST_F(ProgramTest, ClosingTheWindowAbandonsTheRunAndExits) {
     if (flips == 30) headless::SetWindowClosing(true);
   });
   EXPECT_EQ(GameMain(), 0);
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_EQ(ReadFile("score1.dat"), "1\n");
   EXPECT_FALSE(Exists("replay1.dat"));
   // Closed during frame 30's flip, seen by frame 31's message pump.

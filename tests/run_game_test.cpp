@@ -41,7 +41,7 @@ TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
   });
   RunGame();
   EXPECT_EQ(gs.stage, 0);
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_EQ(headless::FlipCount(), 10);
   EXPECT_EQ(ReadFile("start1.dat"), "1\n");
   EXPECT_FALSE(Exists("score1.dat"));
@@ -79,7 +79,7 @@ TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
   EXPECT_EQ(seen[5181].energy, 4998);
   // Three tanks, each run dry: rank falls by 20, 30 and 40, then game over.
   EXPECT_EQ(gs.rank, -90);
-  EXPECT_EQ(gs.runResult, 1);
+  EXPECT_EQ(gs.runResult, kRunGameOver);
   EXPECT_EQ(gs.stage, 0);
   EXPECT_EQ(player.rec.lives(), 0);
 }
@@ -104,8 +104,10 @@ TEST_F(RunGameTest, EnergyRunningOutDuringADeathStartsNoSecondOne) {
 TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
   struct Case { int stage, playMode; int nextStage, runResult; };
   const Case cases[] = {
-      {1, 0, 2, 0}, {12, 0, 13, 0}, {13, 0, 0, 2}, {13, 1, 0, 2},
-      {11, 2, 12, 0}, {12, 2, 0, 2}, {13, 2, 0, 2},
+      {1, kPlayNormal, 2, kRunAbandoned},        {12, kPlayNormal, 13, kRunAbandoned},
+      {13, kPlayNormal, 0, kRunCompleted},       {13, kPlayReplay, 0, kRunCompleted},
+      {11, kPlayStageSelect, 12, kRunAbandoned}, {12, kPlayStageSelect, 0, kRunCompleted},
+      {13, kPlayStageSelect, 0, kRunCompleted},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -149,15 +151,15 @@ TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " key " << c.key);
     EXPECT_EQ(headless::FlipCount(), 3);
     EXPECT_EQ(gs.stage, 0);
-    EXPECT_EQ(gs.runResult, 0);
+    EXPECT_EQ(gs.runResult, kRunAbandoned);
     EXPECT_EQ(stages, std::vector<int>(3, c.stage));
   }
 }
 
 TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
-  for (int mode : {0, 1, 2}) {
+  for (int mode : {kPlayNormal, kPlayReplay, kPlayStageSelect}) {
     ResetGlobals();
-    gs.difficulty = 2;
+    gs.difficulty = kHard;
     gs.reachedStage[2] = 3;
     Start(5, mode);
     EveryFrame([](long flips) {
@@ -490,7 +492,7 @@ TEST_F(RunGameTest, EachStagePlaysItsMusic) {
     gs.clearCounter = 401;  // on to the next stage
   });
   RunGame();
-  EXPECT_EQ(gs.runResult, 2);
+  EXPECT_EQ(gs.runResult, kRunCompleted);
   EXPECT_EQ(music, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1}));
 }
 

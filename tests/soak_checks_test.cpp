@@ -57,7 +57,7 @@ class SoakChecksTest : public GameTest {
   static std::string CheckedAfter(const std::function<Undo()>& corrupt) {
     LoadAssets();
     gs.stage = 1;
-    gs.playMode = 2;
+    gs.playMode = kPlayStageSelect;
     std::string found = "the frame was never reached";
     WatchRunFrames([&] {
       if (gs.replayFrame - 32 < kFrame) return;

@@ -121,7 +121,7 @@ TEST_F(SpawnerTest, BulletSpeedScalesWithDifficulty) {
                         {SpawnGrenade, "grenade", {17, 21, 26, 26}},
                         {SpawnBulletUnscaled, "unscaled", {26, 26, 26, 26}}};
   for (const Case& c : cases) {
-    for (int d = 0; d < 4; d++) {
+    for (int d = 0; d < kDifficultyCount; d++) {
       list.Clear();
       gs.difficulty = d;
       c.spawn(&list, 0x1000, 0x2000, 26, -256, 4, 7);

@@ -37,8 +37,8 @@ void AppendBullet(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t a, 
 }
 
 int32_t ScaleBulletSpeed(int32_t speed) {
-  if (gs.difficulty == 0) return speed * 4 / 6;
-  if (gs.difficulty == 1) return speed * 5 / 6;
+  if (gs.difficulty == kEasy) return speed * 4 / 6;
+  if (gs.difficulty == kNormal) return speed * 5 / 6;
   return speed;
 }
 

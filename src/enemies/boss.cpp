@@ -71,7 +71,7 @@ void Dying(const EnemyController& c, CharaNode* e) {
     PlaySound(gs.sndGure, 1, 1);
     e->state = kStateWreck;
     e->frame = 1;
-    if (gs.difficulty == 3)
+    if (gs.difficulty == kInsane)
       for (const Offset& p : kDeathCentres) {
         const int32_t x = e->x + p.dx * kPx, y = e->y + p.dy * kPx;
         SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y),

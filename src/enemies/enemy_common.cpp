@@ -146,7 +146,7 @@ void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
       for (int i = 0; i < 4; i++)
         FinalBursts(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
     e->state = kStateDead;
-    if (gs.difficulty == 3) {
+    if (gs.difficulty == kInsane) {
       if (corners) {
         for (int i = 0; i < 4; i++)
           PartingShot(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);

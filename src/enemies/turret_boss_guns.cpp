@@ -16,7 +16,7 @@ namespace {
 bool ParentWeakened(const TurretController& c, CharaNode* t, int32_t below) {
   if (t->parent->hp >= below) return false;
   PlaySound(gs.sndBak2, 1, 1);
-  if (gs.difficulty == 3) {
+  if (gs.difficulty == kInsane) {
     const CharaNode& tank = c.player->rec;
     SpawnBulletUnscaled(c.bullets, t->x, t->y, 30, AngleTo(t->x, t->y, tank.x, tank.y), 0, 0);
   }

@@ -30,7 +30,7 @@ void RunDeathSequence() {
     } else {
       gs.stageExit = 1;
       gs.stage = 0;
-      gs.runResult = 1;
+      gs.runResult = kRunGameOver;
     }
   } else if (gs.energyOut == 0 && gs.deathTimer == 2) {
     PlaySound(gs.sndBak1, 1, 1);

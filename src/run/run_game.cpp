@@ -63,7 +63,7 @@ void SetUpStage() {
   gs.worldHeight = kWorldHeight;
   gs.stageFrame = 0;
   gs.clearCounter = 0;
-  gs.runResult = 0;
+  gs.runResult = kRunAbandoned;
 
   int32_t& reached = gs.reachedStage[gs.difficulty];
   if (reached < gs.stage) {
@@ -72,7 +72,7 @@ void SetUpStage() {
   }
 
   SelectMusic(StageMusic(gs.stage));
-  if (gs.playMode == 2) gs.rank = 2 * gs.selectRank;
+  if (gs.playMode == kPlayStageSelect) gs.rank = 2 * gs.selectRank;
   PlaceStageEnemies(gs.stage);
   BuildStageTerrain(gs.stage);
 
@@ -146,10 +146,10 @@ void PlayFrame() {
   } else if (gs.clearCounter > 400) {
     gs.stageExit = 1;
     gs.stage += 1;
-    const int32_t last = gs.playMode == 2 ? 12 : kStageCount;
+    const int32_t last = gs.playMode == kPlayStageSelect ? 12 : kStageCount;
     if (gs.stage > last) {
       gs.stage = 0;
-      gs.runResult = 2;
+      gs.runResult = kRunCompleted;
     }
   }
   if (frameWatcher) frameWatcher();

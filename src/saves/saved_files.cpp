@@ -74,8 +74,8 @@ bool WriteReplay(const std::string& path) {
 
 void LoadScores() {
   if (!SavesKept()) return;
-  for (int d = 0; d < 4; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
+  for (int d = 0; d < kDifficultyCount; d++) {
     int32_t& reached = gs.reachedStage[d];
     ReadNumber(SlotPath("start", d), reached);
     // Only 13 stages exist, whatever an edited file says.

@@ -25,11 +25,12 @@ void StartUp() {
   gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
   gs.heldLeft = (gs.padBits & kPadLeft) ? 1 : 0;
   gs.heldRight = (gs.padBits & kPadRight) ? 1 : 0;
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
 }
 
 bool RunEarnedRecord() {
-  return gs.playMode == 0 && (gs.runResult == 1 || gs.runResult == 2) &&
+  return gs.playMode == kPlayNormal &&
+         (gs.runResult == kRunGameOver || gs.runResult == kRunCompleted) &&
          gs.score > gs.hiScore[gs.difficulty];
 }
 
@@ -50,8 +51,8 @@ int GameMain() {
       gs.hiScore[gs.difficulty] = gs.score;
       SaveHiScoreAndReplay(gs.difficulty);
     }
-    if (gs.runResult == 1) GameOverScreen();
-    if (gs.runResult == 2) EndingScreen();
+    if (gs.runResult == kRunGameOver) GameOverScreen();
+    if (gs.runResult == kRunCompleted) EndingScreen();
     if (EscHeld()) break;
   }
   PlatformEnd();

@@ -11,7 +11,7 @@
 BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long frame)> each) {
   FreshGame();
   gs.difficulty = options.difficulty;
-  gs.playMode = options.stageSelect ? 2 : 0;
+  gs.playMode = options.stageSelect ? kPlayStageSelect : kPlayNormal;
   gs.selectRank = options.lank;
   gs.stage = options.stage;
 

@@ -66,11 +66,11 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     // As the title menu's REPLAY: the buffer is the input.
     std::memcpy(gs.ReplayBuffer, replay.data(), std::min<size_t>(replay.size(), kReplayBytes));
     gs.stage = 1;
-    gs.playMode = 1;
+    gs.playMode = kPlayReplay;
   } else {
     // Stage select reads the pad; the pad plays the recorded bytes back.
     gs.stage = setup.stageSelect;
-    gs.playMode = 2;
+    gs.playMode = kPlayStageSelect;
     gs.selectRank = setup.lank;
     headless::SetPad(ByteAt(replay, 33));
   }

@@ -261,9 +261,9 @@ void CheckCounters(Findings& f, int32_t runFrames) {
     int64_t value, lowest, highest;
   };
   const Counter counters[] = {
-      {"difficulty", gs.difficulty, 0, 3},
-      {"playMode", gs.playMode, 0, 2},
-      {"selectRank", gs.selectRank, 0, 100},
+      {"difficulty", gs.difficulty, kEasy, kInsane},
+      {"playMode", gs.playMode, kPlayNormal, kPlayStageSelect},
+      {"selectRank", gs.selectRank, 0, kMaxSelectRank},
       {"stage", gs.stage, 0, kStageCount},
       {"energy", gs.energy, 0, 5000},
       {"clearCounter", gs.clearCounter, 0, 401},
@@ -274,7 +274,7 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
       {"gunCooldown", gs.gunCooldown, 0, 8},
       {"gun2Cooldown", gs.gun2Cooldown, 0, 8},
-      {"runResult", gs.runResult, 0, 2},
+      {"runResult", gs.runResult, kRunAbandoned, kRunCompleted},
       {"energyOut", gs.energyOut, 0, 1},
       {"stageExit", gs.stageExit, 0, 1},
       {"score", gs.score, 0, INT32_MAX},
@@ -287,7 +287,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"windowClosing", gs.windowClosing, 0, 0},
   };
   for (const Counter& c : counters) f.Range(c.name, c.value, c.lowest, c.highest);
-  for (int d = 0; d < 4; d++) f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
+  for (int d = 0; d < kDifficultyCount; d++)
+    f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
 }
 
 }  // namespace
