@@ -60,7 +60,7 @@ class DrawFrameTest : public GameTest {
 
     gs.worldWidth = 1440;
     gs.worldHeight = 1920;
-    gs.energy = 5000;
+    gs.energy = kFullEnergy;
     gs.stage = 1;
     player.rec.lives() = 3;
     player.rec.x = 720 * kPx;
@@ -225,12 +225,12 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
     gs.difficulty = c.difficulty;
     gs.stage = c.stage;
     gs.rank = c.rankBefore;
-    gs.clearCounter = 201;
+    gs.clearCounter = kClearBonusFrame;
     for (int frame = 0; frame < 2; frame++) {
       DrawFrame();
       AdvanceStageClear();
     }
-    EXPECT_EQ(gs.clearCounter, 203);
+    EXPECT_EQ(gs.clearCounter, kClearBonusFrame + 2);
     EXPECT_EQ(gs.score, c.bonus);
     EXPECT_EQ(gs.rank, c.rankAfter);
     EXPECT_TRUE(Find(playerSprites[0]).empty());  // no play field behind the bonus

@@ -6,6 +6,8 @@
 #include "game_fixture.h"
 #include "common/golden_table.h"
 #include "common/replay_run.h"
+#include "player/death.h"
+#include "world/stage_clear.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
     int32_t lives = 3;
     PlayReplay(Bytes(row), row.setup, {}, [&](int32_t) {
       if (gs.stage > 0) stages[gs.stage] = true;
-      bonus |= gs.clearCounter == 202;  // the frame after the bonus was paid
-      respawn |= gs.startDelay == 60;
+      bonus |= gs.clearCounter == kClearBonusFrame + 1;  // the frame after the bonus was paid
+      respawn |= gs.startDelay == kRespawnDelay;
       extend |= player.rec.lives() > lives;
       lives = player.rec.lives();
     });

@@ -11,6 +11,7 @@
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "shell/program.h"
+#include "world/stage_clear.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(ProgramTest, ACompletedRunSavesItsBestThenShowsTheEnding) {
   bool runOver = false;
   WatchRunFrames([&] {
     if (gs.stage == 13) gs.score = 5000;
-    if (gs.stageFrame == 1) gs.clearCounter = 401;  // every stage cleared at once
+    if (gs.stageFrame == 1) gs.clearCounter = kClearLastFrame + 1;  // every stage cleared at once
     runOver = gs.stage == 0;
   });
   std::vector<int32_t> musicAfterTheRun;

@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 #include "player/death.h"
 #include "run/run_game.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 
 namespace {
@@ -35,7 +36,7 @@ class RunGameTest : public GameTest {
 };
 
 TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   EveryFrame([](long flips) {
     if (flips == 10) headless::SetKey(kKeySpace, true);
   });
@@ -49,7 +50,7 @@ TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
 }
 
 TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   struct Seen { int energy, deathTimer, startDelay, lives, rank, energyOut; };
   std::vector<Seen> seen(1);
   EveryFrame([&](long flips) {
@@ -85,7 +86,7 @@ TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
 }
 
 TEST_F(RunGameTest, EnergyRunningOutDuringADeathStartsNoSecondOne) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   int losses = 0;
   EveryFrame([&](long flips) {
     if (flips == 1) Pacify();
@@ -114,7 +115,7 @@ TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
     Start(c.stage, c.playMode);
     int stageSeen = -1;
     EveryFrame([&](long flips) {
-      if (flips == 3) gs.clearCounter = 401;
+      if (flips == 3) gs.clearCounter = kClearLastFrame + 1;
       if (flips == 4) {  // one frame into whatever follows
         stageSeen = gs.stage;
         headless::SetKey(kKeySpace, true);
@@ -143,7 +144,7 @@ TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
     EveryFrame([&](long flips) {
       stages.push_back(gs.stage);
       if (flips == 3) {  // this frame's bonus screen has just passed 400
-        gs.clearCounter = 401;
+        gs.clearCounter = kClearLastFrame + 1;
         headless::SetKey(c.key, true);
       }
     });
@@ -172,7 +173,7 @@ TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
   ResetGlobals();
   gs.reachedStage[1] = 13;
   WriteFile("start1.dat", "13\n");
-  Start(4, 2);
+  Start(4, kPlayStageSelect);
   EveryFrame([](long) { headless::SetKey(kKeySpace, true); });
   RunGame();
   EXPECT_EQ(gs.reachedStage[1], 13);  // a lower stage lowers nothing
@@ -180,7 +181,7 @@ TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
 
 TEST_F(RunGameTest, StageSelectSetsRankFromLankAtEveryStage) {
   gs.selectRank = 37;
-  Start(2, 2);
+  Start(2, kPlayStageSelect);
   int rankSeen = 0;
   EveryFrame([&](long flips) {
     if (flips == 1) {
@@ -193,7 +194,7 @@ TEST_F(RunGameTest, StageSelectSetsRankFromLankAtEveryStage) {
 }
 
 TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   headless::SetKey(kKeyQ, true);
   long frames = 0;
   EveryFrame([&](long flips) {
@@ -206,7 +207,7 @@ TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
 }
 
 TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   for (int i = 0; i < 40; i++) gs.ReplayBuffer[i] = 0x77;
   EveryFrame([](long flips) {
     headless::SetPad(flips % 2 ? 0x10 : 0x81);  // next frame's input
@@ -223,7 +224,7 @@ TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
 }
 
 TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   EveryFrame([](long flips) {
     if (flips == 1) gs.startDelay = 2;
     if (flips == 5) headless::SetKey(kKeySpace, true);
@@ -238,7 +239,7 @@ TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
 }
 
 TEST_F(RunGameTest, StagesBeyondThirteenAreRefused) {
-  Start(14, 2);
+  Start(14, kPlayStageSelect);
   RunGame();
   EXPECT_EQ(gs.stage, 0);
   EXPECT_EQ(headless::FlipCount(), 0);
@@ -283,7 +284,7 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
 // and the next stage follows.
 TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay) {
   constexpr int32_t kEmptied = 5;  // the frame after which no enemy is left
-  Start(1, 0);
+  Start(1, kPlayNormal);
   for (int i = 0; i < 1000; i++) gs.ReplayBuffer[i] = 0x55;
   struct Seen { int32_t stage, clearCounter, energy, score; };
   std::vector<Seen> seen(1);  // by run frame
@@ -322,7 +323,7 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
 // off new enemy fire for 240 frames.
 TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
   constexpr int32_t kHit = 10, kRespawn = kHit + 120;
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> grace(1);
   bool cleared = false;
   WatchRunFrames([&] {
@@ -372,7 +373,7 @@ TEST_F(RunGameTest, ADeathSoundsOnItsSecondFrameUnlessTheTankRanDry) {
   const Case cases[] = {{"hit", false, 1}, {"ran dry", true, 0}};
   for (const Case& c : cases) {
     ResetGlobals();
-    Start(1, 0);
+    Start(1, kPlayNormal);
     int32_t soundedAt = 0, lastDeathFrame = 0;
     int plays = 0;
     WatchRunFrames([&] {
@@ -416,7 +417,7 @@ TEST_F(RunGameTest, ALossLowersRankByTheTanksItLeavesShort) {
 }
 
 TEST_F(RunGameTest, RankStaysBelowZeroUntilTheNextBonusClampsIt) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> ranks(1);
   WatchRunFrames([&] {
     if (RunFrame() == 1) Pacify();
@@ -461,7 +462,7 @@ TEST_F(RunGameTest, EveryStageStartsTheTankOnItsStartPoint) {
 }
 
 TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   headless::SetPad(kPadSpecial);  // charging from the first frame, no direction
   std::vector<std::vector<int32_t>> seen;  // stage, stage frame, charge, hull, turret
   WatchRunFrames([&] {
@@ -471,7 +472,7 @@ TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
       // Stage 1 ends fully charged and turned down.
       player.rec.charge() = 200;
       player.rec.hullAngle() = player.rec.turretAngle() = 256;
-      gs.clearCounter = 401;
+      gs.clearCounter = kClearLastFrame + 1;
     }
     if (gs.stage == 2 && gs.stageFrame == 1) headless::SetKey(kKeySpace, true);
   });
@@ -484,12 +485,12 @@ TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
 
 // Stages 1-6 and 13 play music 1, stages 7-12 music 2.
 TEST_F(RunGameTest, EachStagePlaysItsMusic) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> music;
   WatchRunFrames([&] {
     if (gs.stageFrame != 1) return;
     music.push_back(gs.currentMusic);
-    gs.clearCounter = 401;  // on to the next stage
+    gs.clearCounter = kClearLastFrame + 1;  // on to the next stage
   });
   RunGame();
   EXPECT_EQ(gs.runResult, kRunCompleted);

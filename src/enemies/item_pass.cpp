@@ -28,7 +28,7 @@ void UpdateItems() {
         item->frame = 16;
         PlaySound(gs.sndTekitama, 1, 1);
         gs.energy += 1000;
-        if (gs.energy > 5000) gs.energy = 5000;
+        if (gs.energy > kFullEnergy) gs.energy = kFullEnergy;
       }
     }
     if (item->state == kStateDying) {

@@ -5,6 +5,7 @@
 
 constexpr int kShotEntries = 10;
 constexpr int kBombEntry = 8;
+constexpr int kShotsInPlay = kBombEntry + 1;
 // An entry's state; 2 is never used.
 constexpr int32_t kShotFree = 0, kShotFlying = 1, kShotBlast = 3;
 

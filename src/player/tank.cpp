@@ -102,8 +102,8 @@ void Weapons(CharaNode& tank, bool fire, bool special) {
   const int32_t aim = NormalizeAngle(tank.turretAngle());
   const bool bombIdle = shots.state[kBombEntry] == kShotFree;
   if (!special && bombIdle) {
-    if (tank.charge() > 90) LaunchBomb(tank, tank.charge());
-    tank.charge() = 45;
+    if (tank.charge() > kChargeToThrow) LaunchBomb(tank, tank.charge());
+    tank.charge() = kChargeRest;
   }
   if (--gs.gunCooldown < 0) gs.gunCooldown = 0;
   if (--gs.gun2Cooldown < 0) gs.gun2Cooldown = 0;
@@ -122,7 +122,7 @@ void Weapons(CharaNode& tank, bool fire, bool special) {
     }
   } else if (special && shots.state[kBombEntry] == kShotFree) {
     tank.charge() += 2;
-    if (tank.charge() > 210) tank.charge() = 210;
+    if (tank.charge() > kChargeFull) tank.charge() = kChargeFull;
     tank.reticleX() = OffsetX(tank.x, 0, tank.charge() + 32, aim);
     tank.reticleY() = OffsetY(tank.y, 0, tank.charge() + 32, aim);
     tank.aimAngle() = aim;

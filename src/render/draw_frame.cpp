@@ -3,6 +3,7 @@
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "render/text.h"
 #include "world/game_state.h"
@@ -92,7 +93,8 @@ void DrawBomb() {
   const int b = kBombEntry;
   switch (shots.state[b]) {
     case kShotFree:
-      if (player.rec.charge() > 90) DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
+      if (player.rec.charge() > kChargeToThrow)
+        DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
       break;
     case kShotFlying:
       DrawAt(shots.x[b], shots.y[b], 1.0, shots.angle[b], Pick(shotSprites, 32 + shots.frame[b]));
@@ -118,7 +120,7 @@ void RadarMark(int32_t x, int32_t y, unsigned colour) {
 void DrawHud() {
   const int gauge = CutImage(kEmptyGauge.x, kEmptyGauge.y, kEmptyGauge.w, kEmptyGauge.h, fontSheet);
   DrawImageRotated(kGaugeLeft + kEmptyGauge.w / 2, kGaugeMidY, 1.0, 0.0, gauge, 1, 0);
-  const int32_t w = gs.energy * kFullGauge.w / 5000;
+  const int32_t w = gs.energy * kFullGauge.w / kFullEnergy;
   const int bar = CutImage(kFullGauge.x, kFullGauge.y, w, kFullGauge.h, fontSheet);
   DrawImageRotated(kGaugeLeft + w / 2, kGaugeMidY, 1.0, 0.0, bar, 1, 0);
   FreeImage(gauge, 0);
@@ -158,7 +160,7 @@ void DrawBonusScreen() {
 }  // namespace
 
 void DrawFrame() {
-  if (gs.clearCounter > 200) {
+  if (gs.clearCounter > kClearPlayFrames) {
     DrawBonusScreen();
     return;
   }

@@ -47,12 +47,12 @@ void SetUpRun() {
 
 void SetUpStage() {
   gs.stageExit = 0;
-  gs.energy = 5000;
+  gs.energy = kFullEnergy;
   gs.energyOut = 0;
 
   enemyList.Clear();
   turretList.Clear();
-  ResetShots(9);
+  ResetShots(kShotsInPlay);
   bulletList.Clear();
   effectList.Clear();
   itemList.Clear();
@@ -77,7 +77,7 @@ void SetUpStage() {
   BuildStageTerrain(gs.stage);
 
   CharaNode& tank = player.rec;
-  tank.charge() = 45;
+  tank.charge() = kChargeRest;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
   gs.startX = StageStart[gs.stage - 1].x * 1024;
@@ -129,7 +129,7 @@ void PlayFrame() {
 
   if (gs.startDelay > 0) {
     gs.startDelay -= 1;
-  } else if (gs.clearCounter <= 200) {
+  } else if (gs.clearCounter <= kClearPlayFrames) {
     UpdateWorld();
   }
 
@@ -143,7 +143,7 @@ void PlayFrame() {
     // An abandoned run ends here, even on the last bonus frame.
     gs.stageExit = 1;
     gs.stage = 0;
-  } else if (gs.clearCounter > 400) {
+  } else if (gs.clearCounter > kClearLastFrame) {
     gs.stageExit = 1;
     gs.stage += 1;
     const int32_t last = gs.playMode == kPlayStageSelect ? 12 : kStageCount;

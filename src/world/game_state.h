@@ -14,6 +14,8 @@ constexpr int32_t kEasy = 0, kNormal = 1, kHard = 2, kInsane = 3, kDifficultyCou
 constexpr int32_t kPlayNormal = 0, kPlayReplay = 1, kPlayStageSelect = 2;
 // runResult: how the last run ended.
 constexpr int32_t kRunAbandoned = 0, kRunGameOver = 1, kRunCompleted = 2;
+// A stage's energy at its start and after every respawn; it drains one a frame.
+constexpr int32_t kFullEnergy = 5000;
 // The LANK chosen on the stage-select page goes from 0 to this.
 constexpr int32_t kMaxSelectRank = 100;
 

@@ -15,12 +15,13 @@ void PayStageBonus() {
 
 }  // namespace
 
-int32_t StageBonusEnergyPart() { return gs.energy + 5000 * player.rec.lives(); }
+// Every tank left counts as a full gauge.
+int32_t StageBonusEnergyPart() { return gs.energy + kFullEnergy * player.rec.lives(); }
 int32_t StageBonusMultiplier() { return gs.difficulty + gs.stage + 10; }
 
 void AdvanceStageClear() {
-  if (gs.clearCounter > 200) {
-    if (gs.clearCounter == 201) PayStageBonus();
+  if (gs.clearCounter > kClearPlayFrames) {
+    if (gs.clearCounter == kClearBonusFrame) PayStageBonus();
     gs.clearCounter += 1;
     return;
   }

@@ -16,7 +16,7 @@ class WorldTest : public GameTest {
     GameTest::SetUp();
     gs.worldWidth = 1440;
     gs.worldHeight = 1920;
-    gs.energy = 5000;
+    gs.energy = kFullEnergy;
     gs.stageFrame = 1000;  // past every stage-start hold
     PlaceTank(720, 960);
     player.rec.hitW = player.rec.hitH = 4;

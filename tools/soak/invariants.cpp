@@ -6,8 +6,11 @@
 
 #include "world/actor_lists.h"
 #include "platform/headless/headless.h"
+#include "player/death.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 #include "world/terrain.h"
 #include "assets/sprites.h"
@@ -228,7 +231,7 @@ int CheckShots(Findings& f) {
     f.Range("timer", shots.timer[b], 0, 80);
     f.Range("range (growth step)", shots.range[b], 5, 20);
     Picture(f, "shotSprites", shotSprites, 48 + int64_t{shots.frame[b]});
-  } else if (player.rec.charge() > 90) {
+  } else if (player.rec.charge() > kChargeToThrow) {
     Picture(f, "shotSprites (target mark)", shotSprites, 16);
   }
   return live;
@@ -265,11 +268,11 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"playMode", gs.playMode, kPlayNormal, kPlayStageSelect},
       {"selectRank", gs.selectRank, 0, kMaxSelectRank},
       {"stage", gs.stage, 0, kStageCount},
-      {"energy", gs.energy, 0, 5000},
-      {"clearCounter", gs.clearCounter, 0, 401},
-      {"deathTimer", gs.deathTimer, 0, 121},
-      {"startDelay", gs.startDelay, 0, 60},
-      {"respawnGrace", gs.respawnGrace, 0, 240},
+      {"energy", gs.energy, 0, kFullEnergy},
+      {"clearCounter", gs.clearCounter, 0, kClearLastFrame + 1},
+      {"deathTimer", gs.deathTimer, 0, kDeathFrames + 1},
+      {"startDelay", gs.startDelay, 0, kRespawnDelay},
+      {"respawnGrace", gs.respawnGrace, 0, kRespawnGrace},
       {"fastForward", gs.fastForward, 0, 1},
       {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
       {"gunCooldown", gs.gunCooldown, 0, 8},

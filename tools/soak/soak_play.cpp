@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/assets.h"
@@ -123,7 +124,8 @@ class CasePlay {
 
     result_.highestStage = std::max(result_.highestStage, gs.stage);
     // The bonus screen over: on to the next stage, or the run completed.
-    if (gs.stageExit && gs.clearCounter > 400 && (gs.stage != 0 || gs.runResult == kRunCompleted))
+    if (gs.stageExit && gs.clearCounter > kClearLastFrame &&
+        (gs.stage != 0 || gs.runResult == kRunCompleted))
       result_.stagesCleared++;
     if (gs.stage == 0) {
       result_.hash = FoldHash(result_.hash, StateHash());
