@@ -78,7 +78,7 @@ TEST_F(DeterminismTest, FastForwardOverAStageClearNeverChangesTheReplay) {
     headless::SetPad(PadFor(0));
     headless::OnFlip([&, fastFrom, fastTo](long) {
       hashes[gs.replayFrame] = StateHash();
-      headless::SetPad(PadFor(gs.replayFrame - 32));
+      headless::SetPad(PadFor(gs.replayFrame - kReplayStart));
       if (gs.replayFrame == kEmptied) {
         enemyList.Clear();
         turretList.Clear();

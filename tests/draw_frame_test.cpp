@@ -246,7 +246,7 @@ TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
   headless::SetKey(kKeyQ, true);
   long frames = 0;
   headless::OnFlip([&](long flips) {
-    frames = gs.replayFrame - 32;
+    frames = gs.replayFrame - kReplayStart;
     if (flips == 1) {  // shown on frame 8; the stage is empty from frame 9 on
       turretList.Clear();
       enemyList.Clear();

@@ -30,10 +30,10 @@ TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
       {0x1F | 0x40 | 0x80, 0xFF, 0x00},
   };
   for (const Case& c : cases) {
-    gs.replayFrame = 33;
+    gs.replayFrame = kReplayStart + 1;
     headless::SetPad(c.pad);
     EXPECT_EQ(RecordPad(), c.returned) << std::hex << c.pad;
-    EXPECT_EQ(gs.ReplayBuffer[33], c.stored) << std::hex << c.pad;
+    EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], c.stored) << std::hex << c.pad;
   }
 }
 

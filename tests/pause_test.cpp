@@ -27,7 +27,7 @@ class PauseTest : public GameTest {
     headless::SetPad(PadFor(1));
     long pausedSince = -1;
     WatchRunFrames([&]() {
-      const int32_t frame = gs.replayFrame - 32;
+      const int32_t frame = gs.replayFrame - kReplayStart;
       hashes.push_back(StateHash());
       headless::SetPad(PadFor(frame + 1));
       for (int32_t f : pauseAfter)
@@ -78,7 +78,7 @@ TEST_F(PauseTest, APausedRunShowsItsFrozenPictureWithPaused) {
   std::vector<headless::DrawCall> pausedFrame;
   int32_t frameWhenPaused = 0;
   WatchRunFrames([&]() {
-    if (gs.replayFrame - 32 == 50) {
+    if (gs.replayFrame - kReplayStart == 50) {
       headless::SetFocus(false);
       frameWhenPaused = gs.replayFrame;
     }

@@ -36,7 +36,7 @@ TEST_F(ProgramTest, EndQuitsWithNothingPlayedOrWritten) {
   EXPECT_EQ(gs.difficulty, kNormal);
   // The run set-up still ran once, with no stage to play.
   EXPECT_EQ(player.rec.lives(), 3);
-  EXPECT_EQ(gs.replayFrame, 32);
+  EXPECT_EQ(gs.replayFrame, kReplayStart);
   for (const auto& call : headless::SoundLog()) EXPECT_NE(call.handle, gs.sndBak3);
   for (const char* f : {"start1.dat", "score1.dat", "replay1.dat"}) EXPECT_FALSE(Exists(f)) << f;
 }
@@ -51,7 +51,7 @@ TEST_F(ProgramTest, FireHeldAtStartDoesNothingUntilReleased) {
     if (flips == 10) headless::SetPad(0);
     if (flips == 11) headless::SetPad(kPadFire);
     if (flips == 12) headless::SetPad(0);
-    if (started < 0 && gs.replayFrame > 32) started = flips;
+    if (started < 0 && gs.replayFrame > kReplayStart) started = flips;
     if (flips == 20) headless::SetKey(kKeySpace, true);  // abandon the run
     if (flips == 21) {
       headless::SetKey(kKeySpace, false);
@@ -133,7 +133,7 @@ void PlayTwoRuns(int32_t frames, std::function<void()> eachRunFrame,
   int runsOver = 0;
   long titleFrames = 0;
   WatchRunFrames([=, &runsOver] {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     eachRunFrame();
     headless::SetPad(gs.stage == 0 ? 0 : BusyPad(frame));
     if (frame == frames) headless::SetKey(kKeySpace, true);
@@ -160,7 +160,7 @@ TEST_F(ProgramTest, EveryRunStartsFromTheSameSeed) {
   PlayTwoRuns(
       1200,
       [&] {
-        if (gs.replayFrame - 32 == 1) {
+        if (gs.replayFrame - kReplayStart == 1) {
           runs.emplace_back();
           seeds.push_back(RandomSeed());
         }

@@ -20,7 +20,7 @@ class ReplayRoundTripTest : public GameTest {
     bool runOver = false;
     WatchRunFrames([&]() {
       hashes.push_back(StateHash());
-      headless::SetPad(BusyPad(gs.replayFrame - 32));
+      headless::SetPad(BusyPad(gs.replayFrame - kReplayStart));
       runOver = gs.stage == 0;
     });
     headless::SetPad(0);

@@ -32,7 +32,7 @@ class RunGameTest : public GameTest {
     enemyList.Append(idle);
   }
   // 1 on the run's first frame, counted over all its stages.
-  static int32_t RunFrame() { return gs.replayFrame - 32; }
+  static int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 };
 
 TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
@@ -198,12 +198,12 @@ TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
   headless::SetKey(kKeyQ, true);
   long frames = 0;
   EveryFrame([&](long flips) {
-    frames = gs.replayFrame - 32;
+    frames = gs.replayFrame - kReplayStart;
     if (flips == 5) headless::SetKey(kKeySpace, true);
   });
   RunGame();
   EXPECT_EQ(frames, 40);
-  EXPECT_EQ(gs.replayFrame - 32, 40);  // Space was seen on the frame drawn
+  EXPECT_EQ(gs.replayFrame - kReplayStart, 40);  // Space was seen on the frame drawn
 }
 
 TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
@@ -215,12 +215,12 @@ TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
   });
   headless::SetPad(0x04);
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[32], 0x77);  // bytes before the run's stay
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x04);
-  EXPECT_EQ(gs.ReplayBuffer[34], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[35], 0xA1);
-  EXPECT_EQ(gs.ReplayBuffer[36], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[37], 0x77);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart], 0x77);  // bytes before the run's stay
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x04);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x10);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0xA1);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x10);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 5], 0x77);
 }
 
 TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
@@ -232,10 +232,10 @@ TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
   headless::SetPad(0x08);
   for (int i = 0; i < 64; i++) gs.ReplayBuffer[i] = 0x55;
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x08);
-  EXPECT_EQ(gs.ReplayBuffer[34], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[35], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[36], 0x08);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x08);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x55);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0x55);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x08);
 }
 
 TEST_F(RunGameTest, StagesBeyondThirteenAreRefused) {
@@ -315,7 +315,7 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
   // 201st frame, then not until the next stage.
   for (int32_t f = 1; f <= kEmptied + 410; f++) {
     const bool updated = f <= kEmptied + 201 || f > kEmptied + 401;
-    ASSERT_EQ(gs.ReplayBuffer[32 + f], updated ? 0 : 0x55) << "run frame " << f;
+    ASSERT_EQ(gs.ReplayBuffer[kReplayStart + f], updated ? 0 : 0x55) << "run frame " << f;
   }
 }
 

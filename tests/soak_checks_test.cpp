@@ -60,7 +60,7 @@ class SoakChecksTest : public GameTest {
     gs.playMode = kPlayStageSelect;
     std::string found = "the frame was never reached";
     WatchRunFrames([&] {
-      if (gs.replayFrame - 32 < kFrame) return;
+      if (gs.replayFrame - kReplayStart < kFrame) return;
       const Undo undo = corrupt();
       ListSizes sizes;
       found = CheckRunFrame(kFrame, sizes);

@@ -131,7 +131,7 @@ TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
   Run(PadScript().Tap(kPadLeft).Tap(kPadLeft).Tap(kPadDown).Tap(kPadFire));
   EXPECT_EQ(gs.difficulty, kInsane);
   EXPECT_EQ(gs.playMode, kPlayReplay);
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x10);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x10);
 }
 
 // Every move of the cursor, the difficulty or the stage blips sndHit; LANK

@@ -39,7 +39,7 @@ void SetUpRun() {
   gs.extendPoints = 0;
   gs.rank = 0;
   gs.stageFrame = 0;
-  gs.replayFrame = 32;
+  gs.replayFrame = kReplayStart;
   gs.gunCooldown = gs.gun2Cooldown = 0;
   gs.deathTimer = gs.startDelay = gs.respawnGrace = 0;
   gs.fastForward = gs.fastForwardPhase = 0;
@@ -133,7 +133,7 @@ void PlayFrame() {
     UpdateWorld();
   }
 
-  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % 8;
+  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % kFastForwardCycle;
   const bool shown = gs.fastForwardPhase == 0;
   if (shown) DrawFrame();
   AdvanceStageClear();

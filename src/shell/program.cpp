@@ -44,7 +44,7 @@ int GameMain() {
   while (gs.quitRequested == 0) {
     gs.menuPage = 0;
     TitleMenu();
-    SeedRandom(1);
+    SeedRunRandom();
     if (gs.quitRequested == 0) PlaySound(gs.sndBak3, 1, 1);
     RunGame();
     if (RunEarnedRecord()) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 
 constexpr int kReplayBytes = 216000;
+// replayFrame before a run's first frame: that frame's input is byte
+// kReplayStart + 1, and the bytes before it are no frame's.
+constexpr int32_t kReplayStart = 32;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
 // Every stage's world: its tile grid of 120-pixel tiles.

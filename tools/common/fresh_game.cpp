@@ -20,7 +20,7 @@ void ResetGame() {
   ResetShots(kShotEntries);
   BuildTrigTables();
   WireControllers();
-  SeedRandom(1);
+  SeedRunRandom();
   SetDataFolder("data");
   SetSaveFolder("");
 }

@@ -72,13 +72,13 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     gs.stage = setup.stageSelect;
     gs.playMode = kPlayStageSelect;
     gs.selectRank = setup.lank;
-    headless::SetPad(ByteAt(replay, 33));
+    headless::SetPad(ByteAt(replay, kReplayStart + 1));
   }
   headless::SetKey(kKeyQ, Fast(setup, 1));
   headless::SetKey(kKeySpace, setup.abandonAt == 1);
   size_t next = 0;
   WatchRunFrames([&]() {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     out.stage = std::max(out.stage, gs.stage);
     while (next < checkpoints.size() && checkpoints[next] < frame) next++;
     if (next < checkpoints.size() && checkpoints[next] == frame)
@@ -89,10 +89,10 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     const int32_t last = setup.abandonAt > 0 ? setup.abandonAt : kReplayFrameLimit;
     headless::SetKey(kKeySpace, frame + 1 >= last);
   });
-  SeedRandom(1);
+  SeedRunRandom();
   RunGame();
   WatchRunFrames(nullptr);
-  out.frames = gs.replayFrame - 32;
+  out.frames = gs.replayFrame - kReplayStart;
   out.score = gs.score;
   out.lives = player.rec.lives();
   out.runResult = gs.runResult;

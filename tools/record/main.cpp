@@ -68,14 +68,14 @@ Live PlayProgram(const ReplaySetup& setup, bool scripted, const std::string& sav
   // Input goes in at the frame end, as a player's would: the menu's script,
   // then the run's player for its next frame.
   headless::OnFlip([&](long flips) {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     if (frame > 0 && !runOver)
       headless::SetPad(scripted ? ScriptedPad(frame + 1) : pilot.NextInput());
     else
       headless::SetPad(flips < static_cast<long>(menu.size()) ? menu[flips] : 0);
   });
   WatchRunFrames([&]() {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     live.frames = frame;
     if (frame % kCheckpointStep == 0) live.checkpoints[frame] = StateHash();
     if (setup.abandonAt > 0 && frame + 1 >= setup.abandonAt) headless::SetKey(kKeySpace, true);
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, 0, kMaxSelectRank, setup.lank);
       i++;
     } else if (arg == "--max-frames") {
-      ok = ParseNumber(value, 1, kReplayBytes - 33, setup.abandonAt);
+      ok = ParseNumber(value, 1, kReplayBytes - kReplayStart - 1, setup.abandonAt);
       i++;
     } else if (arg == "--scripted") {
       scripted = true;

@@ -9,6 +9,7 @@
 #include "player/death.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "run/run_game.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
@@ -274,7 +275,7 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"startDelay", gs.startDelay, 0, kRespawnDelay},
       {"respawnGrace", gs.respawnGrace, 0, kRespawnGrace},
       {"fastForward", gs.fastForward, 0, 1},
-      {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
+      {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? kFastForwardCycle - 1 : 0},
       {"gunCooldown", gs.gunCooldown, 0, 8},
       {"gun2Cooldown", gs.gun2Cooldown, 0, 8},
       {"runResult", gs.runResult, kRunAbandoned, kRunCompleted},
@@ -283,7 +284,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"score", gs.score, 0, INT32_MAX},
       {"extendPoints", gs.extendPoints, 0, INT32_MAX},
       {"enemyCount", gs.enemyCount, 0, kSpawnRows},
-      {"replayFrame", gs.replayFrame, 32 + int64_t{runFrames}, 32 + int64_t{runFrames}},
+      {"replayFrame", gs.replayFrame, kReplayStart + int64_t{runFrames},
+       kReplayStart + int64_t{runFrames}},
       {"stageFrame", gs.stageFrame, 1, runFrames},
       {"worldWidth", gs.worldWidth, kWorldWidth, kWorldWidth},
       {"worldHeight", gs.worldHeight, kWorldHeight, kWorldHeight},

@@ -191,7 +191,7 @@ class CasePlay {
       gs.playMode = kPlayStageSelect;
       gs.selectRank = case_.lank;
       SetRunInput();
-      SeedRandom(1);
+      SeedRunRandom();
       RunGame();
     }
   }
