@@ -6,6 +6,9 @@
 
 namespace {
 
+// Scaled bullets and grenades are refused this early in a stage.
+constexpr int32_t kQuietStageFrames = 300;
+
 CharaNode* NewNode() {
   CharaNode* node = new CharaNode;
   ZeroNode(node);
@@ -89,7 +92,7 @@ void SpawnBullet(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t angl
                  int32_t delay) {
   int32_t a = NormalizeAngle(angle);
   speed = ScaleBulletSpeed(speed);
-  if (gs.respawnGrace != 0 || gs.stageFrame < 300) return;
+  if (gs.respawnGrace != 0 || gs.stageFrame < kQuietStageFrames) return;
   if (OutsideField(x, y, -0x10000, 0x88000)) return;
   AppendBullet(list, x, y, speed, a, type, delay);
 }
@@ -106,7 +109,7 @@ void SpawnGrenade(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t ang
                   int32_t delay) {
   int32_t a = NormalizeAngle(angle);
   speed = ScaleBulletSpeed(speed);
-  if (gs.respawnGrace != 0 || gs.stageFrame < 300) return;
+  if (gs.respawnGrace != 0 || gs.stageFrame < kQuietStageFrames) return;
   if (OutsideField(x, y, -0x20000, 0x98000)) return;
   AppendBullet(list, x, y, speed, a, type, delay);
 }
