@@ -11,9 +11,9 @@ class AllStagesTest : public GameTest {};
 // the boss) and lets the stage clear: a run through all thirteen stages in
 // which each enemy is destroyed as soon as it is active.
 TEST_F(AllStagesTest, EveryStageClearsOnceItsEnemiesAreDestroyed) {
-  for (int mode : {2, 0}) {
+  for (int mode : {kPlayStageSelect, kPlayNormal}) {
     ResetGlobals();
-    gs.stage = mode == 2 ? 13 : 1;
+    gs.stage = mode == kPlayStageSelect ? 13 : 1;
     gs.playMode = mode;
     int stagesSeen = 0, lastStage = 0;
     headless::OnFlip([&](long flips) {
@@ -22,15 +22,15 @@ TEST_F(AllStagesTest, EveryStageClearsOnceItsEnemiesAreDestroyed) {
         stagesSeen++;
       }
       for (CharaNode* e = enemyList.head; e; e = e->next) {
-        if (e->state != 2) continue;
-        e->state = 3;  // as a killing hit leaves it
+        if (e->state != kStateActive) continue;
+        e->state = kStateDying;  // as a killing hit leaves it
         e->stateCount = 0;
       }
       if (flips > 20000) headless::SetKey(kKeyEsc, true);
     });
     RunGame();
-    EXPECT_EQ(gs.runResult, 2) << "mode " << mode;
-    EXPECT_EQ(stagesSeen, mode == 2 ? 1 : 13) << "mode " << mode;
+    EXPECT_EQ(gs.runResult, kRunCompleted) << "mode " << mode;
+    EXPECT_EQ(stagesSeen, mode == kPlayStageSelect ? 1 : 13) << "mode " << mode;
     EXPECT_GT(player.rec.lives(), 0);
   }
 }

@@ -18,8 +18,8 @@ class BotTest : public GameTest {};
 TEST_F(BotTest, AskingForInputNeverChangesTheGame) {
   for (int stage : {1, 7}) {
     ResetGlobals();
-    gs.difficulty = 1;
-    gs.playMode = 2;
+    gs.difficulty = kNormal;
+    gs.playMode = kPlayStageSelect;
     gs.stage = stage;
     bot::Bot pilot;
     long asked = 0, moved = 0;
@@ -41,7 +41,7 @@ TEST_F(BotTest, AskingForInputNeverChangesTheGame) {
 // The same run gets the same input, even with the heap laid out otherwise.
 TEST_F(BotTest, TheSameRunGetsTheSameInput) {
   BotRunOptions options;
-  options.difficulty = 1;
+  options.difficulty = kNormal;
   options.stage = 7;
   options.stageSelect = true;
   options.maxFrames = 3000;

@@ -29,7 +29,7 @@ TEST_F(BulletsTest, OnlyTheFirstOfTwoBulletsKillsTheTank) {
   EXPECT_EQ(Sounds(gs.sndBak1), 1);
   EXPECT_EQ(Count(bulletList), 1);
   EXPECT_EQ(bulletList.head, second);
-  EXPECT_EQ(second->state, 2);
+  EXPECT_EQ(second->state, kStateActive);
   EXPECT_EQ(Count(effectList), 16 + 8 + 8 + 8);
   static_cast<void>(first);
 }
@@ -51,7 +51,7 @@ TEST_F(BulletsTest, TallBlocksStopBulletsAndKindFiveBurstsWithinItsMargin) {
     terrain.Clear();
     AddBlock(600, 900, 100, 100, c.height);
     CharaNode* b = Bullet(c.type, 545, 900, 0, 8);
-    b->state = 2;
+    b->state = kStateActive;
     b->hitW = b->hitH = c.type == 5 ? 10 : 3;
     UpdateBullets();
     const bool gone = bulletList.head != b;
@@ -82,7 +82,7 @@ TEST_F(BulletsTest, HomingBulletsTurnOnlyFor99Frames) {
 
 TEST_F(BulletsTest, KindSixFiresPerDifficulty) {
   const int expected[4] = {3, 4, 5, 8};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     bulletList.Clear();
     gs.difficulty = d;
     Bullet(6, 720, 800, 0, 0);  // speed 0: it stays in view
@@ -150,7 +150,7 @@ TEST_F(BulletsTest, TheTankBurstsIntoAFastRingAndASlowRing) {
     gs.deathTimer = 0;
     if (byBlast) {
       CharaNode* g = Add(grenadeList, 2, 730, 960);
-      g->state = 2;
+      g->state = kStateActive;
       g->work1 = 5;
       UpdateGrenades();
     } else {
@@ -173,7 +173,7 @@ TEST_F(BulletsTest, BulletsLeaveBeyond128PixelsOutsideTheView) {
   for (const Case& c : cases) {
     bulletList.Clear();
     CharaNode* b = Bullet(2, 480 + c.screenX, 1100, 0, 0);
-    b->state = 2;
+    b->state = kStateActive;
     UpdateBullets();
     EXPECT_EQ(Count(bulletList) == 1, c.kept) << c.screenX;
   }
@@ -184,10 +184,10 @@ TEST_F(BulletsTest, AWaitingBulletFliesAfterItsDelayWithItsSound) {
   b->delay = 2;
   UpdateBullets();
   UpdateBullets();
-  EXPECT_EQ(b->state, 1);
+  EXPECT_EQ(b->state, kStateNew);
   EXPECT_EQ(b->x, 720 * kPx);
   UpdateBullets();
-  EXPECT_EQ(b->state, 2);
+  EXPECT_EQ(b->state, kStateActive);
   EXPECT_EQ(b->hitW, 5);
   EXPECT_EQ(b->x, 720 * kPx + CosTable[0] * 8);
   EXPECT_EQ(Sounds(gs.sndTekitama), 1);

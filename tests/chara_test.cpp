@@ -9,7 +9,7 @@ namespace {
 CharaNode* NewNode(int type) {
   CharaNode* n = new CharaNode{};
   n->type = type;
-  n->state = 2;
+  n->state = kStateActive;
   return n;
 }
 
@@ -58,7 +58,7 @@ TEST(CharaList, PassUpdatesNodesAppendedDuringIt) {
   list.UpdatePass([&](CharaNode* p) {
     seen.push_back(p->type);
     if (p->type == 1) list.Append(NewNode(9));  // spawned mid-pass
-    if (p->type == 2) p->state = 0;              // dies: removed right away
+    if (p->type == 2) p->state = kStateDead;    // dies: removed right away
   });
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 9}));
   EXPECT_EQ(Types(list), (std::vector<int>{1, 9}));
@@ -70,7 +70,7 @@ TEST(CharaList, PassRemovesHeadAndTailAndGoesOn) {
   std::vector<int> seen;
   list.UpdatePass([&](CharaNode* p) {
     seen.push_back(p->type);
-    if (p->type == 1 || p->type == 4) p->state = 0;
+    if (p->type == 1 || p->type == 4) p->state = kStateDead;
   });
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(Types(list), (std::vector<int>{2, 3}));

@@ -178,7 +178,7 @@ TEST_F(ChasersTest, AnUnengagedTankBlockedByAnotherStandsStillFacingTheSameWay) 
 
 TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
   const int interval[4] = {96, 72, 48, 32};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     enemyList.Clear();
     gs.difficulty = d;
     PlaceTank(720, 960);
@@ -197,7 +197,7 @@ TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
 TEST_F(ChasersTest, TwinGunBurstsHoldTwoToSixPairs) {
   const int pairs[4] = {2, 3, 4, 6};
   const int s160[4] = {480, 360, 240, 160};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     enemyList.Clear();
     gs.difficulty = d;
     PlaceTank(720, 960);
@@ -214,7 +214,7 @@ TEST_F(ChasersTest, TwinGunBurstsHoldTwoToSixPairs) {
 }
 
 TEST_F(ChasersTest, AFanTankFiresTwoFansAWindowWithTheSecondOpened) {
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 2, 720, 1160, 768);
   const auto made = RunEnemies(360);  // one S(160) window on NORMAL
@@ -258,7 +258,7 @@ TEST_F(ChasersTest, TheChargersSpreadDrawsOnceAndOpensBothWays) {
   const Case cases[] = {{"made", 0, 2}, {"refused by the spawner", 1, 0}};
   for (const Case& c : cases) {
     enemyList.Clear();
-    gs.difficulty = 3;
+    gs.difficulty = kInsane;
     PlaceTank(720, 960);
     CharaNode* e = Add(enemyList, 13, 720, 1000, 768);
     const auto early = RunEnemies(193);

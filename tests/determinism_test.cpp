@@ -44,19 +44,20 @@ TEST_F(DeterminismTest, TheSameInputGivesTheSameRunAndItsReplayRepeatsIt) {
   for (int stage : {1, 7}) {
     ResetGlobals();
     const long frames = 2500;
-    const std::vector<uint64_t> live = Play(stage, 2, frames);
+    const std::vector<uint64_t> live = Play(stage, kPlayStageSelect, frames);
     // The run may end early in game over; it must still be a real one.
     ASSERT_GT(live.size(), 1000u);
     EXPECT_NE(live.front(), live.back());
     std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
 
     ResetGlobals();
-    EXPECT_EQ(Play(stage, 2, frames), live) << "stage " << stage << ": a second live run";
+    EXPECT_EQ(Play(stage, kPlayStageSelect, frames), live)
+        << "stage " << stage << ": a second live run";
 
     ResetGlobals();
     std::memcpy(gs.ReplayBuffer, recorded.data(), kReplayBytes);
     // The replay reads the buffer, not the pad, which now holds other input.
-    const std::vector<uint64_t> replay = Play(stage, 1, frames);
+    const std::vector<uint64_t> replay = Play(stage, kPlayReplay, frames);
     ASSERT_EQ(replay.size(), live.size());
     for (size_t f = 0; f < live.size(); f++) {
       ASSERT_EQ(replay[f], live[f]) << "stage " << stage << ": replay parts from the run at frame " << f + 1;
@@ -77,7 +78,7 @@ TEST_F(DeterminismTest, FastForwardOverAStageClearNeverChangesTheReplay) {
     headless::SetPad(PadFor(0));
     headless::OnFlip([&, fastFrom, fastTo](long) {
       hashes[gs.replayFrame] = StateHash();
-      headless::SetPad(PadFor(gs.replayFrame - 32));
+      headless::SetPad(PadFor(gs.replayFrame - kReplayStart));
       if (gs.replayFrame == kEmptied) {
         enemyList.Clear();
         turretList.Clear();

@@ -60,7 +60,7 @@ class DrawFrameTest : public GameTest {
 
     gs.worldWidth = 1440;
     gs.worldHeight = 1920;
-    gs.energy = 5000;
+    gs.energy = kFullEnergy;
     gs.stage = 1;
     player.rec.lives() = 3;
     player.rec.x = 720 * kPx;
@@ -88,7 +88,7 @@ class DrawFrameTest : public GameTest {
     CharaNode* n = new CharaNode{};
     n->type = type;
     n->frame = frame;
-    n->state = 2;
+    n->state = kStateActive;
     n->x = x * kPx;
     n->y = y * kPx;
     list.Append(n);
@@ -111,7 +111,7 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   Add(turretList, 2, 0, 700, 1300);
   Add(effectList, 1, 2, 700, 1300);
   Add(itemList, 0, 3, 700, 1300);
-  shots.state[0] = 1;
+  shots.state[0] = kShotFlying;
   shots.frame[0] = 1;
   shots.x[0] = 700 * kPx;
   shots.y[0] = 1300 * kPx;
@@ -120,7 +120,7 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
   blast->timer = 4;
   blast->work1 = 15;
-  shots.state[kBombEntry] = 1;
+  shots.state[kBombEntry] = kShotFlying;
   shots.frame[kBombEntry] = 3;
   DrawFrame();
   const std::vector<std::string> expected = {
@@ -173,7 +173,7 @@ TEST_F(DrawFrameTest, GaugeGrowsFromItsLeftEdge) {
 
 TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
   Add(enemyList, 1, 0, 1000, 500);
-  Add(enemyList, 16, 1, 100, 1900)->state = 4;
+  Add(enemyList, 16, 1, 100, 1900)->state = kStateWreck;
   DrawFrame();
   std::vector<std::vector<int>> pixels;
   for (const DrawCall& d : headless::PendingDraws())
@@ -190,7 +190,7 @@ TEST_F(DrawFrameTest, RadarMarksEnemiesThenTheTank) {
 }
 
 TEST_F(DrawFrameTest, ClearCountStartsWhenOnlyWrecksAreLeft) {
-  Add(enemyList, 16, 1, 100, 100)->state = 4;
+  Add(enemyList, 16, 1, 100, 100)->state = kStateWreck;
   AdvanceStageClear();
   EXPECT_EQ(gs.enemyCount, 0);
   EXPECT_EQ(gs.clearCounter, 1);
@@ -225,12 +225,12 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
     gs.difficulty = c.difficulty;
     gs.stage = c.stage;
     gs.rank = c.rankBefore;
-    gs.clearCounter = 201;
+    gs.clearCounter = kClearBonusFrame;
     for (int frame = 0; frame < 2; frame++) {
       DrawFrame();
       AdvanceStageClear();
     }
-    EXPECT_EQ(gs.clearCounter, 203);
+    EXPECT_EQ(gs.clearCounter, kClearBonusFrame + 2);
     EXPECT_EQ(gs.score, c.bonus);
     EXPECT_EQ(gs.rank, c.rankAfter);
     EXPECT_TRUE(Find(playerSprites[0]).empty());  // no play field behind the bonus
@@ -241,12 +241,12 @@ TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
 TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
   gs = GameState();
   gs.stage = 1;
-  gs.playMode = 0;
+  gs.playMode = kPlayNormal;
   enemyList.Clear();
   headless::SetKey(kKeyQ, true);
   long frames = 0;
   headless::OnFlip([&](long flips) {
-    frames = gs.replayFrame - 32;
+    frames = gs.replayFrame - kReplayStart;
     if (flips == 1) {  // shown on frame 8; the stage is empty from frame 9 on
       turretList.Clear();
       enemyList.Clear();
@@ -272,7 +272,7 @@ TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
   };
   for (const Case& c : cases) {
     Prepare();
-    gs.difficulty = 2;
+    gs.difficulty = kHard;
     gs.hiScore[1] = 111;
     gs.hiScore[2] = 987654;
     gs.score = 4321;
@@ -291,7 +291,7 @@ TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
 TEST_F(DrawFrameTest, TheBonusScreenSetsOutTheSum) {
   gs.energy = 3000;
   player.rec.lives() = 2;
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
   gs.stage = 3;
   gs.clearCounter = 250;
   DrawFrame();
@@ -335,8 +335,9 @@ TEST_F(DrawFrameTest, ExplosionsShrinkWithAge) {
 // above 90, where the tank aims it.
 TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
   struct Case { int32_t charge, bombState; bool shown; };
-  const Case cases[] = {{45, 0, false}, {90, 0, false}, {91, 0, true}, {210, 0, true},
-                        {210, 1, false}, {210, 3, false}};
+  const Case cases[] = {{45, kShotFree, false},    {90, kShotFree, false},
+                        {91, kShotFree, true},     {210, kShotFree, true},
+                        {210, kShotFlying, false}, {210, kShotBlast, false}};
   for (const Case& c : cases) {
     Prepare();
     player.rec.charge() = c.charge;
@@ -366,7 +367,7 @@ TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
     if (c.bomb) {
       Name(shotSprites[48 + 2], "bombBlast");
       handle = shotSprites[48 + 2];
-      shots.state[kBombEntry] = 3;
+      shots.state[kBombEntry] = kShotBlast;
       shots.frame[kBombEntry] = 2;
       shots.timer[kBombEntry] = c.timer;
       shots.range[kBombEntry] = 12;

@@ -23,7 +23,7 @@ TEST_F(EffectsTest, ParticlesWaitAnimateSlowAndVanish) {
       UpdateExplosions();
       updates++;
       if (effectList.head) {
-        if (p->state == 2 && firstActive == 0) firstActive = updates;
+        if (p->state == kStateActive && firstActive == 0) firstActive = updates;
         if (p->speed < lowest) lowest = p->speed;
       }
     }
@@ -53,7 +53,7 @@ TEST_F(EffectsTest, AnItemRefillsEnergyUpTo5000) {
   item->hitW = item->hitH = 8;
   UpdateItems();
   EXPECT_EQ(gs.energy, 5000);
-  EXPECT_EQ(item->state, 3);
+  EXPECT_EQ(item->state, kStateDying);
   EXPECT_EQ(Sounds(gs.sndTekitama), 1);
   int updates = 1;
   while (itemList.head && updates < 100) {
@@ -107,13 +107,13 @@ TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
     g->delay = delay;
     for (int update = 1; update <= delay; update++) {
       UpdateGrenades();
-      EXPECT_EQ(g->state, 1) << delay << " " << update;
+      EXPECT_EQ(g->state, kStateNew) << delay << " " << update;
       EXPECT_EQ(g->x, 520 * kPx) << delay << " " << update;
     }
     EXPECT_EQ(Sounds(gs.sndTekitama), 0) << delay;
     PlaceTank(820, 960);  // the range is taken where the tank stands at launch
     UpdateGrenades();
-    EXPECT_EQ(g->state, 2) << delay;
+    EXPECT_EQ(g->state, kStateActive) << delay;
     EXPECT_EQ(g->work1, 300) << delay;
     EXPECT_LT(g->x, 520 * kPx) << delay;  // away in the launch update
     EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
@@ -133,7 +133,7 @@ TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
 TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
-  g->state = 2;
+  g->state = kStateActive;
   g->work1 = 5;
   int updates = 0;
   int32_t firstRadius = 0;
@@ -152,7 +152,7 @@ TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
 TEST_F(EffectsTest, BlastPicturesAndSizeByTimer) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
-  g->state = 2;
+  g->state = kStateActive;
   g->work1 = 5;
   for (int32_t timer = 1; timer <= 50; timer++) {
     UpdateGrenades();
@@ -170,7 +170,7 @@ TEST_F(EffectsTest, ABlastThatKillsIsRemovedAndASecondDoesNothing) {
   CharaNode* first = Add(grenadeList, 2, 730, 960);
   CharaNode* second = Add(grenadeList, 2, 710, 960);
   for (CharaNode* g : {first, second}) {
-    g->state = 2;
+    g->state = kStateActive;
     g->work1 = 5;
   }
   UpdateGrenades();

@@ -12,7 +12,7 @@ namespace {
 
 class EnemyCommonTest : public WorldTest {
  protected:
-  static CharaNode* Sized(int32_t x, int32_t y, int32_t size, int state = 2) {
+  static CharaNode* Sized(int32_t x, int32_t y, int32_t size, int state = kStateActive) {
     CharaNode* e = Add(enemyList, 1, x, y);
     e->hitW = e->hitH = size;
     e->state = state;
@@ -87,7 +87,7 @@ TEST_F(EnemyCommonTest, ABoxedInChaserTurnsByItsDetourStepTowardThePlayer) {
 TEST_F(EnemyCommonTest, DeathSequenceBurstsAndEndsOnTheTwentyFirstUpdate) {
   CharaNode* e = Add(enemyList, 1, 700, 900, 0);
   UpdateEnemies();
-  e->state = 3;
+  e->state = kStateDying;
   e->stateCount = 0;
   std::vector<int> added;
   for (int update = 1; update <= 21; update++) {
@@ -116,12 +116,12 @@ TEST_F(EnemyCommonTest, InsanePartingShots) {
     enemyList.Clear();
     turretList.Clear();
     bulletList.Clear();
-    gs.difficulty = 3;
+    gs.difficulty = kInsane;
     gs.respawnGrace = c.grace;
     gs.stageFrame = c.stageFrame;
     CharaNode* e = Add(enemyList, c.kind, c.x, 900, 0);
     UpdateEnemies();
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 20;
     UpdateEnemies();
     EXPECT_EQ(Count(enemyList), 0) << c.what;
@@ -154,7 +154,7 @@ TEST_F(EnemyCommonTest, AxisTrackerLinesUpWithThePlayer) {
     PlaceTank(c.tankX, c.tankY);
     gs.stageFrame = c.stageFrame;
     CharaNode* e = Add(enemyList, 4, 500, 500, c.angle);
-    e->state = 2;
+    e->state = kStateActive;
     e->hitW = e->hitH = 10;
     AxisKind kind = steady;
     kind.verticalWaits = c.waits;
@@ -170,7 +170,7 @@ TEST_F(EnemyCommonTest, AxisTrackerUndoesABlockedStep) {
   AddBlock(500, 515, 100, 20);  // its top edge, grown by 5, lies at the enemy
   PlaceTank(500, 900);
   CharaNode* e = Add(enemyList, 4, 500, 500, 256);
-  e->state = 2;
+  e->state = kStateActive;
   e->hitW = e->hitH = 10;
   TrackAxis(enemyController, e, {Steady, 10, 1, false});
   EXPECT_EQ(e->y, 500 * kPx);

@@ -30,15 +30,15 @@ TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
       {0x1F | 0x40 | 0x80, 0xFF, 0x00},
   };
   for (const Case& c : cases) {
-    gs.replayFrame = 33;
+    gs.replayFrame = kReplayStart + 1;
     headless::SetPad(c.pad);
     EXPECT_EQ(RecordPad(), c.returned) << std::hex << c.pad;
-    EXPECT_EQ(gs.ReplayBuffer[33], c.stored) << std::hex << c.pad;
+    EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], c.stored) << std::hex << c.pad;
   }
 }
 
 TEST_F(FrameTest, ReplayReadsTheSignedByteAndRecordsNothing) {
-  gs.playMode = 1;
+  gs.playMode = kPlayReplay;
   gs.replayFrame = 40;
   gs.ReplayBuffer[40] = 0xA0;
   headless::SetPad(0x10);
@@ -49,17 +49,17 @@ TEST_F(FrameTest, ReplayReadsTheSignedByteAndRecordsNothing) {
 
 TEST_F(FrameTest, NothingIsReadOrWrittenOutsideTheBuffer) {
   headless::SetPad(0x10);
-  for (int mode : {0, 2}) {
+  for (int mode : {kPlayNormal, kPlayStageSelect}) {
     gs.playMode = mode;
     gs.replayFrame = kReplayBytes;
     EXPECT_EQ(TakeRunInput(), 0x10);  // live play still sees the pad
   }
-  gs.playMode = 1;
+  gs.playMode = kPlayReplay;
   for (int frame : {kReplayBytes, kReplayBytes + 5000, -1}) {
     gs.replayFrame = frame;
     EXPECT_EQ(TakeRunInput(), 0);
   }
-  gs.playMode = 0;
+  gs.playMode = kPlayNormal;
   gs.replayFrame = kReplayBytes - 1;
   TakeRunInput();
   EXPECT_EQ(gs.ReplayBuffer[kReplayBytes - 1], 0x10);

@@ -6,6 +6,8 @@
 #include "game_fixture.h"
 #include "common/golden_table.h"
 #include "common/replay_run.h"
+#include "player/death.h"
+#include "world/stage_clear.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
 // Together the golden runs reach every stage and difficulty, LANK 0 and 100,
 // and the events a run is made of.
 TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
-  std::vector<bool> stages(14), difficulties(4);
+  std::vector<bool> stages(14), difficulties(kDifficultyCount);
   bool lank0 = false, lank100 = false, bonus = false, respawn = false, extend = false;
   for (const GoldenRow& row : Rows()) {
     difficulties[row.setup.difficulty] = true;
@@ -60,14 +62,14 @@ TEST_F(GoldenReplayTest, TheGoldenRunsCoverWhatTheyAreThereToProve) {
     int32_t lives = 3;
     PlayReplay(Bytes(row), row.setup, {}, [&](int32_t) {
       if (gs.stage > 0) stages[gs.stage] = true;
-      bonus |= gs.clearCounter == 202;  // the frame after the bonus was paid
-      respawn |= gs.startDelay == 60;
+      bonus |= gs.clearCounter == kClearBonusFrame + 1;  // the frame after the bonus was paid
+      respawn |= gs.startDelay == kRespawnDelay;
       extend |= player.rec.lives() > lives;
       lives = player.rec.lives();
     });
   }
   for (int s = 1; s <= 13; s++) EXPECT_TRUE(stages[s]) << "stage " << s;
-  for (int d = 0; d < 4; d++) EXPECT_TRUE(difficulties[d]) << "difficulty " << d;
+  for (int d = 0; d < kDifficultyCount; d++) EXPECT_TRUE(difficulties[d]) << "difficulty " << d;
   EXPECT_TRUE(lank0);
   EXPECT_TRUE(lank100);
   EXPECT_TRUE(bonus) << "no stage clear with its bonus";

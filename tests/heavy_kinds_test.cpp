@@ -15,7 +15,7 @@ class HeavyKindsTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    gs.difficulty = 3;  // no stretched intervals, no slowed bullets
+    gs.difficulty = kInsane;  // no stretched intervals, no slowed bullets
   }
   static size_t Total(const std::vector<std::vector<CharaNode>>& made) {
     size_t n = 0;
@@ -78,7 +78,7 @@ TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherSpeedsUpAfterSixteenFramesOfEighty
 TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndCloses) {
   const int32_t interval[4] = {30, 22, 15, 10};
   const int32_t speed[4] = {14, 18, 22, 22};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     enemyList.Clear();
     gs.difficulty = d;
     PlaceTank(720, 960);
@@ -392,7 +392,7 @@ TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
 
 TEST_F(HeavyKindsTest, BossShellsComeEveryS140Frames) {
   const int32_t s140[4] = {420, 315, 210, 140};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     gs.difficulty = d;
     PlaceTank(800, 960);
     CharaNode* e = LoneBoss(720, 800);
@@ -433,10 +433,10 @@ TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
 }
 
 TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
   PlaceTank(800, 960);
   CharaNode* e = LoneBoss(720, 800);
-  e->state = 3;  // as the killing shot leaves it
+  e->state = kStateDying;  // as the killing shot leaves it
   e->stateCount = 0;
   SeedRandom(5);
   const int32_t timer = e->timer;
@@ -456,13 +456,13 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
     if (i % 9 == 0) seen.push_back({p->x, p->y});
   EXPECT_EQ(seen, expected);
   RunEnemies(19);
-  EXPECT_EQ(e->state, 3);
+  EXPECT_EQ(e->state, kStateDying);
   // Small bursts (one ring particle, eight debris) at 35 points on updates
   // 1, 5, 9, 13 and 17.
   EXPECT_EQ(Count(effectList), 5 * 35 * 9);
   EXPECT_EQ(Sounds(gs.sndGure), 0);
   const auto made = RunEnemies(1);
-  EXPECT_EQ(e->state, 4);
+  EXPECT_EQ(e->state, kStateWreck);
   EXPECT_EQ(e->frame, 1);
   EXPECT_EQ(Sounds(gs.sndGure), 1);
   EXPECT_TRUE(made[0].empty());  // parting shots only on INSANE
@@ -474,7 +474,7 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   // The wreck does nothing more and is never removed by the pass.
   effectList.Clear();
   RunEnemies(100);
-  EXPECT_EQ(e->state, 4);
+  EXPECT_EQ(e->state, kStateWreck);
   EXPECT_EQ(enemyList.head, e);
   EXPECT_EQ(e->timer, timer);
   EXPECT_EQ(Count(effectList), 0);
@@ -482,17 +482,17 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
 }
 
 TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
-  for (int32_t difficulty : {2, 3}) {
+  for (int32_t difficulty : {kHard, kInsane}) {
     gs.difficulty = difficulty;
     // The view's top is at y 860: the points 70 and 80 px above the centre
     // lie more than 64 px beyond it.
     PlaceTank(720, 1100);
     CharaNode* e = LoneBoss(720, 820);
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     const auto made = RunEnemies(21);
     EXPECT_EQ(Total(made), made[20].size());
-    if (difficulty == 2) {
+    if (difficulty == kHard) {
       EXPECT_TRUE(made[20].empty());
       continue;
     }
@@ -519,10 +519,10 @@ TEST_F(HeavyKindsTest, Kinds14And15AreRemovedAfter21DyingUpdates) {
   for (const Case& k : cases) {
     enemyList.Clear();
     effectList.Clear();
-    gs.difficulty = 1;
+    gs.difficulty = kNormal;
     CharaNode* e = Add(enemyList, k.kind, 720, 760, 0);
     RunEnemies(1);
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     RunEnemies(20);
     EXPECT_EQ(Count(enemyList), 1) << k.kind;

@@ -98,7 +98,7 @@ TEST_F(MathTest, ScreenConversionSubtractsTheCamera) {
 TEST_F(MathTest, ScaleIntervalStretchesEasierDifficulties) {
   const int expected40[] = {120, 90, 60, 40};
   const int expected33[] = {99, 74, 49, 33};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     gs.difficulty = d;
     EXPECT_EQ(ScaleInterval(40), expected40[d]) << d;
     EXPECT_EQ(ScaleInterval(33), expected33[d]) << d;

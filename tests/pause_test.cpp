@@ -27,7 +27,7 @@ class PauseTest : public GameTest {
     headless::SetPad(PadFor(1));
     long pausedSince = -1;
     WatchRunFrames([&]() {
-      const int32_t frame = gs.replayFrame - 32;
+      const int32_t frame = gs.replayFrame - kReplayStart;
       hashes.push_back(StateHash());
       headless::SetPad(PadFor(frame + 1));
       for (int32_t f : pauseAfter)
@@ -52,20 +52,20 @@ class PauseTest : public GameTest {
 // A pause stops the run where it is: with pauses the run passes through the
 // same states, frame for frame, as without; a replay pauses the same way.
 TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
-  const std::vector<uint64_t> plain = Play(0, {});
+  const std::vector<uint64_t> plain = Play(kPlayNormal, {});
   ASSERT_EQ(plain.size(), 900u);
   const std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
 
   ResetGlobals();
   long paused = 0;
-  EXPECT_EQ(Play(0, {1, 120, 650}, &paused), plain);
+  EXPECT_EQ(Play(kPlayNormal, {1, 120, 650}, &paused), plain);
   EXPECT_EQ(paused, 3 * 31);
   EXPECT_EQ(headless::FlipCount(), 900 + 3 * 31);
 
   ResetGlobals();
   std::copy(recorded.begin(), recorded.end(), gs.ReplayBuffer);
   paused = 0;
-  EXPECT_EQ(Play(1, {300, 301}, &paused), plain);
+  EXPECT_EQ(Play(kPlayReplay, {300, 301}, &paused), plain);
   EXPECT_EQ(paused, 2 * 31);
 }
 
@@ -74,11 +74,11 @@ TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
 TEST_F(PauseTest, APausedRunShowsItsFrozenPictureWithPaused) {
   LoadAssets();
   gs.stage = 1;
-  gs.playMode = 0;
+  gs.playMode = kPlayNormal;
   std::vector<headless::DrawCall> pausedFrame;
   int32_t frameWhenPaused = 0;
   WatchRunFrames([&]() {
-    if (gs.replayFrame - 32 == 50) {
+    if (gs.replayFrame - kReplayStart == 50) {
       headless::SetFocus(false);
       frameWhenPaused = gs.replayFrame;
     }

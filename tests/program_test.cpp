@@ -11,6 +11,7 @@
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "shell/program.h"
+#include "world/stage_clear.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ TEST_F(ProgramTest, EndQuitsWithNothingPlayedOrWritten) {
   EXPECT_EQ(headless::WindowTitle(), "MORVANE");
   EXPECT_FALSE(headless::Initialised());  // the kit was shut down
   EXPECT_EQ(gs.quitRequested, 1);
-  EXPECT_EQ(gs.difficulty, 1);
+  EXPECT_EQ(gs.difficulty, kNormal);
   // The run set-up still ran once, with no stage to play.
   EXPECT_EQ(player.rec.lives(), 3);
-  EXPECT_EQ(gs.replayFrame, 32);
+  EXPECT_EQ(gs.replayFrame, kReplayStart);
   for (const auto& call : headless::SoundLog()) EXPECT_NE(call.handle, gs.sndBak3);
   for (const char* f : {"start1.dat", "score1.dat", "replay1.dat"}) EXPECT_FALSE(Exists(f)) << f;
 }
@@ -50,7 +51,7 @@ TEST_F(ProgramTest, FireHeldAtStartDoesNothingUntilReleased) {
     if (flips == 10) headless::SetPad(0);
     if (flips == 11) headless::SetPad(kPadFire);
     if (flips == 12) headless::SetPad(0);
-    if (started < 0 && gs.replayFrame > 32) started = flips;
+    if (started < 0 && gs.replayFrame > kReplayStart) started = flips;
     if (flips == 20) headless::SetKey(kKeySpace, true);  // abandon the run
     if (flips == 21) {
       headless::SetKey(kKeySpace, false);
@@ -59,7 +60,7 @@ TEST_F(ProgramTest, FireHeldAtStartDoesNothingUntilReleased) {
   });
   EXPECT_EQ(GameMain(), 0);
   EXPECT_EQ(started, 13);  // the run's first frame followed the second press
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_FALSE(Exists("score1.dat"));
 }
 
@@ -70,7 +71,7 @@ void PlayToGameOver(const PadScript& menu, int score, long resultFrames, long* g
   *gameOverAt = 0;
   menu.Play([=](long flips) {
     if (gs.replayFrame == 40) gs.score = score;
-    if (gs.runResult == 1 && *gameOverAt == 0) *gameOverAt = flips;
+    if (gs.runResult == kRunGameOver && *gameOverAt == 0) *gameOverAt = flips;
     if (*gameOverAt && flips >= *gameOverAt + resultFrames) headless::SetKey(kKeyEsc, true);
   });
 }
@@ -116,7 +117,7 @@ TEST_F(ProgramTest, ClosingTheWindowAbandonsTheRunAndExits) {
     if (flips == 30) headless::SetWindowClosing(true);
   });
   EXPECT_EQ(GameMain(), 0);
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_EQ(ReadFile("score1.dat"), "1\n");
   EXPECT_FALSE(Exists("replay1.dat"));
   // Closed during frame 30's flip, seen by frame 31's message pump.
@@ -132,7 +133,7 @@ void PlayTwoRuns(int32_t frames, std::function<void()> eachRunFrame,
   int runsOver = 0;
   long titleFrames = 0;
   WatchRunFrames([=, &runsOver] {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     eachRunFrame();
     headless::SetPad(gs.stage == 0 ? 0 : BusyPad(frame));
     if (frame == frames) headless::SetKey(kKeySpace, true);
@@ -159,7 +160,7 @@ TEST_F(ProgramTest, EveryRunStartsFromTheSameSeed) {
   PlayTwoRuns(
       1200,
       [&] {
-        if (gs.replayFrame - 32 == 1) {
+        if (gs.replayFrame - kReplayStart == 1) {
           runs.emplace_back();
           seeds.push_back(RandomSeed());
         }
@@ -205,7 +206,7 @@ TEST_F(ProgramTest, ACompletedRunSavesItsBestThenShowsTheEnding) {
   bool runOver = false;
   WatchRunFrames([&] {
     if (gs.stage == 13) gs.score = 5000;
-    if (gs.stageFrame == 1) gs.clearCounter = 401;  // every stage cleared at once
+    if (gs.stageFrame == 1) gs.clearCounter = kClearLastFrame + 1;  // every stage cleared at once
     runOver = gs.stage == 0;
   });
   std::vector<int32_t> musicAfterTheRun;

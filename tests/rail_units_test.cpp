@@ -151,7 +151,7 @@ TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
   }
   // On INSANE at timers 2 and 10: the two launchers trade crosses.
   Reset();
-  gs.difficulty = 3;
+  gs.difficulty = kInsane;
   CharaNode* e = Add(enemyList, 4, 720, 820, 0);
   const auto made = RunEnemies(10);
   const std::vector<int32_t> straight = {0, 256, 512, 768}, diagonal = {128, 384, 640, 896};
@@ -175,7 +175,7 @@ TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
 }
 
 TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
-  gs.difficulty = 3;  // S(10) = 10: step k at timer 2 + 10k
+  gs.difficulty = kInsane;  // S(10) = 10: step k at timer 2 + 10k
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 5, 620, 960, 256);  // level with the player on its axis
   const int32_t aim = AngleTo(620 * kPx, 960 * kPx, 720 * kPx, 960 * kPx);
@@ -201,7 +201,7 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
   EXPECT_EQ(e->work3, 1);
   // A whole sequence lasts 21 S(10) frames on every difficulty.
   const int lengths[4] = {630, 462, 315, 210};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     Reset();
     gs.difficulty = d;
     e = Add(enemyList, 5, 620, 960, 256);
@@ -230,7 +230,7 @@ TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
                         {10, 202, {24, 26, 26, 24}, 2, {{-30, 33}, {-7, 20}, {7, 20}, {30, 33}}}};
   for (const Case& c : cases) {
     Reset();
-    gs.difficulty = 3;
+    gs.difficulty = kInsane;
     PlaceTank(720, 960);
     CharaNode* e = Add(enemyList, c.kind, 820, 960, 0);
     const auto made = RunEnemies(c.firstShot);
@@ -258,7 +258,7 @@ TEST_F(RailUnitsTest, EmplacementsFireOnlyWithin159UnitsOfTheAim) {
   for (int32_t kind : {6, 10}) {
     for (const Case& c : cases) {
       Reset();
-      gs.difficulty = 3;
+      gs.difficulty = kInsane;
       PlaceTank(920, 960);
       CharaNode* e = Add(enemyList, kind, 720, 960, 0);
       RunEnemies(1);  // set up; timer 1
@@ -278,7 +278,7 @@ TEST_F(RailUnitsTest, DeathSequencesAndTurretsGoingWithTheirCarrier) {
     CharaNode* e = Add(enemyList, c.kind, 600, 800, 0);
     UpdateEnemies();
     UpdateTurrets();
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     UpdateEnemies();
     UpdateTurrets();

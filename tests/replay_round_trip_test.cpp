@@ -20,7 +20,7 @@ class ReplayRoundTripTest : public GameTest {
     bool runOver = false;
     WatchRunFrames([&]() {
       hashes.push_back(StateHash());
-      headless::SetPad(BusyPad(gs.replayFrame - 32));
+      headless::SetPad(BusyPad(gs.replayFrame - kReplayStart));
       runOver = gs.stage == 0;
     });
     headless::SetPad(0);
@@ -39,14 +39,14 @@ class ReplayRoundTripTest : public GameTest {
 TEST_F(ReplayRoundTripTest, TheSavedReplayReproducesTheLiveRunFrameForFrame) {
   const std::vector<uint64_t> live = PlayProgram({0, kPadFire});
   ASSERT_GT(live.size(), 1000u);
-  ASSERT_EQ(gs.runResult, 1);
+  ASSERT_EQ(gs.runResult, kRunGameOver);
   ASSERT_GT(gs.score, 0);
   ASSERT_EQ(ReadFile("replay1.dat").size(), static_cast<size_t>(kReplayBytes));
   const int32_t liveScore = gs.score;
 
   ResetGlobals();  // a new program; the saved files stay
   const std::vector<uint64_t> replay = PlayProgram({0, kPadDown, 0, kPadFire});
-  EXPECT_EQ(gs.playMode, 1);
+  EXPECT_EQ(gs.playMode, kPlayReplay);
   EXPECT_EQ(gs.score, liveScore);
   ASSERT_EQ(replay.size(), live.size());
   for (size_t f = 0; f < live.size(); f++)

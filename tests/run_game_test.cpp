@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 #include "player/death.h"
 #include "run/run_game.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 
 namespace {
@@ -26,22 +27,22 @@ class RunGameTest : public GameTest {
     turretList.Clear();
     bulletList.Clear();
     CharaNode* idle = new CharaNode{};
-    idle->state = 1;
+    idle->state = kStateNew;
     idle->type = 99;
     enemyList.Append(idle);
   }
   // 1 on the run's first frame, counted over all its stages.
-  static int32_t RunFrame() { return gs.replayFrame - 32; }
+  static int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 };
 
 TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   EveryFrame([](long flips) {
     if (flips == 10) headless::SetKey(kKeySpace, true);
   });
   RunGame();
   EXPECT_EQ(gs.stage, 0);
-  EXPECT_EQ(gs.runResult, 0);
+  EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_EQ(headless::FlipCount(), 10);
   EXPECT_EQ(ReadFile("start1.dat"), "1\n");
   EXPECT_FALSE(Exists("score1.dat"));
@@ -49,7 +50,7 @@ TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
 }
 
 TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   struct Seen { int energy, deathTimer, startDelay, lives, rank, energyOut; };
   std::vector<Seen> seen(1);
   EveryFrame([&](long flips) {
@@ -79,13 +80,13 @@ TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
   EXPECT_EQ(seen[5181].energy, 4998);
   // Three tanks, each run dry: rank falls by 20, 30 and 40, then game over.
   EXPECT_EQ(gs.rank, -90);
-  EXPECT_EQ(gs.runResult, 1);
+  EXPECT_EQ(gs.runResult, kRunGameOver);
   EXPECT_EQ(gs.stage, 0);
   EXPECT_EQ(player.rec.lives(), 0);
 }
 
 TEST_F(RunGameTest, EnergyRunningOutDuringADeathStartsNoSecondOne) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   int losses = 0;
   EveryFrame([&](long flips) {
     if (flips == 1) Pacify();
@@ -104,15 +105,17 @@ TEST_F(RunGameTest, EnergyRunningOutDuringADeathStartsNoSecondOne) {
 TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
   struct Case { int stage, playMode; int nextStage, runResult; };
   const Case cases[] = {
-      {1, 0, 2, 0}, {12, 0, 13, 0}, {13, 0, 0, 2}, {13, 1, 0, 2},
-      {11, 2, 12, 0}, {12, 2, 0, 2}, {13, 2, 0, 2},
+      {1, kPlayNormal, 2, kRunAbandoned},        {12, kPlayNormal, 13, kRunAbandoned},
+      {13, kPlayNormal, 0, kRunCompleted},       {13, kPlayReplay, 0, kRunCompleted},
+      {11, kPlayStageSelect, 12, kRunAbandoned}, {12, kPlayStageSelect, 0, kRunCompleted},
+      {13, kPlayStageSelect, 0, kRunCompleted},
   };
   for (const Case& c : cases) {
     ResetGlobals();
     Start(c.stage, c.playMode);
     int stageSeen = -1;
     EveryFrame([&](long flips) {
-      if (flips == 3) gs.clearCounter = 401;
+      if (flips == 3) gs.clearCounter = kClearLastFrame + 1;
       if (flips == 4) {  // one frame into whatever follows
         stageSeen = gs.stage;
         headless::SetKey(kKeySpace, true);
@@ -141,7 +144,7 @@ TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
     EveryFrame([&](long flips) {
       stages.push_back(gs.stage);
       if (flips == 3) {  // this frame's bonus screen has just passed 400
-        gs.clearCounter = 401;
+        gs.clearCounter = kClearLastFrame + 1;
         headless::SetKey(c.key, true);
       }
     });
@@ -149,15 +152,15 @@ TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " key " << c.key);
     EXPECT_EQ(headless::FlipCount(), 3);
     EXPECT_EQ(gs.stage, 0);
-    EXPECT_EQ(gs.runResult, 0);
+    EXPECT_EQ(gs.runResult, kRunAbandoned);
     EXPECT_EQ(stages, std::vector<int>(3, c.stage));
   }
 }
 
 TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
-  for (int mode : {0, 1, 2}) {
+  for (int mode : {kPlayNormal, kPlayReplay, kPlayStageSelect}) {
     ResetGlobals();
-    gs.difficulty = 2;
+    gs.difficulty = kHard;
     gs.reachedStage[2] = 3;
     Start(5, mode);
     EveryFrame([](long flips) {
@@ -170,7 +173,7 @@ TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
   ResetGlobals();
   gs.reachedStage[1] = 13;
   WriteFile("start1.dat", "13\n");
-  Start(4, 2);
+  Start(4, kPlayStageSelect);
   EveryFrame([](long) { headless::SetKey(kKeySpace, true); });
   RunGame();
   EXPECT_EQ(gs.reachedStage[1], 13);  // a lower stage lowers nothing
@@ -178,7 +181,7 @@ TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
 
 TEST_F(RunGameTest, StageSelectSetsRankFromLankAtEveryStage) {
   gs.selectRank = 37;
-  Start(2, 2);
+  Start(2, kPlayStageSelect);
   int rankSeen = 0;
   EveryFrame([&](long flips) {
     if (flips == 1) {
@@ -191,20 +194,20 @@ TEST_F(RunGameTest, StageSelectSetsRankFromLankAtEveryStage) {
 }
 
 TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   headless::SetKey(kKeyQ, true);
   long frames = 0;
   EveryFrame([&](long flips) {
-    frames = gs.replayFrame - 32;
+    frames = gs.replayFrame - kReplayStart;
     if (flips == 5) headless::SetKey(kKeySpace, true);
   });
   RunGame();
   EXPECT_EQ(frames, 40);
-  EXPECT_EQ(gs.replayFrame - 32, 40);  // Space was seen on the frame drawn
+  EXPECT_EQ(gs.replayFrame - kReplayStart, 40);  // Space was seen on the frame drawn
 }
 
 TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   for (int i = 0; i < 40; i++) gs.ReplayBuffer[i] = 0x77;
   EveryFrame([](long flips) {
     headless::SetPad(flips % 2 ? 0x10 : 0x81);  // next frame's input
@@ -212,16 +215,16 @@ TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
   });
   headless::SetPad(0x04);
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[32], 0x77);  // bytes before the run's stay
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x04);
-  EXPECT_EQ(gs.ReplayBuffer[34], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[35], 0xA1);
-  EXPECT_EQ(gs.ReplayBuffer[36], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[37], 0x77);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart], 0x77);  // bytes before the run's stay
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x04);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x10);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0xA1);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x10);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 5], 0x77);
 }
 
 TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   EveryFrame([](long flips) {
     if (flips == 1) gs.startDelay = 2;
     if (flips == 5) headless::SetKey(kKeySpace, true);
@@ -229,14 +232,14 @@ TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
   headless::SetPad(0x08);
   for (int i = 0; i < 64; i++) gs.ReplayBuffer[i] = 0x55;
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x08);
-  EXPECT_EQ(gs.ReplayBuffer[34], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[35], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[36], 0x08);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x08);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x55);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0x55);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x08);
 }
 
 TEST_F(RunGameTest, StagesBeyondThirteenAreRefused) {
-  Start(14, 2);
+  Start(14, kPlayStageSelect);
   RunGame();
   EXPECT_EQ(gs.stage, 0);
   EXPECT_EQ(headless::FlipCount(), 0);
@@ -257,9 +260,9 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
         const CharaNode* carrier = t->parent;
         if (gs.stageFrame == 1) {
           mounted++;
-          untimed += t->state == 2 && t->timer == 1 ? 0 : 1;
+          untimed += t->state == kStateActive && t->timer == 1 ? 0 : 1;
         }
-        if (t->state != 2 || carrier->state != 2) continue;
+        if (t->state != kStateActive || carrier->state != kStateActive) continue;
         riding++;
         misplaced += t->x == OffsetX(carrier->x, t->vx, t->vy, carrier->angle) &&
                              t->y == OffsetY(carrier->y, t->vx, t->vy, carrier->angle)
@@ -281,7 +284,7 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
 // and the next stage follows.
 TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay) {
   constexpr int32_t kEmptied = 5;  // the frame after which no enemy is left
-  Start(1, 0);
+  Start(1, kPlayNormal);
   for (int i = 0; i < 1000; i++) gs.ReplayBuffer[i] = 0x55;
   struct Seen { int32_t stage, clearCounter, energy, score; };
   std::vector<Seen> seen(1);  // by run frame
@@ -312,7 +315,7 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
   // 201st frame, then not until the next stage.
   for (int32_t f = 1; f <= kEmptied + 410; f++) {
     const bool updated = f <= kEmptied + 201 || f > kEmptied + 401;
-    ASSERT_EQ(gs.ReplayBuffer[32 + f], updated ? 0 : 0x55) << "run frame " << f;
+    ASSERT_EQ(gs.ReplayBuffer[kReplayStart + f], updated ? 0 : 0x55) << "run frame " << f;
   }
 }
 
@@ -320,7 +323,7 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
 // off new enemy fire for 240 frames.
 TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
   constexpr int32_t kHit = 10, kRespawn = kHit + 120;
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> grace(1);
   bool cleared = false;
   WatchRunFrames([&] {
@@ -330,17 +333,17 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
       // Fire that would outlive the next frame: far from the tank, waiting
       // or exploding.
       CharaNode* bullet = new CharaNode{};
-      bullet->state = 1;
+      bullet->state = kStateNew;
       bullet->delay = 100;
       bullet->x = bullet->y = 100 * 1024;
       bulletList.Append(bullet);
       CharaNode* blast = new CharaNode{};
-      blast->state = 2;
+      blast->state = kStateActive;
       blast->type = 2;
       blast->x = blast->y = 100 * 1024;
       grenadeList.Append(blast);
       for (int i = 0; i < 9; i++) {
-        shots.state[i] = 3;
+        shots.state[i] = kShotBlast;
         shots.frame[i] = 5;
         shots.x[i] = player.rec.x;
         shots.y[i] = player.rec.y;
@@ -348,7 +351,7 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
     }
     if (RunFrame() == kRespawn) {
       cleared = bulletList.head == nullptr && grenadeList.head == nullptr;
-      for (int i = 0; i < 9; i++) cleared = cleared && shots.state[i] == 0;
+      for (int i = 0; i < 9; i++) cleared = cleared && shots.state[i] == kShotFree;
     }
     grace.push_back(gs.respawnGrace);
     if (RunFrame() == kRespawn + 250) headless::SetKey(kKeySpace, true);
@@ -370,7 +373,7 @@ TEST_F(RunGameTest, ADeathSoundsOnItsSecondFrameUnlessTheTankRanDry) {
   const Case cases[] = {{"hit", false, 1}, {"ran dry", true, 0}};
   for (const Case& c : cases) {
     ResetGlobals();
-    Start(1, 0);
+    Start(1, kPlayNormal);
     int32_t soundedAt = 0, lastDeathFrame = 0;
     int plays = 0;
     WatchRunFrames([&] {
@@ -414,7 +417,7 @@ TEST_F(RunGameTest, ALossLowersRankByTheTanksItLeavesShort) {
 }
 
 TEST_F(RunGameTest, RankStaysBelowZeroUntilTheNextBonusClampsIt) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> ranks(1);
   WatchRunFrames([&] {
     if (RunFrame() == 1) Pacify();
@@ -459,7 +462,7 @@ TEST_F(RunGameTest, EveryStageStartsTheTankOnItsStartPoint) {
 }
 
 TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   headless::SetPad(kPadSpecial);  // charging from the first frame, no direction
   std::vector<std::vector<int32_t>> seen;  // stage, stage frame, charge, hull, turret
   WatchRunFrames([&] {
@@ -469,7 +472,7 @@ TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
       // Stage 1 ends fully charged and turned down.
       player.rec.charge() = 200;
       player.rec.hullAngle() = player.rec.turretAngle() = 256;
-      gs.clearCounter = 401;
+      gs.clearCounter = kClearLastFrame + 1;
     }
     if (gs.stage == 2 && gs.stageFrame == 1) headless::SetKey(kKeySpace, true);
   });
@@ -482,15 +485,15 @@ TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
 
 // Stages 1-6 and 13 play music 1, stages 7-12 music 2.
 TEST_F(RunGameTest, EachStagePlaysItsMusic) {
-  Start(1, 0);
+  Start(1, kPlayNormal);
   std::vector<int32_t> music;
   WatchRunFrames([&] {
     if (gs.stageFrame != 1) return;
     music.push_back(gs.currentMusic);
-    gs.clearCounter = 401;  // on to the next stage
+    gs.clearCounter = kClearLastFrame + 1;  // on to the next stage
   });
   RunGame();
-  EXPECT_EQ(gs.runResult, 2);
+  EXPECT_EQ(gs.runResult, kRunCompleted);
   EXPECT_EQ(music, (std::vector<int32_t>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 1}));
 }
 

@@ -109,7 +109,7 @@ class SavedFilesTest : public TempDirTest {
 
 TEST_F(SavedFilesTest, NoFilesLeaveZeros) {
   LoadScores();
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     EXPECT_EQ(gs.hiScore[d], 0);
     EXPECT_EQ(gs.reachedStage[d], 0);
   }

@@ -14,8 +14,8 @@ class ShotsTest : public WorldTest {
     gs.cameraX = 0;
     gs.cameraY = 0;
   }
-  static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hp, int state = 2, int32_t hitW = 20,
-                             int32_t hitH = 20) {
+  static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hp, int state = kStateActive,
+                             int32_t hitW = 20, int32_t hitH = 20) {
     CharaNode* e = new CharaNode{};
     e->x = x * kPx;
     e->y = y * kPx;
@@ -29,7 +29,7 @@ class ShotsTest : public WorldTest {
   }
   // A gun shot in entry i at (x, y) px flying right at 8 px a frame.
   static void Shoot(int i, int32_t x, int32_t y) {
-    shots.state[i] = 1;
+    shots.state[i] = kShotFlying;
     shots.damage[i] = 40;
     shots.x[i] = x * kPx;
     shots.y[i] = y * kPx;
@@ -40,7 +40,7 @@ class ShotsTest : public WorldTest {
   // The bomb detonated at (300, 300) px with its blast timer at `timer`.
   static void Detonated(int32_t timer) {
     const int b = kBombEntry;
-    shots.state[b] = 3;
+    shots.state[b] = kShotBlast;
     shots.timer[b] = timer;
     shots.range[b] = 5;
     shots.damage[b] = 40;
@@ -58,9 +58,9 @@ TEST_F(ShotsTest, AKindOneEnemySurvivesAtZeroAndDiesOnTheSixthHit) {
     ResetShots(9);
     Shoot(0, 190, 100);
     UpdateShots();
-    EXPECT_EQ(shots.state[0], 3);
+    EXPECT_EQ(shots.state[0], kShotBlast);
     EXPECT_EQ(e->hp, 200 - 40 * hit);
-    EXPECT_EQ(e->state, hit < 6 ? 2 : 3) << hit;
+    EXPECT_EQ(e->state, hit < 6 ? kStateActive : kStateDying) << hit;
     EXPECT_EQ(Sounds(gs.sndHit), hit);
     EXPECT_EQ(Sounds(gs.sndBak2), hit < 6 ? 0 : 1) << hit;
   }
@@ -77,20 +77,20 @@ TEST_F(ShotsTest, TwoShotsInOneFrameHitInEntryOrderUntilTheEnemyDies) {
   Shoot(4, 190, 100);
   Shoot(1, 190, 100);
   UpdateShots();
-  EXPECT_EQ(shots.state[1], 3);  // the lower entry struck and killed it
-  EXPECT_EQ(e->state, 3);
+  EXPECT_EQ(shots.state[1], kShotBlast);  // the lower entry struck and killed it
+  EXPECT_EQ(e->state, kStateDying);
   EXPECT_EQ(e->hp, -10);
-  EXPECT_EQ(shots.state[4], 1);  // a dying enemy is not hit again
+  EXPECT_EQ(shots.state[4], kShotFlying);  // a dying enemy is not hit again
 }
 
 TEST_F(ShotsTest, OnlyActiveEnemiesAreHit) {
-  for (int state : {1, 3, 4}) {
+  for (int state : {kStateNew, kStateDying, kStateWreck}) {
     enemyList.Clear();
     ResetShots(9);
     CharaNode* e = AddEnemy(200, 100, 200, state);
     Shoot(0, 190, 100);
     UpdateShots();
-    EXPECT_EQ(shots.state[0], 1) << state;
+    EXPECT_EQ(shots.state[0], kShotFlying) << state;
     EXPECT_EQ(e->hp, 200) << state;
   }
 }
@@ -117,12 +117,12 @@ TEST_F(ShotsTest, TallBlocksStopShotsLowOnesDoNot) {
 TEST_F(ShotsTest, ShotsLeaveAtThePlayFieldBorderButMayStillStrike) {
   Shoot(0, 505, 100);
   UpdateShots();
-  EXPECT_EQ(shots.state[0], 0);  // 513 px: beyond 512
+  EXPECT_EQ(shots.state[0], kShotFree);  // 513 px: beyond 512
   // An enemy met in the same frame turns the vanishing shot into a hit.
   AddEnemy(515, 100, 200);
   Shoot(1, 505, 100);
   UpdateShots();
-  EXPECT_EQ(shots.state[1], 3);
+  EXPECT_EQ(shots.state[1], kShotBlast);
 }
 
 TEST_F(ShotsTest, ShotsLeaveBeyond32PixelsOutsideEveryBorder) {
@@ -142,7 +142,7 @@ TEST_F(ShotsTest, ShotsLeaveBeyond32PixelsOutsideEveryBorder) {
     shots.y[0] = gs.cameraY + c.y;
     shots.vx[0] = 0;
     UpdateShots();
-    EXPECT_EQ(shots.state[0] == 1, c.kept) << c.x << "," << c.y;
+    EXPECT_EQ(shots.state[0] == kShotFlying, c.kept) << c.x << "," << c.y;
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(ShotsTest, AnExplodingShotShowsFrame5ThenFreesItsEntry) {
   int frames[15];
   for (int f = 0; f < 15; f++) {
     UpdateShots();
-    frames[f] = shots.state[0] == 3 ? shots.frame[0] : -1;
+    frames[f] = shots.state[0] == kShotBlast ? shots.frame[0] : -1;
   }
   const int expected[15] = {5, 5, 5, 5, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, -1};
   for (int f = 0; f < 15; f++) EXPECT_EQ(frames[f], expected[f]) << f;
@@ -177,7 +177,7 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
   player.rec.x = 300 * kPx;
   player.rec.y = 300 * kPx;
   const int b = kBombEntry;
-  shots.state[b] = 1;
+  shots.state[b] = kShotFlying;
   shots.timer[b] = 1;
   shots.damage[b] = 40;
   shots.range[b] = 91;
@@ -188,7 +188,7 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
   shots.y[b] = 300 * kPx;
   int brakes = 0, frames = 0;
   int32_t speedBefore = shots.speed16[b];
-  while (shots.state[b] == 1 && frames < 500) {
+  while (shots.state[b] == kShotFlying && frames < 500) {
     UpdateShots();
     frames++;
     if (shots.speed16[b] != speedBefore) {
@@ -199,7 +199,7 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
     speedBefore = shots.speed16[b];
   }
   EXPECT_EQ(brakes, 16);
-  EXPECT_EQ(shots.state[b], 3);
+  EXPECT_EQ(shots.state[b], kShotBlast);
   EXPECT_EQ(shots.range[b], 6);  // 5 at detonation, grown once in the same frame
   EXPECT_EQ(shots.hitW[b], 27);
   EXPECT_EQ(shots.timer[b], 2);  // the detonation frame already counts as a blast frame
@@ -222,16 +222,16 @@ TEST_F(ShotsTest, ALaunchedBombBrakesOnEvenTimersOnceAThirdOfItsRangeIsFlown) {
   gs.padBits = 0;
   UpdateTank();
   const int b = kBombEntry;
-  ASSERT_EQ(shots.state[b], 1);
+  ASSERT_EQ(shots.state[b], kShotFlying);
   std::vector<int> brakes;
   int frame = 0, detonation = 0;
-  while (shots.state[b] == 1 && frame < 100) {
+  while (shots.state[b] == kShotFlying && frame < 100) {
     const int32_t speed = shots.speed16[b];
     EXPECT_EQ(Sounds(gs.sndGure), 0) << frame;
     UpdateShots();
     frame++;
     if (shots.speed16[b] != speed) brakes.push_back(frame);
-    if (shots.state[b] == 3) detonation = frame;
+    if (shots.state[b] == kShotBlast) detonation = frame;
   }
   std::vector<int> expected;
   for (int f = 8; f <= 38; f += 2) expected.push_back(f);
@@ -247,7 +247,7 @@ TEST_F(ShotsTest, BlastPicturesChangeAfterTimers65_70_75AndTheBlastEndsAfter80) 
     UpdateShots();
     const int32_t picture = timer > 80 ? 0 : timer > 75 ? 3 : timer > 70 ? 2 : timer > 65 ? 1 : 0;
     EXPECT_EQ(shots.frame[b], picture) << timer;
-    EXPECT_EQ(shots.state[b], timer > 80 ? 0 : 3) << timer;
+    EXPECT_EQ(shots.state[b], timer > 80 ? kShotFree : kShotBlast) << timer;
   }
 }
 
@@ -271,7 +271,7 @@ TEST_F(ShotsTest, ABlastReachesBoxesBySixTenthsOfItsRadius) {
     Detonated(1);
     UpdateShots();  // timer 2: tests enemies
     ASSERT_EQ(shots.hitW[b], 27);
-    EXPECT_EQ(e->state == 3, c.hit) << c.what;
+    EXPECT_EQ(e->state == kStateDying, c.hit) << c.what;
   }
 }
 
@@ -280,7 +280,7 @@ TEST_F(ShotsTest, BlastHitsAnEnemyInside40Times) {
   const int b = kBombEntry;
   Detonated(0);
   int frames = 0;
-  while (shots.state[b] == 3 && frames < 200) {
+  while (shots.state[b] == kShotBlast && frames < 200) {
     UpdateShots();
     frames++;
   }
@@ -295,18 +295,18 @@ TEST_F(ShotsTest, ABlastStrikesEveryEnemyInRange) {
   CharaNode* far = AddEnemy(450, 300, 10);
   Detonated(1);
   UpdateShots();  // timer 2: tests enemies
-  EXPECT_EQ(near1->state, 3);
-  EXPECT_EQ(near2->state, 3);
-  EXPECT_EQ(far->state, 2);
+  EXPECT_EQ(near1->state, kStateDying);
+  EXPECT_EQ(near2->state, kStateDying);
+  EXPECT_EQ(far->state, kStateActive);
   EXPECT_EQ(gs.score, 20);
 }
 
 TEST_F(ShotsTest, ResetShotsRemovesABombWithoutDetonation) {
-  shots.state[kBombEntry] = 1;
+  shots.state[kBombEntry] = kShotFlying;
   shots.speed16[kBombEntry] = 0;
   ResetShots(9);
   UpdateShots();
-  EXPECT_EQ(shots.state[kBombEntry], 0);
+  EXPECT_EQ(shots.state[kBombEntry], kShotFree);
   EXPECT_TRUE(headless::SoundLog().empty());
 }
 

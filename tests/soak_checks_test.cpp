@@ -57,10 +57,10 @@ class SoakChecksTest : public GameTest {
   static std::string CheckedAfter(const std::function<Undo()>& corrupt) {
     LoadAssets();
     gs.stage = 1;
-    gs.playMode = 2;
+    gs.playMode = kPlayStageSelect;
     std::string found = "the frame was never reached";
     WatchRunFrames([&] {
-      if (gs.replayFrame - 32 < kFrame) return;
+      if (gs.replayFrame - kReplayStart < kFrame) return;
       const Undo undo = corrupt();
       ListSizes sizes;
       found = CheckRunFrame(kFrame, sizes);
@@ -86,10 +86,10 @@ TEST_F(SoakChecksTest, AHealthyFrameAndItsLegalCornersPass) {
       {"a turret on an enemy killed this frame",
        [] {
          CharaNode* parent = turretList.head->parent;
-         return Both(Set(parent->state, 3), Set(parent->stateCount, 0));
+         return Both(Set(parent->state, kStateDying), Set(parent->stateCount, 0));
        }},
       {"a grenade on its landing update keeps its flight picture",
-       [] { return Add(grenadeList, 2, 2, 5, 1, 5); }},
+       [] { return Add(grenadeList, kStateActive, 2, 5, 1, 5); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST_F(SoakChecksTest, EachKindOfFaultIsNamed) {
        "turretList: the tail is not the last record"},
       {"an enemy in state 5", [] { return Set(enemyList.head->state, 5); },
        "enemyList record 0 (state 5, "},
-      {"a wreck that is not the boss", [] { return Set(enemyList.head->state, 4); },
+      {"a wreck that is not the boss", [] { return Set(enemyList.head->state, kStateWreck); },
        "a wreck that is not the boss"},
       {"an enemy kind past 16", [] { return Set(enemyList.head->type, 17); },
        "type 17 outside 1..16"},
@@ -124,13 +124,14 @@ TEST_F(SoakChecksTest, EachKindOfFaultIsNamed) {
       {"a turret on an enemy dying for frames",
        [] {
          CharaNode* parent = turretList.head->parent;
-         return Both(Set(parent->state, 3), Set(parent->stateCount, 2));
+         return Both(Set(parent->state, kStateDying), Set(parent->stateCount, 2));
        },
        "is in state 3, dying count 2"},
-      {"a bullet kind past 6", [] { return Add(bulletList, 2, 7, 0); }, "type 7 outside 0..6"},
-      {"a particle past its last frame", [] { return Add(effectList, 2, 2, 8); },
+      {"a bullet kind past 6", [] { return Add(bulletList, kStateActive, 7, 0); },
+       "type 7 outside 0..6"},
+      {"a particle past its last frame", [] { return Add(effectList, kStateActive, 2, 8); },
        "frame 8 outside 0..7"},
-      {"a blast waiting", [] { return Add(grenadeList, 1, 2, 0, 2, 5); },
+      {"a blast waiting", [] { return Add(grenadeList, kStateNew, 2, 0, 2, 5); },
        "state 1 outside 2..2"},
       {"an enemy frame with no picture", [] { return Set(enemyList.head->frame, 9); },
        "is no picture"},
@@ -144,10 +145,12 @@ TEST_F(SoakChecksTest, EachKindOfFaultIsNamed) {
        "GameState: energy 5001 outside 0..5000"},
       {"the replay frame out of step", [] { return Set(gs.replayFrame, gs.replayFrame + 1); },
        "replayFrame 283 outside 282..282"},
-      {"the unused shot entry in use", [] { return Set(shots.state[9], 1); },
+      {"the unused shot entry in use", [] { return Set(shots.state[9], kShotFlying); },
        "shots entry 9: state (never used) 1"},
       {"a bomb blast past its end",
-       [] { return Both(Set(shots.state[kBombEntry], 3), Set(shots.timer[kBombEntry], 81)); },
+       [] {
+         return Both(Set(shots.state[kBombEntry], kShotBlast), Set(shots.timer[kBombEntry], 81));
+       },
        "timer 81 outside 0..80"},
   };
   for (const Case& c : cases) {

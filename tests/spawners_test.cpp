@@ -89,7 +89,7 @@ TEST_F(SpawnerTest, EnemyAndTurretCarryOnlyTheirPlacement) {
   auto nodes = Nodes();
   ASSERT_EQ(nodes.size(), 2u);
   const CharaNode& e = *nodes[0];
-  EXPECT_EQ(e.state, 1);
+  EXPECT_EQ(e.state, kStateNew);
   EXPECT_EQ(e.type, 3);
   EXPECT_EQ(e.x, 0x12345);
   EXPECT_EQ(e.y, -0x400);
@@ -97,7 +97,7 @@ TEST_F(SpawnerTest, EnemyAndTurretCarryOnlyTheirPlacement) {
   EXPECT_EQ(e.parent, nullptr);
   ExpectZeroExcept(e, {});
   const CharaNode& t = *nodes[1];
-  EXPECT_EQ(t.state, 1);
+  EXPECT_EQ(t.state, kStateNew);
   EXPECT_EQ(t.type, 7);
   EXPECT_EQ(t.parent, nodes[0]);
   EXPECT_EQ(t.vx, -31);
@@ -121,7 +121,7 @@ TEST_F(SpawnerTest, BulletSpeedScalesWithDifficulty) {
                         {SpawnGrenade, "grenade", {17, 21, 26, 26}},
                         {SpawnBulletUnscaled, "unscaled", {26, 26, 26, 26}}};
   for (const Case& c : cases) {
-    for (int d = 0; d < 4; d++) {
+    for (int d = 0; d < kDifficultyCount; d++) {
       list.Clear();
       gs.difficulty = d;
       c.spawn(&list, 0x1000, 0x2000, 26, -256, 4, 7);
@@ -132,7 +132,7 @@ TEST_F(SpawnerTest, BulletSpeedScalesWithDifficulty) {
       EXPECT_EQ(b.angle, 768);
       EXPECT_EQ(b.vx, CosTable[768] * speed);
       EXPECT_EQ(b.vy, SinTable[768] * speed);
-      EXPECT_EQ(b.state, 1);
+      EXPECT_EQ(b.state, kStateNew);
       EXPECT_EQ(b.x, 0x1000);
       EXPECT_EQ(b.y, 0x2000);
       EXPECT_EQ(b.hitW, 2);
@@ -215,7 +215,7 @@ TEST_F(SpawnerTest, ExplosionRingIsPlacedAheadOfItsFlight) {
       int32_t place = (step * i + 384) % 1024;
       int32_t heading = (step * i + 256) % 1024;
       SCOPED_TRACE(testing::Message() << "ring " << c.ringCount << " particle " << i);
-      EXPECT_EQ(p.state, 1);
+      EXPECT_EQ(p.state, kStateNew);
       EXPECT_EQ(p.x, x + CosTable[place] * c.ringSpeed * 4);
       EXPECT_EQ(p.y, y + SinTable[place] * c.ringSpeed * 4);
       EXPECT_EQ(p.angle, heading);
@@ -268,7 +268,7 @@ TEST_F(SpawnerTest, DebrisTakesFourDrawsPerPieceInOrder) {
     EXPECT_EQ(d.y, 0x6000);
     EXPECT_EQ(d.vx, CosTable[d.angle] * d.speed);
     EXPECT_EQ(d.vy, SinTable[d.angle] * d.speed);
-    EXPECT_EQ(d.state, 1);
+    EXPECT_EQ(d.state, kStateNew);
     ExpectZeroExcept(d, {&d.vx, &d.vy, &d.speed, &d.delay});
   }
 }
@@ -287,7 +287,7 @@ TEST_F(SpawnerTest, SparksTakeTwoDrawsEachInOrder) {
     EXPECT_EQ(s->angle, NextRandom() % 512);
     EXPECT_EQ(s->speed, NextRandom() % 32 + 4);
     EXPECT_EQ(s->type, 3);
-    EXPECT_EQ(s->state, 1);
+    EXPECT_EQ(s->state, kStateNew);
     EXPECT_EQ(s->x, 0x7000);
     EXPECT_EQ(s->y, 0x8000);
     EXPECT_EQ(s->vx, CosTable[s->angle] * s->speed);

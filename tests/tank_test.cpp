@@ -133,8 +133,8 @@ TEST_F(TankTest, BlockedMovesDoNotSlide) {
 
 TEST_F(TankTest, EnemiesBlockUnlessDyingExceptTheBossWreck) {
   struct Case { int state, type; bool blocks; };
-  const Case cases[] = {{1, 1, true}, {2, 1, true}, {3, 1, false}, {3, 16, true}, {4, 16, true},
-                        {0, 1, false}};
+  const Case cases[] = {{kStateNew, 1, true},    {kStateActive, 1, true}, {kStateDying, 1, false},
+                        {kStateDying, 16, true}, {kStateWreck, 16, true}, {kStateDead, 1, false}};
   for (const Case& c : cases) {
     enemyList.Clear();
     tank().x = 720 * kPx;
@@ -201,14 +201,14 @@ TEST_F(TankTest, EnemyBoxesHoldTheTankByTheirOwnHalfWidthAndHalfHeight) {
 
 TEST_F(TankTest, GunsAreSilentOnlyWhileTheBombFlies) {
   struct Case { int32_t bomb; bool fires; };
-  const Case cases[] = {{0, true}, {1, false}, {3, true}};
+  const Case cases[] = {{kShotFree, true}, {kShotFlying, false}, {kShotBlast, true}};
   for (const Case& c : cases) {
     ResetShots(9);
     gs.gunCooldown = gs.gun2Cooldown = 0;
     shots.state[kBombEntry] = c.bomb;
     Step(kPadFire);
-    EXPECT_EQ(shots.state[0] == 1, c.fires) << c.bomb;
-    EXPECT_EQ(shots.state[4] == 1, c.fires) << c.bomb;
+    EXPECT_EQ(shots.state[0] == kShotFlying, c.fires) << c.bomb;
+    EXPECT_EQ(shots.state[4] == kShotFlying, c.fires) << c.bomb;
   }
 }
 
@@ -216,14 +216,14 @@ TEST_F(TankTest, TheMainGunSoundsOneWayTheSecondGunAndTheBombAnother) {
   Step(kPadFire);
   EXPECT_EQ(Sounds(gs.sndShot), 1);
   EXPECT_EQ(Sounds(gs.sndJikitama), 1);
-  for (int i = 4; i < 8; i++) shots.state[i] = 1;  // the second gun has no free entry
+  for (int i = 4; i < 8; i++) shots.state[i] = kShotFlying;  // the second gun has no free entry
   Step(kPadFire, 8);
   EXPECT_EQ(Sounds(gs.sndShot), 2);
   EXPECT_EQ(Sounds(gs.sndJikitama), 1);
   ResetShots(9);
   Step(kPadSpecial, 23);
   Step(0);
-  EXPECT_EQ(shots.state[kBombEntry], 1);
+  EXPECT_EQ(shots.state[kBombEntry], kShotFlying);
   EXPECT_EQ(Sounds(gs.sndShot), 2);
   EXPECT_EQ(Sounds(gs.sndJikitama), 2);
 }
@@ -245,14 +245,14 @@ TEST_F(TankTest, ChargingLaunchesOnlyAbove90) {
   tank().charge() = 45;
   Step(kPadSpecial, 22);
   Step(0);  // released at 89
-  EXPECT_EQ(shots.state[kBombEntry], 0);
+  EXPECT_EQ(shots.state[kBombEntry], kShotFree);
   EXPECT_EQ(tank().charge(), 45);
 }
 
 TEST_F(TankTest, BombLaunchUsesTheLatchedAim) {
   Step(kPadSpecial, 23);  // charge 91, aim 768
   Step(kPadRight);        // released while turning: the latched aim holds
-  EXPECT_EQ(shots.state[kBombEntry], 1);
+  EXPECT_EQ(shots.state[kBombEntry], kShotFlying);
   EXPECT_EQ(shots.angle[kBombEntry], 768);
   EXPECT_EQ(shots.range[kBombEntry], 91);
   EXPECT_EQ(shots.speed16[kBombEntry], 480);
@@ -262,7 +262,7 @@ TEST_F(TankTest, BombLaunchUsesTheLatchedAim) {
   EXPECT_EQ(tank().charge(), 45);
   // While the bomb flies the guns are silent and nothing charges.
   Step(kPadFire);
-  for (int i = 0; i < 8; i++) EXPECT_EQ(shots.state[i], 0);
+  for (int i = 0; i < 8; i++) EXPECT_EQ(shots.state[i], kShotFree);
   Step(kPadSpecial);
   EXPECT_EQ(tank().charge(), 45);
 }
@@ -277,7 +277,7 @@ TEST_F(TankTest, GunsFirePairsEvery8FramesAndHoldWhenFull) {
   }
   // Nothing moves the shots here, so the four entries of each gun fill up.
   EXPECT_EQ(firedAt, (std::vector<int>{1, 9, 17, 25}));
-  for (int i = 0; i < 8; i++) EXPECT_EQ(shots.state[i], 1) << i;
+  for (int i = 0; i < 8; i++) EXPECT_EQ(shots.state[i], kShotFlying) << i;
   EXPECT_EQ(gs.gunCooldown, 0);  // held at 0 while its entries are busy
   // Main gun on the turret's right as seen on screen, the second on its left.
   EXPECT_EQ(shots.x[0], OffsetX(tank().x, -8, 15, 768));
@@ -285,9 +285,9 @@ TEST_F(TankTest, GunsFirePairsEvery8FramesAndHoldWhenFull) {
   EXPECT_EQ(shots.vy[0], SinTable[768] * 64);
 
   // With one main entry free again the main gun fires alone.
-  shots.state[2] = 0;
+  shots.state[2] = kShotFree;
   Step(kPadFire);
-  EXPECT_EQ(shots.state[2], 1);
+  EXPECT_EQ(shots.state[2], kShotFlying);
   EXPECT_EQ(gs.gunCooldown, 8);
   EXPECT_EQ(gs.gun2Cooldown, 0);
 }

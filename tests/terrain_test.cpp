@@ -207,7 +207,7 @@ TEST_F(TerrainTest, StageOnePlacesItsRowsInOrder) {
   EXPECT_EQ(enemies[0]->x, 630 * 1024);
   EXPECT_EQ(enemies[0]->y, 390 * 1024);
   EXPECT_EQ(enemies[0]->angle, 256);
-  EXPECT_EQ(enemies[0]->state, 1);
+  EXPECT_EQ(enemies[0]->state, kStateNew);
   // Row 12 (3, 80, 130, 512).
   EXPECT_EQ(enemies[12]->x, 510 * 1024);
   EXPECT_EQ(enemies[12]->y, 810 * 1024);

@@ -60,12 +60,12 @@ int FaceLuminance(const Bitmap& b, int x0, int y0, int w, int h) {
 
 TEST_F(TitleLookTest, TheChosenDifficultyIsTheBrightName) {
   const int x[4] = {172, 244, 340, 412}, letters[4] = {4, 6, 4, 6};
-  for (int chosen = 0; chosen < 4; chosen++) {
+  for (int chosen = 0; chosen < kDifficultyCount; chosen++) {
     SCOPED_TRACE("difficulty " + std::to_string(chosen));
     Run(chosen);
     const Bitmap& f = frames_[0];
     const int bright = FaceLuminance(f, x[chosen], 272, 12 * letters[chosen], 12);
-    for (int d = 0; d < 4; d++) {
+    for (int d = 0; d < kDifficultyCount; d++) {
       if (d == chosen) continue;
       const int dim = FaceLuminance(f, x[d], 272, 12 * letters[d], 12);
       EXPECT_GT(dim, 0) << "name " << d << " is not drawn";

@@ -28,7 +28,7 @@ class TitleMenuTest : public GameTest {
 TEST_F(TitleMenuTest, StartBeginsANormalRunAtStageOne) {
   Run(PadScript().Tap(kPadFire));
   EXPECT_EQ(gs.stage, 1);
-  EXPECT_EQ(gs.playMode, 0);
+  EXPECT_EQ(gs.playMode, kPlayNormal);
   EXPECT_EQ(gs.quitRequested, 0);
   EXPECT_EQ(gs.stageFrame, 0);
 }
@@ -36,14 +36,14 @@ TEST_F(TitleMenuTest, StartBeginsANormalRunAtStageOne) {
 TEST_F(TitleMenuTest, AHeldKeyActsOnce) {
   // Down held for 30 frames moves one row: fire then chooses REPLAY.
   Run(PadScript().Hold(kPadDown, 30).Hold(0, 1).Tap(kPadFire));
-  EXPECT_EQ(gs.playMode, 1);
+  EXPECT_EQ(gs.playMode, kPlayReplay);
   EXPECT_EQ(gs.stage, 1);
 }
 
 TEST_F(TitleMenuTest, KeysHeldBeforeTheMenuWaitForARelease) {
   gs.heldFire = 1;
   Run(PadScript().Hold(kPadFire, 20).Hold(0, 1).Hold(kPadDown, 1).Hold(0, 1).Tap(kPadFire));
-  EXPECT_EQ(gs.playMode, 1);  // the held fire chose nothing
+  EXPECT_EQ(gs.playMode, kPlayReplay);  // the held fire chose nothing
 }
 
 TEST_F(TitleMenuTest, CursorAndDifficultyWrap) {
@@ -51,7 +51,7 @@ TEST_F(TitleMenuTest, CursorAndDifficultyWrap) {
   // Up from START wraps to END.
   EXPECT_EQ(gs.quitRequested, 1);
   EXPECT_EQ(gs.stage, 0);
-  EXPECT_EQ(gs.difficulty, 3);  // NORMAL, EASY, INSANE
+  EXPECT_EQ(gs.difficulty, kInsane);  // NORMAL, EASY, INSANE
 }
 
 TEST_F(TitleMenuTest, EndLeavesWithoutDrawingItsFrame) {
@@ -84,7 +84,7 @@ TEST_F(TitleMenuTest, StageChoiceWrapsWithinTheReachedStages) {
     for (int i = 0; i < c.taps; i++) s.Tap(c.bit);
     Run(s.Tap(kPadFire));
     EXPECT_EQ(gs.stage, c.stage) << "reached " << c.reached << " taps " << c.taps;
-    EXPECT_EQ(gs.playMode, 2);
+    EXPECT_EQ(gs.playMode, kPlayStageSelect);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(TitleMenuTest, LankFollowsAHeldKeyWithinItsRange) {
   Run(ToStageSelect().Tap(kPadDown).Hold(kPadRight, 150).Hold(0, 1).Tap(kPadFire));
   EXPECT_EQ(gs.selectRank, 100);
   EXPECT_EQ(gs.stage, 1);  // fire on the LANK row starts the chosen stage
-  EXPECT_EQ(gs.playMode, 2);
+  EXPECT_EQ(gs.playMode, kPlayStageSelect);
 
   ResetGlobals();
   gs.selectRank = 3;
@@ -109,9 +109,9 @@ TEST_F(TitleMenuTest, ReturnKeepsDifficultyAndLank) {
   s.Tap(kPadUp).Tap(kPadFire);                                   // RETURN
   s.Tap(kPadFire);                                               // START
   Run(s);
-  EXPECT_EQ(gs.difficulty, 2);
+  EXPECT_EQ(gs.difficulty, kHard);
   EXPECT_EQ(gs.selectRank, 40);
-  EXPECT_EQ(gs.playMode, 0);
+  EXPECT_EQ(gs.playMode, kPlayNormal);
   EXPECT_EQ(gs.menuPage, 0);
 }
 
@@ -129,9 +129,9 @@ TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
   bytes[33] = 0x10;
   WriteFile("replay3.dat", bytes);
   Run(PadScript().Tap(kPadLeft).Tap(kPadLeft).Tap(kPadDown).Tap(kPadFire));
-  EXPECT_EQ(gs.difficulty, 3);
-  EXPECT_EQ(gs.playMode, 1);
-  EXPECT_EQ(gs.ReplayBuffer[33], 0x10);
+  EXPECT_EQ(gs.difficulty, kInsane);
+  EXPECT_EQ(gs.playMode, kPlayReplay);
+  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x10);
 }
 
 // Every move of the cursor, the difficulty or the stage blips sndHit; LANK

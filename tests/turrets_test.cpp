@@ -15,7 +15,7 @@ class TurretsTest : public WorldTest {
   // An enemy the enemy pass leaves alone (no such kind), there to carry turrets.
   static CharaNode* Carrier(int32_t x, int32_t y, int32_t angle = 0) {
     CharaNode* e = Add(enemyList, 99, x, y, angle);
-    e->state = 2;
+    e->state = kStateActive;
     e->hp = 60000;
     return e;
   }
@@ -97,7 +97,7 @@ TEST_F(TurretsTest, FireCadencesAndVolleysPerKind) {
 
 TEST_F(TurretsTest, BurstTwinFiresFivePairsFasterEachTimeOnEveryDifficulty) {
   const int32_t s160[4] = {480, 360, 240, 160};
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) {
     turretList.Clear();
     gs.difficulty = d;
     CharaNode* t = Mount(8, Carrier(720, 820, 256), 0, 0, 256);
@@ -172,7 +172,7 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
   for (const Case& c : cases) {
     turretList.Clear();
     enemyList.Clear();
-    gs.difficulty = 3;
+    gs.difficulty = kInsane;
     gs.enemyCount = 5;
     // Straight below: the aim angle settles on 256 within the first frames.
     PlaceTank(720, 960);
@@ -201,7 +201,7 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
 }
 
 TEST_F(TurretsTest, ATurretDiesWithItsParentAfterOneLastUpdate) {
-  gs.difficulty = 3;
+  gs.difficulty = kInsane;
   gs.enemyCount = 5;
   CharaNode* doomed = Carrier(720, 820, 256);
   CharaNode* other = Carrier(700, 820, 256);
@@ -209,12 +209,12 @@ TEST_F(TurretsTest, ATurretDiesWithItsParentAfterOneLastUpdate) {
   Mount(1, other, 0, 0, 256);
   Mount(6, doomed, 0, 0, 256);
   Run(41);  // the next update fires
-  doomed->state = 3;
+  doomed->state = kStateDying;
   const auto made = Run(1);
   EXPECT_EQ(made[0].size(), 2u + 2u + 1u);  // every turret fired once more
   ASSERT_EQ(Count(turretList), 1);
   EXPECT_EQ(turretList.head->parent, other);
-  other->state = 0;
+  other->state = kStateDead;
   Run(1);
   EXPECT_EQ(Count(turretList), 0);
 }
@@ -265,7 +265,7 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
 }
 
 TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
-  gs.difficulty = 3;
+  gs.difficulty = kInsane;
   PlaceTank(720, 960);
   CharaNode* t = Mount(11, Carrier(720, 760, 256), 0, 0, 200);
   EXPECT_TRUE(FiringTimers(Run(90)).empty());
@@ -313,7 +313,7 @@ TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
       {11, {{-22, 15}, {-22, 15}, {-22, 15}, {22, 15}, {22, 15}, {22, 15}}},
       {12, {{0, 12}}},
   };
-  gs.difficulty = 3;
+  gs.difficulty = kInsane;
   gs.enemyCount = 5;
   PlaceTank(850, 1000);  // off every axis, so that no offset hides another
   for (const Case& c : cases) {
@@ -352,7 +352,7 @@ TEST_F(TurretsTest, TheBossGunsChangeOnlyBelowTheirThresholds) {
 }
 
 TEST_F(TurretsTest, TheTimerWrapsAfter65534) {
-  gs.difficulty = 3;
+  gs.difficulty = kInsane;
   CharaNode* t = Mount(1, Carrier(720, 820, 256), 0, 0, 256);
   Run(1);
   t->timer = 65533;

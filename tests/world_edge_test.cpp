@@ -66,13 +66,13 @@ TEST_F(WorldEdgeTest, ATankDrivingStraightAtAnEdgeStaysInside) {
 TEST_F(WorldEdgeTest, NoEnemyLeavesTheWorldInLongRuns) {
   const int directions[] = {kPadUp, kPadLeft, kPadDown, kPadRight, 0, kPadUp | kPadRight};
   for (int stage : {6, 7, 9}) {
-    for (int difficulty : {0, 3}) {
+    for (int difficulty : {kEasy, kInsane}) {
       long outside = 0, frames = 0;
       // Runs one after another until the stage has been played long enough.
       for (int run = 0; frames < 12000; run++) {
         ResetGlobals();
         gs.stage = stage;
-        gs.playMode = 2;
+        gs.playMode = kPlayStageSelect;
         gs.difficulty = difficulty;
         headless::OnFlip([&, run](long flips) {
           frames++;

@@ -9,6 +9,8 @@ void SeedRandom(uint32_t s) {
   NextRandom();
 }
 
+void SeedRunRandom() { SeedRandom(kRunSeed); }
+
 int32_t NextRandom() {
   seed = seed * 22695477u + 1u;
   return static_cast<int32_t>((seed >> 16) & 0x7FFF);

@@ -6,10 +6,13 @@
 
 namespace {
 
+// Scaled bullets and grenades are refused this early in a stage.
+constexpr int32_t kQuietStageFrames = 300;
+
 CharaNode* NewNode() {
   CharaNode* node = new CharaNode;
   ZeroNode(node);
-  node->state = 1;
+  node->state = kStateNew;
   return node;
 }
 
@@ -37,8 +40,8 @@ void AppendBullet(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t a, 
 }
 
 int32_t ScaleBulletSpeed(int32_t speed) {
-  if (gs.difficulty == 0) return speed * 4 / 6;
-  if (gs.difficulty == 1) return speed * 5 / 6;
+  if (gs.difficulty == kEasy) return speed * 4 / 6;
+  if (gs.difficulty == kNormal) return speed * 5 / 6;
   return speed;
 }
 
@@ -89,7 +92,7 @@ void SpawnBullet(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t angl
                  int32_t delay) {
   int32_t a = NormalizeAngle(angle);
   speed = ScaleBulletSpeed(speed);
-  if (gs.respawnGrace != 0 || gs.stageFrame < 300) return;
+  if (gs.respawnGrace != 0 || gs.stageFrame < kQuietStageFrames) return;
   if (OutsideField(x, y, -0x10000, 0x88000)) return;
   AppendBullet(list, x, y, speed, a, type, delay);
 }
@@ -106,7 +109,7 @@ void SpawnGrenade(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t ang
                   int32_t delay) {
   int32_t a = NormalizeAngle(angle);
   speed = ScaleBulletSpeed(speed);
-  if (gs.respawnGrace != 0 || gs.stageFrame < 300) return;
+  if (gs.respawnGrace != 0 || gs.stageFrame < kQuietStageFrames) return;
   if (OutsideField(x, y, -0x20000, 0x98000)) return;
   AppendBullet(list, x, y, speed, a, type, delay);
 }

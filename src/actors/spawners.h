@@ -1,5 +1,5 @@
 // Every actor enters play through one of these. Each makes a zeroed node in
-// state 1, fills what its kind needs and appends it at the list's tail.
+// state kStateNew, fills what its kind needs and appends it at the list's tail.
 #pragma once
 #include <cstdint>
 

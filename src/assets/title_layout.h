@@ -1,6 +1,7 @@
 // Where the title screen puts its texts and logo: the menu draws them there
 // and the picture generator frames them in the background picture.
 #pragma once
+#include "world/game_state.h"
 
 // The menu rows and the cursor in front of the chosen one.
 inline constexpr int kMenuTextX = 172, kMenuCursorX = 164;
@@ -9,9 +10,10 @@ inline constexpr int kMenuRowsY = 336, kMenuRowStep = 16, kMenuRowCount = 4;
 inline constexpr int kMenuNumberX = 190, kMenuNumberLast = 10;
 
 // The high score of the chosen difficulty, and the four names under it.
-inline constexpr const char* kDifficultyNames[4] = {"EASY", "NORMAL", "HARD", "INSANE"};
+inline constexpr const char* kDifficultyNames[kDifficultyCount] = {"EASY", "NORMAL", "HARD",
+                                                                   "INSANE"};
 inline constexpr int kTitleHiScoreY = 256, kTitleHiScoreNumberX = 280;
 inline constexpr int kDifficultyY = 272;
-inline constexpr int kDifficultyX[4] = {172, 244, 340, 412};
+inline constexpr int kDifficultyX[kDifficultyCount] = {172, 244, 340, 412};
 
 inline constexpr int kLogoCentreX = 320, kLogoCentreY = 147;

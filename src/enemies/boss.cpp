@@ -69,9 +69,9 @@ void Dying(const EnemyController& c, CharaNode* e) {
       SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);
     });
     PlaySound(gs.sndGure, 1, 1);
-    e->state = 4;
+    e->state = kStateWreck;
     e->frame = 1;
-    if (gs.difficulty == 3)
+    if (gs.difficulty == kInsane)
       for (const Offset& p : kDeathCentres) {
         const int32_t x = e->x + p.dx * kPx, y = e->y + p.dy * kPx;
         SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y),
@@ -87,12 +87,12 @@ void Dying(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateBoss(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUp(c, e);
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUp(c, e);
+  if (e->state == kStateActive && EnemyActive(e)) {
     Patrol(c, e);
     if (e->y > kLowestY) e->work1 = -1;
     Fire(c, e);
   }
-  if (e->state == 3) Dying(c, e);
-  // A wreck (state 4) stays as it is until the stage is cleared away.
+  if (e->state == kStateDying) Dying(c, e);
+  // A wreck stays as it is until the stage is cleared away.
 }

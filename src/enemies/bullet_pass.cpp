@@ -19,17 +19,17 @@ void Accelerate(CharaNode* b) {
 
 void UpdateBullet(const BulletController& c, CharaNode* b) {
   const CharaNode& tank = c.player->rec;
-  if (b->state == 1) {
+  if (b->state == kStateNew) {
     b->delay -= 1;
     if (b->delay < 0) {
-      b->state = 2;
+      b->state = kStateActive;
       PlaySound(gs.sndTekitama, 1, 1);
     }
     b->hitW = b->hitH = kRadius[b->type];
     if (b->type == 0 || b->type == 6) b->work1 = 0;
     if (b->type == 6) b->timer = 0;
   }
-  if (b->state == 2) {
+  if (b->state == kStateActive) {
     cChara::Animate(b, 4);
     if (b->frame > 4) {
       b->animTick = 0;
@@ -62,7 +62,7 @@ bool HitsTank(const CharaNode& tank, const CharaNode* b) {
 void StopAtTerrain(const BulletController& c, CharaNode* b) {
   const int32_t margin = b->type == 5 ? 6 * 1024 : 0;
   if (!c.terrain->Blocks(b->x, b->y, margin, margin, kTallBlock)) return;
-  b->state = 0;
+  b->state = kStateDead;
   if (b->type == 5)
     for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
 }
@@ -79,13 +79,13 @@ void UpdateBullets() {
   c.bullets->UpdatePass([&c](CharaNode* b) {
     if (b->type < 0 || b->type > 6) return;
     UpdateBullet(c, b);
-    if (b->state != 2) return;
+    if (b->state != kStateActive) return;
     if (gs.deathTimer == 0 && HitsTank(c.player->rec, b)) {
       DestroyTank(c.effects);
-      b->state = 0;
+      b->state = kStateDead;
     } else {
       StopAtTerrain(c, b);
     }
-    if (OutOfView(b)) b->state = 0;
+    if (OutOfView(b)) b->state = kStateDead;
   });
 }

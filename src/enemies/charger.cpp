@@ -41,15 +41,15 @@ void Fire(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateCharger(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     SetUpEnemy(e, {400, 32, 0});
     e->work3 = e->angle;  // the body heading starts as placed
   }
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateActive && EnemyActive(e)) {
     e->angle = TurnToward(AngleToPlayer(c, e), e->angle, 5);
     SteerEnemy(c, e, kCharger);
     if (e->timer % 2 == 0) e->frame = (e->frame + 1) % 4;
     Fire(c, e);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }

@@ -17,19 +17,19 @@ bool TurnAndReady(const EnemyController& c, CharaNode* e, int32_t interval) {
 }  // namespace
 
 void UpdateGunEmplacement(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {400, 32, 0});
-  if (e->state == 2 && EnemyActive(e) && TurnAndReady(c, e, 32))
+  if (e->state == kStateNew) SetUpEnemy(e, {400, 32, 0});
+  if (e->state == kStateActive && EnemyActive(e) && TurnAndReady(c, e, 32))
     FireAlong(c, e, 0, 29, e->angle, 36, 3);
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
 void UpdateQuadGunEmplacement(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {420, 38, 0});
-  if (e->state == 2 && EnemyActive(e) && TurnAndReady(c, e, 40)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {420, 38, 0});
+  if (e->state == kStateActive && EnemyActive(e) && TurnAndReady(c, e, 40)) {
     FireAlong(c, e, -30, 33, e->angle, 24, 2);
     FireAlong(c, e, -7, 20, e->angle, 26, 2);
     FireAlong(c, e, 7, 20, e->angle, 26, 2);
     FireAlong(c, e, 30, 33, e->angle, 24, 2);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }

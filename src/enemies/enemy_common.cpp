@@ -6,7 +6,7 @@
 #include "world/terrain.h"
 
 void SetUpEnemy(CharaNode* e, const EnemyKindStats& stats) {
-  e->state = 2;
+  e->state = kStateActive;
   e->hp = stats.hp;
   e->hitW = e->hitH = stats.size;
   e->layer = 10;
@@ -145,8 +145,8 @@ void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
     if (shape == DeathShape::Large)
       for (int i = 0; i < 4; i++)
         FinalBursts(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
-    e->state = 0;
-    if (gs.difficulty == 3) {
+    e->state = kStateDead;
+    if (gs.difficulty == kInsane) {
       if (corners) {
         for (int i = 0; i < 4; i++)
           PartingShot(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);

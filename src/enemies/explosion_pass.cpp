@@ -5,11 +5,11 @@
 
 void UpdateExplosions() {
   explosionController.effects->UpdatePass([](CharaNode* p) {
-    if (p->state == 1) {
+    if (p->state == kStateNew) {
       p->delay -= 1;
-      if (p->delay < 0) p->state = 2;
+      if (p->delay < 0) p->state = kStateActive;
     }
-    if (p->state != 2) return;
+    if (p->state != kStateActive) return;
     if (++p->age > 256) p->age = 256;
     p->vx = p->speed * CosTable[p->angle];
     p->vy = p->speed * SinTable[p->angle];
@@ -24,6 +24,6 @@ void UpdateExplosions() {
       if (p->speed > 2) p->speed -= 1;
     }
     // Gone on the step that would show its first frame again.
-    if (p->cycles > frames - 1) p->state = 0;
+    if (p->cycles > frames - 1) p->state = kStateDead;
   });
 }

@@ -28,8 +28,8 @@ void Fan(const EnemyController& c, const CharaNode* e, int32_t k) {
 }  // namespace
 
 void UpdateFanTank(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {600, 32, 20});
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {600, 32, 20});
+  if (e->state == kStateActive && EnemyActive(e)) {
     const int32_t aim = SteerEnemy(c, e, kFanTank);
     const int32_t window = e->timer % ScaleInterval(160);
     if (window < 21 || window > 39) {
@@ -39,5 +39,5 @@ void UpdateFanTank(const EnemyController& c, CharaNode* e) {
       e->work3 += 1;
     }
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }

@@ -62,10 +62,10 @@ void Fire(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateFourWayBattery(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {6000, 50, 10});
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {6000, 50, 10});
+  if (e->state == kStateActive && EnemyActive(e)) {
     Patrol(c, e);
     Fire(c, e);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Large);
 }

@@ -16,7 +16,7 @@ namespace {
 void Launch(const GrenadeController& c, CharaNode* g) {
   g->delay -= 1;
   if (g->delay >= 0) return;
-  g->state = 2;
+  g->state = kStateActive;
   PlaySound(gs.sndTekitama, 1, 1);
   // The range is measured at launch: a player who moves off is not followed.
   const CharaNode& tank = c.player->rec;
@@ -57,7 +57,7 @@ void Blast(CharaNode* g) {
   g->timer = (g->timer + 1) % 255;
   g->frame = 0;
   if (g->timer > 50)
-    g->state = 0;
+    g->state = kStateDead;
   else if (g->timer > 45)
     g->frame = 3;
   else if (g->timer > 40)
@@ -74,8 +74,8 @@ void UpdateGrenades() {
   const GrenadeController& c = grenadeController;
   c.grenades->UpdatePass([&c](CharaNode* g) {
     if (g->type == 1) {
-      if (g->state == 1) Launch(c, g);
-      if (g->state == 2) Fly(g);
+      if (g->state == kStateNew) Launch(c, g);
+      if (g->state == kStateActive) Fly(g);
     } else if (g->type == 2) {
       Blast(g);
     }
@@ -83,7 +83,7 @@ void UpdateGrenades() {
     const CharaNode& tank = c.player->rec;
     if (InCircle(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + g->hitW)) {
       DestroyTank(c.effects);
-      g->state = 0;
+      g->state = kStateDead;
     }
   });
 }

@@ -36,10 +36,10 @@ void HatchStep(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateHeavyNineMuzzleLauncher(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {400, 42, 4});
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {400, 42, 4});
+  if (e->state == kStateActive && EnemyActive(e)) {
     TrackAxis(c, e, kHeavyNineMuzzleLauncher);
     if (e->timer % ScaleInterval(10) == 2) HatchStep(c, e);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }

@@ -16,24 +16,24 @@ bool Touches(const CharaNode& tank, const CharaNode* item) {
 void UpdateItems() {
   const ItemController& c = itemController;
   c.items->UpdatePass([&c](CharaNode* item) {
-    if (item->state == 1) {
+    if (item->state == kStateNew) {
       cChara::Animate(item, 4);
       if (item->frame > 15) {
         item->animTick = 0;
         item->frame = 0;
       }
       if (Touches(c.player->rec, item)) {
-        item->state = 3;
+        item->state = kStateDying;
         item->animTick = 0;
         item->frame = 16;
         PlaySound(gs.sndTekitama, 1, 1);
         gs.energy += 1000;
-        if (gs.energy > 5000) gs.energy = 5000;
+        if (gs.energy > kFullEnergy) gs.energy = kFullEnergy;
       }
     }
-    if (item->state == 3) {
+    if (item->state == kStateDying) {
       cChara::Animate(item, 4);
-      if (item->frame > 24) item->state = 0;
+      if (item->frame > 24) item->state = kStateDead;
     }
   });
 }

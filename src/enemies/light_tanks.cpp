@@ -26,19 +26,19 @@ const SteerKind kTwinGunTank = {10, 1, false, Chase, nullptr, Engage, TurnAwayIf
 }  // namespace
 
 void UpdateLightTank(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {200, 16, 10});
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {200, 16, 10});
+  if (e->state == kStateActive && EnemyActive(e)) {
     SpeedAndEngagement(c, e, 320);
     const int32_t aim = SteerEnemy(c, e, kLightTank);
     if (Aimed(aim, e->angle) && e->timer % ScaleInterval(32) == 2)
       FireAlong(c, e, 0, 19, e->angle, 26, 1);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
 void UpdateFastTwinGunTank(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, {240, 26, 10});
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, {240, 26, 10});
+  if (e->state == kStateActive && EnemyActive(e)) {
     SpeedAndEngagement(c, e, 200);
     const int32_t aim = SteerEnemy(c, e, kTwinGunTank);
     // Bursts: a pair every S(8) frames in the first 50 of every S(160).
@@ -48,5 +48,5 @@ void UpdateFastTwinGunTank(const EnemyController& c, CharaNode* e) {
       FireAlong(c, e, 9, 22, e->angle, 32, 1);
     }
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }

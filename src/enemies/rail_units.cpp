@@ -62,46 +62,46 @@ void LaunchStep(const EnemyController& c, CharaNode* e) {
 }  // namespace
 
 void UpdateHeavyLauncherTank(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     Mount(c, e, 2, 0, 16, true);
     SetUpEnemy(e, kHeavyLauncherTank);
   }
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateActive && EnemyActive(e)) {
     TrackAxis(c, e, kHeavyRail);
     // The 160 is the same on every difficulty, so the number of volleys per
     // cycle varies where S(8) does not divide it.
     if (e->timer % ScaleInterval(8) == 2 && e->timer % 160 < 32) LaunchCrosses(c, e);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Large);
 }
 
 void UpdateNineMuzzleLauncher(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) SetUpEnemy(e, kNineMuzzleLauncher);
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateNew) SetUpEnemy(e, kNineMuzzleLauncher);
+  if (e->state == kStateActive && EnemyActive(e)) {
     TrackAxis(c, e, kNineMuzzleRail);
     if (e->timer % ScaleInterval(10) == 2) LaunchStep(c, e);
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
 void UpdateTurretCarrier(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     Mount(c, e, 3, -31, -40, false);
     Mount(c, e, 4, 31, -40, false);
     Mount(c, e, 5, 0, 15, true);
     SetUpEnemy(e, kTurretCarrier);
   }
-  if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+  if (e->state == kStateActive && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Large);
 }
 
 void UpdateTurretCarrier2(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     Mount(c, e, 9, 0, -40, true);
     Mount(c, e, 12, -26, 43, true);
     Mount(c, e, 12, 26, 43, true);
     SetUpEnemy(e, kTurretCarrier2);
   }
-  if (e->state == 2 && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Large);
+  if (e->state == kStateActive && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Large);
 }

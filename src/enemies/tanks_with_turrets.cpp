@@ -35,12 +35,12 @@ void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t s
 
 void UpdateTurretTankOf(const EnemyController& c, CharaNode* e, int32_t turretKind,
                         const EnemyKindStats& stats, int32_t forward) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     Mount(c, e, turretKind, 0, forward);
     SetUpEnemy(e, stats);
   }
-  if (e->state == 2 && EnemyActive(e)) SteerEnemy(c, e, kTurretTank);
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Ordinary);
+  if (e->state == kStateActive && EnemyActive(e)) SteerEnemy(c, e, kTurretTank);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);
 }
 
 }  // namespace
@@ -54,17 +54,17 @@ void UpdateTurretTank2(const EnemyController& c, CharaNode* e) {
 }
 
 void UpdateHeavyTwinTurretTank(const EnemyController& c, CharaNode* e) {
-  if (e->state == 1) {
+  if (e->state == kStateNew) {
     Mount(c, e, 7, 0, -22);
     Mount(c, e, 8, 0, 24);
     SetUpEnemy(e, {3000, 41, 20});
   }
-  if (e->state == 2 && EnemyActive(e)) {
+  if (e->state == kStateActive && EnemyActive(e)) {
     // It holds still early in the stage, though its rhythm already runs.
     if (gs.stageFrame > 400)
       SteerEnemy(c, e, kHeavyTwinTurretTank);
     else
       e->timer = (e->timer + 1) % 65535;
   }
-  if (e->state == 3) EnemyDying(c, e, DeathShape::Heavy);
+  if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Heavy);
 }

@@ -16,7 +16,7 @@ namespace {
 bool ParentWeakened(const TurretController& c, CharaNode* t, int32_t below) {
   if (t->parent->hp >= below) return false;
   PlaySound(gs.sndBak2, 1, 1);
-  if (gs.difficulty == 3) {
+  if (gs.difficulty == kInsane) {
     const CharaNode& tank = c.player->rec;
     SpawnBulletUnscaled(c.bullets, t->x, t->y, 30, AngleTo(t->x, t->y, tank.x, tank.y), 0, 0);
   }
@@ -40,8 +40,8 @@ void UpdateCannonBank(const TurretController& c, CharaNode* t) {
 
 void UpdateFanGun(const TurretController& c, CharaNode* t) {
   if (TurretStarts(t)) t->work3 = 4;
-  if (ParentWeakened(c, t, 18000)) t->state = 0;
-  if (t->state != 2) return;
+  if (ParentWeakened(c, t, 18000)) t->state = kStateDead;
+  if (t->state != kStateActive) return;
   PlaceOnParent(t);
   const int32_t turned = TurnToPlayer(c, t, t->angle);
   StepTurretTimer(t);

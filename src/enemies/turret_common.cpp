@@ -4,8 +4,8 @@
 #include "actors/spawners.h"
 
 bool TurretStarts(CharaNode* t) {
-  if (t->state != 1) return false;
-  t->state = 2;
+  if (t->state != kStateNew) return false;
+  t->state = kStateActive;
   t->timer = 0;
   t->frame = 0;
   // Never read: turrets are neither hit nor collide.
@@ -29,7 +29,7 @@ int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t curr
 void StepTurretTimer(CharaNode* t) { t->timer = (t->timer + 1) % 65535; }
 
 bool TrackPlayer(const TurretController& c, CharaNode* t) {
-  if (t->state != 2) return false;
+  if (t->state != kStateActive) return false;
   PlaceOnParent(t);
   t->angle = TurnToPlayer(c, t, t->angle);
   StepTurretTimer(t);
@@ -45,7 +45,7 @@ void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int
 }
 
 bool TrackPlayerSwinging(const TurretController& c, CharaNode* t) {
-  if (t->state != 2) return false;
+  if (t->state != kStateActive) return false;
   PlaceOnParent(t);
   t->work3 = TurnToPlayer(c, t, t->work3);
   // May leave 0..1023; whoever reads it normalises.

@@ -16,6 +16,6 @@ void UpdateTurrets() {
   c.turrets->UpdatePass([&c](CharaNode* t) {
     if (t->type >= 1 && t->type <= 12) kKinds[t->type](c, t);
     // A turret goes with its parent, before the parent's record can be freed.
-    if (t->parent->state == 0 || t->parent->state == 3) t->state = 0;
+    if (t->parent->state == kStateDead || t->parent->state == kStateDying) t->state = kStateDead;
   });
 }

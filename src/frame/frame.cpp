@@ -30,7 +30,7 @@ int32_t RecordPad() {
 }
 
 int32_t TakeRunInput() {
-  if (gs.playMode != 1) return RecordPad();
+  if (gs.playMode != kPlayReplay) return RecordPad();
   if (gs.replayFrame < 0 || gs.replayFrame >= kReplayBytes) return 0;
   return static_cast<signed char>(gs.ReplayBuffer[gs.replayFrame]);
 }

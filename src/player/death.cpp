@@ -2,6 +2,7 @@
 
 #include "world/actor_lists.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "world/game_state.h"
 
@@ -14,23 +15,23 @@ void LoseTank() {
 }
 
 void RunDeathSequence() {
-  player.rec.charge() = 45;
+  player.rec.charge() = kChargeRest;
   gs.deathTimer += 1;
-  if (gs.deathTimer > 120) {
+  if (gs.deathTimer > kDeathFrames) {
     if (player.rec.lives() > 0) {
       // The tank comes back where it died.
       gs.deathTimer = 0;
-      gs.startDelay = 60;
-      gs.respawnGrace = 240;
-      gs.energy = 5000;
+      gs.startDelay = kRespawnDelay;
+      gs.respawnGrace = kRespawnGrace;
+      gs.energy = kFullEnergy;
       bulletList.Clear();
       grenadeList.Clear();
-      ResetShots(9);
+      ResetShots(kShotsInPlay);
       gs.energyOut = 0;
     } else {
       gs.stageExit = 1;
       gs.stage = 0;
-      gs.runResult = 1;
+      gs.runResult = kRunGameOver;
     }
   } else if (gs.energyOut == 0 && gs.deathTimer == 2) {
     PlaySound(gs.sndBak1, 1, 1);

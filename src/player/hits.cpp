@@ -13,7 +13,7 @@ void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {
   // Exactly 0 hit points still lives.
   if (e->hp < 0) {
     PlaySound(gs.sndBak2, 1, 1);
-    e->state = 3;
+    e->state = kStateDying;
     e->stateCount = 0;
     AddScore(e->scoreValue);
   }

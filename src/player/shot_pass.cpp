@@ -28,28 +28,29 @@ bool OutsideBorder(int32_t x, int32_t y) {
 bool InTallBlock(int32_t x, int32_t y) { return terrain.Blocks(x, y, 0, 0, kTallBlock); }
 
 void UpdateGunShot(int i) {
-  if (shots.state[i] == 1) {
+  if (shots.state[i] == kShotFlying) {
     shots.animTick[i] = 0;
     shots.frame[i] = 1;
     shots.x[i] += shots.vx[i];
     shots.y[i] += shots.vy[i];
-    if (OutsideBorder(shots.x[i], shots.y[i])) shots.state[i] = 0;
-    if (InTallBlock(shots.x[i], shots.y[i])) shots.state[i] = 0;
+    if (OutsideBorder(shots.x[i], shots.y[i])) shots.state[i] = kShotFree;
+    if (InTallBlock(shots.x[i], shots.y[i])) shots.state[i] = kShotFree;
     // Enemies are tested whatever the border and walls decided this frame.
     for (CharaNode* e = enemyList.head; e; e = e->next) {
-      if (e->state != 2 || !Touches(e, shots.x[i], shots.y[i], shots.hitW[i], shots.hitW[i]))
+      if (e->state != kStateActive ||
+          !Touches(e, shots.x[i], shots.y[i], shots.hitW[i], shots.hitW[i]))
         continue;
-      shots.state[i] = 3;
+      shots.state[i] = kShotBlast;
       shots.animTick[i] = 0;
       shots.frame[i] = 5;
       ApplyHit(e, shots.x[i], shots.y[i], shots.damage[i]);
       break;
     }
   }
-  if (shots.state[i] == 3) {
+  if (shots.state[i] == kShotBlast) {
     AnimateShot(i, 4);
     if (shots.frame[i] > 7) {
-      shots.state[i] = 0;
+      shots.state[i] = kShotFree;
       shots.animTick[i] = 0;
       shots.frame[i] = 0;
     }
@@ -67,7 +68,7 @@ void FlyBomb(int b) {
   const int32_t squares = shots.vx[b] * shots.vx[b] + shots.vy[b] * shots.vy[b];
   shots.flown[b] += static_cast<int32_t>(std::sqrt(static_cast<double>(squares)));
   if (shots.speed16[b] <= 0) {
-    shots.state[b] = 3;
+    shots.state[b] = kShotBlast;
     shots.timer[b] = 0;
     shots.range[b] = 5;
     PlaySound(gs.sndGure, 1, 1);
@@ -82,7 +83,7 @@ void Blast(int b) {
   shots.timer[b] = (shots.timer[b] + 1) % 255;
   shots.frame[b] = 0;
   if (shots.timer[b] > 80)
-    shots.state[b] = 0;
+    shots.state[b] = kShotFree;
   else if (shots.timer[b] > 75)
     shots.frame[b] = 3;
   else if (shots.timer[b] > 70)
@@ -94,7 +95,7 @@ void Blast(int b) {
   if (shots.timer[b] % 2 != 0) return;
   const int32_t reach = shots.hitW[b], boxReach = shots.hitW[b] * 6 / 10;
   for (CharaNode* e = enemyList.head; e; e = e->next)
-    if (e->state == 2 && Touches(e, shots.x[b], shots.y[b], reach, boxReach))
+    if (e->state == kStateActive && Touches(e, shots.x[b], shots.y[b], reach, boxReach))
       ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]);
 }
 
@@ -102,6 +103,6 @@ void Blast(int b) {
 
 void UpdateShots() {
   for (int i = 0; i < 8; i++) UpdateGunShot(i);
-  if (shots.state[kBombEntry] == 1) FlyBomb(kBombEntry);
-  if (shots.state[kBombEntry] == 3) Blast(kBombEntry);
+  if (shots.state[kBombEntry] == kShotFlying) FlyBomb(kBombEntry);
+  if (shots.state[kBombEntry] == kShotBlast) Blast(kBombEntry);
 }

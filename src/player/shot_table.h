@@ -5,6 +5,9 @@
 
 constexpr int kShotEntries = 10;
 constexpr int kBombEntry = 8;
+constexpr int kShotsInPlay = kBombEntry + 1;
+// An entry's state; 2 is never used.
+constexpr int32_t kShotFree = 0, kShotFlying = 1, kShotBlast = 3;
 
 struct ShotTable {
   int32_t x[kShotEntries], y[kShotEntries];
@@ -12,7 +15,7 @@ struct ShotTable {
   int32_t dirX[kShotEntries], dirY[kShotEntries];
   int32_t hitW[kShotEntries], hitH[kShotEntries];
   int32_t layer[kShotEntries];
-  int32_t state[kShotEntries];  // 0 free, 1 flying, 3 exploding
+  int32_t state[kShotEntries];  // kShotFree, kShotFlying or kShotBlast
   int32_t stateCount[kShotEntries];
   int32_t timer[kShotEntries];
   int32_t damage[kShotEntries];

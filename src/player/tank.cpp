@@ -28,7 +28,8 @@ bool EnemyBlocks(int32_t x, int32_t y, int32_t tankHitW) {
   const int32_t px = x / 1024, py = y / 1024;
   for (const CharaNode* e = enemyList.head; e; e = e->next) {
     // The last boss's wreck stays solid; other dying enemies do not.
-    const bool solid = e->state == 1 || e->state == 2 || (e->state >= 3 && e->type == 16);
+    const bool solid = e->state == kStateNew || e->state == kStateActive ||
+                       (e->state >= kStateDying && e->type == 16);
     if (!solid) continue;
     const int32_t ex = e->x / 1024, ey = e->y / 1024;
     const bool blocked = e->hitW == e->hitH
@@ -59,12 +60,12 @@ void Move(CharaNode& tank, bool special) {
 
 int LowestFree(int first, int last) {
   for (int i = first; i <= last; i++)
-    if (shots.state[i] == 0) return i;
+    if (shots.state[i] == kShotFree) return i;
   return -1;
 }
 
 void FireGun(const CharaNode& tank, int i, int32_t side, int32_t aim, int32_t sound) {
-  shots.state[i] = 1;
+  shots.state[i] = kShotFlying;
   shots.damage[i] = 40;
   PlaySound(sound, 1, 1);
   shots.type[i] = 0;
@@ -79,7 +80,7 @@ void FireGun(const CharaNode& tank, int i, int32_t side, int32_t aim, int32_t so
 void LaunchBomb(CharaNode& tank, int32_t charge) {
   const int b = kBombEntry;
   const int32_t aim = tank.aimAngle();
-  shots.state[b] = 1;
+  shots.state[b] = kShotFlying;
   shots.timer[b] = 1;
   shots.damage[b] = 40;
   PlaySound(gs.sndJikitama, 1, 1);
@@ -99,16 +100,16 @@ void LaunchBomb(CharaNode& tank, int32_t charge) {
 
 void Weapons(CharaNode& tank, bool fire, bool special) {
   const int32_t aim = NormalizeAngle(tank.turretAngle());
-  const bool bombIdle = shots.state[kBombEntry] == 0;
+  const bool bombIdle = shots.state[kBombEntry] == kShotFree;
   if (!special && bombIdle) {
-    if (tank.charge() > 90) LaunchBomb(tank, tank.charge());
-    tank.charge() = 45;
+    if (tank.charge() > kChargeToThrow) LaunchBomb(tank, tank.charge());
+    tank.charge() = kChargeRest;
   }
   if (--gs.gunCooldown < 0) gs.gunCooldown = 0;
   if (--gs.gun2Cooldown < 0) gs.gun2Cooldown = 0;
 
   // The guns fall silent only while the bomb is in flight, not in its blast.
-  if (fire && !special && shots.state[kBombEntry] != 1) {
+  if (fire && !special && shots.state[kBombEntry] != kShotFlying) {
     const int first = LowestFree(0, 3);
     if (gs.gunCooldown <= 0 && first >= 0) {
       FireGun(tank, first, -8, aim, gs.sndShot);
@@ -119,9 +120,9 @@ void Weapons(CharaNode& tank, bool fire, bool special) {
       FireGun(tank, second, 8, aim, gs.sndJikitama);
       gs.gun2Cooldown = 8;
     }
-  } else if (special && shots.state[kBombEntry] == 0) {
+  } else if (special && shots.state[kBombEntry] == kShotFree) {
     tank.charge() += 2;
-    if (tank.charge() > 210) tank.charge() = 210;
+    if (tank.charge() > kChargeFull) tank.charge() = kChargeFull;
     tank.reticleX() = OffsetX(tank.x, 0, tank.charge() + 32, aim);
     tank.reticleY() = OffsetY(tank.y, 0, tank.charge() + 32, aim);
     tank.aimAngle() = aim;

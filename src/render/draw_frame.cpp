@@ -3,6 +3,7 @@
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
 #include "platform/platform.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "render/text.h"
 #include "world/game_state.h"
@@ -46,7 +47,7 @@ void DrawTiles(Choose choose) {
 
 void DrawList(const cChara& list, const int* table, int size) {
   for (const CharaNode* p = list.head; p; p = p->next) {
-    if (p->state == 0) continue;
+    if (p->state == kStateDead) continue;
     const int32_t index = p->type * 16 + p->frame;
     if (index >= 0 && index < size) DrawAt(p->x, p->y, 1.0, p->angle, table[index]);
   }
@@ -62,18 +63,18 @@ void DrawTank() {
 
 void DrawExplosions() {
   for (const CharaNode* p = effectList.head; p; p = p->next)
-    if (p->state != 0)
+    if (p->state != kStateDead)
       DrawAt(p->x, p->y, 1.0 - 0.005 * p->age, p->angle, Pick(explosionSprites, p->type * 16 + p->frame));
 }
 
 void DrawItems() {
   for (const CharaNode* p = itemList.head; p; p = p->next)
-    if (p->state != 0) DrawAt(p->x, p->y, 1.0, 0, Pick(itemSprites, p->frame));
+    if (p->state != kStateDead) DrawAt(p->x, p->y, 1.0, 0, Pick(itemSprites, p->frame));
 }
 
 void DrawPlayerShots() {
   for (int i = 0; i < 8; i++)
-    if (shots.state[i] != 0)
+    if (shots.state[i] != kShotFree)
       DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i], Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
 }
 
@@ -91,13 +92,14 @@ void DrawGrenades() {
 void DrawBomb() {
   const int b = kBombEntry;
   switch (shots.state[b]) {
-    case 0:
-      if (player.rec.charge() > 90) DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
+    case kShotFree:
+      if (player.rec.charge() > kChargeToThrow)
+        DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
       break;
-    case 1:
+    case kShotFlying:
       DrawAt(shots.x[b], shots.y[b], 1.0, shots.angle[b], Pick(shotSprites, 32 + shots.frame[b]));
       break;
-    case 3:
+    case kShotBlast:
       Additive(200);
       if (shots.timer[b] % 2 == 0) DrawAt(shots.x[b], shots.y[b], shots.range[b] * 0.1, 0, Pick(shotSprites, 48 + shots.frame[b]));
       break;
@@ -118,7 +120,7 @@ void RadarMark(int32_t x, int32_t y, unsigned colour) {
 void DrawHud() {
   const int gauge = CutImage(kEmptyGauge.x, kEmptyGauge.y, kEmptyGauge.w, kEmptyGauge.h, fontSheet);
   DrawImageRotated(kGaugeLeft + kEmptyGauge.w / 2, kGaugeMidY, 1.0, 0.0, gauge, 1, 0);
-  const int32_t w = gs.energy * kFullGauge.w / 5000;
+  const int32_t w = gs.energy * kFullGauge.w / kFullEnergy;
   const int bar = CutImage(kFullGauge.x, kFullGauge.y, w, kFullGauge.h, fontSheet);
   DrawImageRotated(kGaugeLeft + w / 2, kGaugeMidY, 1.0, 0.0, bar, 1, 0);
   FreeImage(gauge, 0);
@@ -132,7 +134,7 @@ void DrawHud() {
   DrawNumber(kTanksSlot.x, kTanksSlot.y, (lives > 1 ? lives : 1) - 1, kTanksSlot.last);
 
   for (const CharaNode* e = enemyList.head; e; e = e->next)
-    if (e->state != 0) RadarMark(e->x, e->y, 0xFF0000);
+    if (e->state != kStateDead) RadarMark(e->x, e->y, 0xFF0000);
   RadarMark(player.rec.x, player.rec.y, 0x00FFFF);
 
   if (gs.energy == 0) DrawText(168, 240, "ENERGY EMPTY");
@@ -158,7 +160,7 @@ void DrawBonusScreen() {
 }  // namespace
 
 void DrawFrame() {
-  if (gs.clearCounter > 200) {
+  if (gs.clearCounter > kClearPlayFrames) {
     DrawBonusScreen();
     return;
   }

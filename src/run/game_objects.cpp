@@ -30,5 +30,5 @@ void ResetGameState() {
   ResetShots(kShotEntries);
   BuildTrigTables();
   WireControllers();
-  SeedRandom(1);
+  SeedRunRandom();
 }

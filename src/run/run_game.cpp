@@ -39,7 +39,7 @@ void SetUpRun() {
   gs.extendPoints = 0;
   gs.rank = 0;
   gs.stageFrame = 0;
-  gs.replayFrame = 32;
+  gs.replayFrame = kReplayStart;
   gs.gunCooldown = gs.gun2Cooldown = 0;
   gs.deathTimer = gs.startDelay = gs.respawnGrace = 0;
   gs.fastForward = gs.fastForwardPhase = 0;
@@ -47,12 +47,12 @@ void SetUpRun() {
 
 void SetUpStage() {
   gs.stageExit = 0;
-  gs.energy = 5000;
+  gs.energy = kFullEnergy;
   gs.energyOut = 0;
 
   enemyList.Clear();
   turretList.Clear();
-  ResetShots(9);
+  ResetShots(kShotsInPlay);
   bulletList.Clear();
   effectList.Clear();
   itemList.Clear();
@@ -63,7 +63,7 @@ void SetUpStage() {
   gs.worldHeight = kWorldHeight;
   gs.stageFrame = 0;
   gs.clearCounter = 0;
-  gs.runResult = 0;
+  gs.runResult = kRunAbandoned;
 
   int32_t& reached = gs.reachedStage[gs.difficulty];
   if (reached < gs.stage) {
@@ -72,12 +72,12 @@ void SetUpStage() {
   }
 
   SelectMusic(StageMusic(gs.stage));
-  if (gs.playMode == 2) gs.rank = 2 * gs.selectRank;
+  if (gs.playMode == kPlayStageSelect) gs.rank = 2 * gs.selectRank;
   PlaceStageEnemies(gs.stage);
   BuildStageTerrain(gs.stage);
 
   CharaNode& tank = player.rec;
-  tank.charge() = 45;
+  tank.charge() = kChargeRest;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
   gs.startX = StageStart[gs.stage - 1].x * 1024;
@@ -129,11 +129,11 @@ void PlayFrame() {
 
   if (gs.startDelay > 0) {
     gs.startDelay -= 1;
-  } else if (gs.clearCounter <= 200) {
+  } else if (gs.clearCounter <= kClearPlayFrames) {
     UpdateWorld();
   }
 
-  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % 8;
+  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % kFastForwardCycle;
   const bool shown = gs.fastForwardPhase == 0;
   if (shown) DrawFrame();
   AdvanceStageClear();
@@ -143,13 +143,13 @@ void PlayFrame() {
     // An abandoned run ends here, even on the last bonus frame.
     gs.stageExit = 1;
     gs.stage = 0;
-  } else if (gs.clearCounter > 400) {
+  } else if (gs.clearCounter > kClearLastFrame) {
     gs.stageExit = 1;
     gs.stage += 1;
-    const int32_t last = gs.playMode == 2 ? 12 : kStageCount;
+    const int32_t last = gs.playMode == kPlayStageSelect ? 12 : kStageCount;
     if (gs.stage > last) {
       gs.stage = 0;
-      gs.runResult = 2;
+      gs.runResult = kRunCompleted;
     }
   }
   if (frameWatcher) frameWatcher();

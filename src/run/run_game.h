@@ -1,5 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+
+// While Q is held, one frame in this many is drawn and paced; the others
+// are played without a picture.
+constexpr int32_t kFastForwardCycle = 8;
 
 // One run, from the stage the menu chose until `stage` becomes 0.
 void RunGame();

@@ -78,8 +78,8 @@ bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
 
 void LoadScores() {
   if (!SavesKept()) return;
-  for (int d = 0; d < 4; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
-  for (int d = 0; d < 4; d++) {
+  for (int d = 0; d < kDifficultyCount; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
+  for (int d = 0; d < kDifficultyCount; d++) {
     int32_t& reached = gs.reachedStage[d];
     ReadNumber(SlotPath("start", d), reached);
     // Only 13 stages exist, whatever an edited file says.

@@ -21,11 +21,12 @@ void StartUp() {
   gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
   gs.heldLeft = (gs.padBits & kPadLeft) ? 1 : 0;
   gs.heldRight = (gs.padBits & kPadRight) ? 1 : 0;
-  gs.difficulty = 1;
+  gs.difficulty = kNormal;
 }
 
 bool RunEarnedRecord() {
-  return gs.playMode == 0 && (gs.runResult == 1 || gs.runResult == 2) &&
+  return gs.playMode == kPlayNormal &&
+         (gs.runResult == kRunGameOver || gs.runResult == kRunCompleted) &&
          gs.score > gs.hiScore[gs.difficulty];
 }
 
@@ -39,15 +40,15 @@ int GameMain() {
   while (gs.quitRequested == 0) {
     gs.menuPage = 0;
     TitleMenu();
-    SeedRandom(1);
+    SeedRunRandom();
     if (gs.quitRequested == 0) PlaySound(gs.sndBak3, 1, 1);
     RunGame();
     if (RunEarnedRecord()) {
       gs.hiScore[gs.difficulty] = gs.score;
       SaveHiScoreAndReplay(gs.difficulty);
     }
-    if (gs.runResult == 1) GameOverScreen();
-    if (gs.runResult == 2) EndingScreen();
+    if (gs.runResult == kRunGameOver) GameOverScreen();
+    if (gs.runResult == kRunCompleted) EndingScreen();
     if (EscHeld()) break;
   }
   PlatformEnd();

@@ -6,6 +6,9 @@
 
 namespace {
 
+// How long each result screen stands, in frames.
+constexpr int kGameOverFrames = 200, kEndingFrames = 400, kTheEndFrames = 400;
+
 // Both screens keep running unattended; only a closed window cuts them short.
 void ScoresScreen(int frames, const char* caption) {
   for (int i = 0; i < frames && !gs.windowClosing; i++) {
@@ -20,15 +23,15 @@ void ScoresScreen(int frames, const char* caption) {
 
 }  // namespace
 
-void GameOverScreen() { ScoresScreen(200, "GAME OVER"); }
+void GameOverScreen() { ScoresScreen(kGameOverFrames, "GAME OVER"); }
 
 void EndingScreen() {
   SelectMusic(3);
-  for (int i = 0; i < 400 && !gs.windowClosing; i++) {
+  for (int i = 0; i < kEndingFrames && !gs.windowClosing; i++) {
     DrawText(200, 144, "COMPLETED!");
     DrawText(200, 288, "PRESENTED BY");
     DrawText(200, 324, "ZEPHRANEL 2006");
     EndFrame();
   }
-  ScoresScreen(400, "THE END");
+  ScoresScreen(kTheEndFrames, "THE END");
 }

@@ -52,11 +52,11 @@ void MainPage(Menu& m) {
     Blip();
   }
   if (Pressed(kPadLeft, gs.heldLeft)) {
-    gs.difficulty = (gs.difficulty + 3) % 4;
+    gs.difficulty = (gs.difficulty + kDifficultyCount - 1) % kDifficultyCount;
     Blip();
   }
   if (Pressed(kPadRight, gs.heldRight)) {
-    gs.difficulty = (gs.difficulty + 1) % 4;
+    gs.difficulty = (gs.difficulty + 1) % kDifficultyCount;
     Blip();
   }
   m.stageCount = gs.reachedStage[gs.difficulty];
@@ -64,14 +64,14 @@ void MainPage(Menu& m) {
     switch (m.row) {
       case 0:
         gs.stage = 1;
-        gs.playMode = 0;
+        gs.playMode = kPlayNormal;
         m.chosen = true;
         break;
       case 1:
         gs.stage = 1;
         PlaySound(gs.sndCursol, 1, 1);
         LoadReplay(gs.difficulty);
-        gs.playMode = 1;
+        gs.playMode = kPlayReplay;
         m.chosen = true;
         break;
       case 2:
@@ -112,12 +112,12 @@ void StageSelectPage(Menu& m) {
     }
   } else if (m.row == 1) {
     if ((gs.padBits & kPadLeft) && gs.selectRank > 0) gs.selectRank -= 1;
-    if ((gs.padBits & kPadRight) && gs.selectRank < 100) gs.selectRank += 1;
+    if ((gs.padBits & kPadRight) && gs.selectRank < kMaxSelectRank) gs.selectRank += 1;
   }
   if (Pressed(kPadFire, gs.heldFire)) {
     if (m.row < 2) {
       gs.stage = m.chosenStage + 1;
-      gs.playMode = 2;
+      gs.playMode = kPlayStageSelect;
       m.chosen = true;
     } else {
       gs.menuPage = 0;
@@ -134,7 +134,8 @@ void StageSelectPage(Menu& m) {
 
 void DrawTitleCommon() {
   DrawImageRotated(320, 240, 1.0, 0.0, titleBackground, 1, 0);
-  for (int d = 0; d < 4; d++) DrawText2(kDifficultyX[d], kDifficultyY, kDifficultyNames[d]);
+  for (int d = 0; d < kDifficultyCount; d++)
+    DrawText2(kDifficultyX[d], kDifficultyY, kDifficultyNames[d]);
   const int d = gs.difficulty & 3;
   DrawText(kDifficultyX[d], kDifficultyY, kDifficultyNames[d]);
   DrawText(kMenuTextX, kTitleHiScoreY, "HI-SCORE");
@@ -145,7 +146,7 @@ void DrawTitleCommon() {
 }  // namespace
 
 void TitleMenu() {
-  gs.runResult = 0;
+  gs.runResult = kRunAbandoned;
   gs.stageExit = 0;
   SelectMusic(0);
   Menu m;

@@ -2,6 +2,10 @@
 #pragma once
 #include <cstdint>
 
+// A node's life. Bullets, grenades and explosions wait as new and act while
+// active; an item lies as new and plays its ring as dying once taken.
+constexpr int32_t kStateDead = 0, kStateNew = 1, kStateActive = 2, kStateDying = 3, kStateWreck = 4;
+
 struct CharaNode {
   CharaNode* prev;
   CharaNode* next;
@@ -11,7 +15,7 @@ struct CharaNode {
   int32_t dirX, dirY;
   int32_t hitW, hitH;
   int32_t layer;
-  int32_t state;  // 0 dead, 1 new, 2 active, 3 dying, 4 wreck
+  int32_t state;  // kStateDead .. kStateWreck
   int32_t stateCount;
   int32_t timer;
   int32_t hp;
@@ -56,13 +60,13 @@ class cChara {
   static void Animate(CharaNode* node, int32_t period);
 
   // The update pass: each node's update, then removal of a node whose state
-  // became 0. Nodes appended during the pass are reached in the same pass.
+  // became dead. Nodes appended during the pass are reached in the same pass.
   template <class Update>
   void UpdatePass(Update update) {
     CharaNode* p = head;
     while (p) {
       update(p);
-      p = p->state == 0 ? Remove(p) : p->next;
+      p = p->state == kStateDead ? Remove(p) : p->next;
     }
   }
 };

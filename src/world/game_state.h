@@ -3,18 +3,32 @@
 #include <cstdint>
 
 constexpr int kReplayBytes = 216000;
+// replayFrame before a run's first frame: that frame's input is byte
+// kReplayStart + 1, and the bytes before it are no frame's.
+constexpr int32_t kReplayStart = 32;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
 // Every stage's world: its tile grid of 120-pixel tiles.
 constexpr int32_t kWorldWidth = kMapCols * 120, kWorldHeight = kMapRows * 120;
 
+// difficulty: scores, reached stages and replays are kept for each.
+constexpr int32_t kEasy = 0, kNormal = 1, kHard = 2, kInsane = 3, kDifficultyCount = 4;
+// playMode: how a run gets its input and where it may start.
+constexpr int32_t kPlayNormal = 0, kPlayReplay = 1, kPlayStageSelect = 2;
+// runResult: how the last run ended.
+constexpr int32_t kRunAbandoned = 0, kRunGameOver = 1, kRunCompleted = 2;
+// A stage's energy at its start and after every respawn; it drains one a frame.
+constexpr int32_t kFullEnergy = 5000;
+// The LANK chosen on the stage-select page goes from 0 to this.
+constexpr int32_t kMaxSelectRank = 100;
+
 struct GameState {
   // Kept for the whole process.
-  int32_t difficulty = 1;  // 0 EASY, 1 NORMAL, 2 HARD, 3 INSANE
-  int32_t hiScore[4] = {};
-  int32_t reachedStage[4] = {};
+  int32_t difficulty = kNormal;
+  int32_t hiScore[kDifficultyCount] = {};
+  int32_t reachedStage[kDifficultyCount] = {};
   int32_t selectRank = 0;
-  int32_t playMode = 0;  // 0 normal, 1 replay, 2 stage select
+  int32_t playMode = kPlayNormal;
   int32_t quitRequested = 0;
   int32_t menuPage = 0;
   int32_t heldFire = 0, heldUp = 0, heldDown = 0, heldLeft = 0, heldRight = 0;
@@ -29,7 +43,7 @@ struct GameState {
   int32_t extendPoints = 0;
   int32_t rank = 0;
   int32_t replayFrame = 0;
-  int32_t runResult = 0;  // 0 abandoned, 1 game over, 2 completed
+  int32_t runResult = kRunAbandoned;
   int32_t fastForward = 0, fastForwardPhase = 0;
   int32_t gunCooldown = 0, gun2Cooldown = 0;
   int32_t deathTimer = 0;

@@ -15,17 +15,19 @@ void PayStageBonus() {
 
 }  // namespace
 
-int32_t StageBonusEnergyPart() { return gs.energy + 5000 * player.rec.lives(); }
+// Every tank left counts as a full gauge.
+int32_t StageBonusEnergyPart() { return gs.energy + kFullEnergy * player.rec.lives(); }
 int32_t StageBonusMultiplier() { return gs.difficulty + gs.stage + 10; }
 
 void AdvanceStageClear() {
-  if (gs.clearCounter > 200) {
-    if (gs.clearCounter == 201) PayStageBonus();
+  if (gs.clearCounter > kClearPlayFrames) {
+    if (gs.clearCounter == kClearBonusFrame) PayStageBonus();
     gs.clearCounter += 1;
     return;
   }
   gs.enemyCount = 0;
+  // A wreck keeps no stage from clearing.
   for (const CharaNode* e = enemyList.head; e; e = e->next)
-    if (e->state != 0 && e->state != 4) gs.enemyCount += 1;  // a wreck keeps no stage from clearing
+    if (e->state != kStateDead && e->state != kStateWreck) gs.enemyCount += 1;
   if (gs.enemyCount == 0 && gs.deathTimer == 0) gs.clearCounter += 1;
 }

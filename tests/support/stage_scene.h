@@ -70,7 +70,7 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   // Kinds 5 and 6 fly with their large pictures from frame 1 on.
   auto bullet = [&plan, &look](int32_t sx, int32_t sy, int32_t type, int32_t frame) {
     CharaNode* b = new CharaNode{};
-    b->state = 2;
+    b->state = kStateActive;
     b->type = type;
     b->frame = frame;
     b->x = (look.x - 240 + sx) * 1024;
@@ -87,7 +87,7 @@ inline ScenePlan BuildScene(const SceneLook& look) {
 
   // The tank's two guns firing ahead.
   for (int i = 0; i < 2; i++) {
-    shots.state[i] = 1;
+    shots.state[i] = kShotFlying;
     shots.type[i] = 0;
     shots.frame[i] = 2 + i;
     shots.angle[i] = 768;
@@ -107,7 +107,7 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   }
   // A grenade's blast, early in its growth.
   CharaNode* g = new CharaNode{};
-  g->state = 2;
+  g->state = kStateActive;
   g->type = 2;
   g->work1 = 6;
   g->frame = 1;

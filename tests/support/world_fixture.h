@@ -16,7 +16,7 @@ class WorldTest : public GameTest {
     GameTest::SetUp();
     gs.worldWidth = 1440;
     gs.worldHeight = 1920;
-    gs.energy = 5000;
+    gs.energy = kFullEnergy;
     gs.stageFrame = 1000;  // past every stage-start hold
     PlaceTank(720, 960);
     player.rec.hitW = player.rec.hitH = 4;
@@ -34,7 +34,7 @@ class WorldTest : public GameTest {
   }
   static CharaNode* Add(cChara& list, int32_t type, int32_t x, int32_t y, int32_t angle = 0) {
     CharaNode* n = new CharaNode{};
-    n->state = 1;
+    n->state = kStateNew;
     n->type = type;
     n->x = x * kPx;
     n->y = y * kPx;
@@ -106,7 +106,7 @@ class WorldTest : public GameTest {
   }
   // An enemy set up with these hit points (also its score) and hit size.
   static void ExpectSetUp(const CharaNode* e, int32_t hp, int32_t hitW, int32_t hitH) {
-    EXPECT_EQ(e->state, 2);
+    EXPECT_EQ(e->state, kStateActive);
     EXPECT_EQ(e->hp, hp);
     EXPECT_EQ(e->scoreValue, hp);
     EXPECT_EQ(e->hitW, hitW);

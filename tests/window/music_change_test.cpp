@@ -38,7 +38,7 @@ void SetUpStage(int stage) {
   bulletList.Clear();
   terrain.Clear();
   gs.stage = stage;
-  gs.energy = 5000;
+  gs.energy = kFullEnergy;
   gs.worldWidth = 1440;
   gs.worldHeight = 1920;
   PlaceStageEnemies(stage);

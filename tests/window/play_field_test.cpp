@@ -34,7 +34,7 @@ int CountLit(const Bitmap& b, int x0, int x1) {
 TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
   StartUpGame();
   gs.stage = 1;
-  gs.energy = 5000;
+  gs.energy = kFullEnergy;
   gs.worldWidth = 1440;
   gs.worldHeight = 1920;
   gs.stageFrame = 1;

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "player/shot_table.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 
 namespace bot {
 namespace {
@@ -191,7 +192,8 @@ int Bot::Charging() {
 int Bot::NextInput() {
   if (gs.stage != stage_) NewStage();
   // Nothing to steer: the tank is blowing up or not back yet, or the stage is over.
-  if (gs.deathTimer != 0 || gs.startDelay > 0 || gs.clearCounter > 200 || gs.energy == 0) {
+  if (gs.deathTimer != 0 || gs.startDelay > 0 || gs.clearCounter > kClearPlayFrames ||
+      gs.energy == 0) {
     sight_.Forget();
     charging_ = false;
     sinceReplan_ = kReplanFrames;
@@ -209,8 +211,8 @@ int Bot::NextInput() {
   if (charging_) return Charging();
 
   const int32_t turret = NormalizeAngle(tank.turretAngle());
-  const bool bombIdle = shots.state[kBombEntry] == 0;
-  const bool bombFlying = shots.state[kBombEntry] == 1;
+  const bool bombIdle = shots.state[kBombEntry] == kShotFree;
+  const bool bombFlying = shots.state[kBombEntry] == kShotFlying;
   int32_t cost = 0;
   const Strike here = StrikeAlong(ground_, sight_, tank.x, tank.y, turret);
   if (bombIdle && here.bomb >= kBombWorth) {

@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "world/game_state.h"
+
 struct BotRunOptions {
-  int32_t difficulty = 0;   // 0 EASY .. 3 INSANE
+  int32_t difficulty = kEasy;
   int32_t stage = 1;        // first stage
   bool stageSelect = false; // stage-select play from `stage`, else normal play
   int32_t lank = 0;         // stage select: rank is 2 * lank at every stage start
@@ -25,7 +27,7 @@ struct StageResult {
 
 struct BotRunResult {
   std::vector<StageResult> stages;
-  int32_t runResult = 0;  // 0 abandoned, 1 game over, 2 completed
+  int32_t runResult = kRunAbandoned;
   long frames = 0;        // frames drawn in the whole run
 };
 

@@ -12,6 +12,7 @@
 #include "common/command_line.h"
 #include "saves/saved_files.h"
 #include "assets/title_layout.h"
+#include "world/stage_data.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ int main(int argc, char** argv) {
     const char* value = argv[++i];
     bool ok = true;
     if (arg == "--difficulty") {
-      ok = ParseNumber(value, 0, 3, options.difficulty);
+      ok = ParseNumber(value, 0, kDifficultyCount - 1, options.difficulty);
     } else if (arg == "--stage-select") {
-      ok = options.stageSelect = ParseNumber(value, 1, 13, options.stage);
+      ok = options.stageSelect = ParseNumber(value, 1, kStageCount, options.stage);
     } else if (arg == "--lank") {
-      ok = lankGiven = ParseNumber(value, 0, 100, options.lank);
+      ok = lankGiven = ParseNumber(value, 0, kMaxSelectRank, options.lank);
     } else if (arg == "--stages") {
-      ok = ParseNumber(value, 1, 13, options.stages);
+      ok = ParseNumber(value, 1, kStageCount, options.stages);
     } else if (arg == "--max-frames") {
       ok = ParseNumber(value, 1, 100000000, options.maxFrames);
     } else if (arg == "--save-replay") {
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
                 s.lives);
   const double seconds = static_cast<double>(end - start) / CLOCKS_PER_SEC;
   std::printf("\nrun %s after %ld frames; %.0f frames per second of processor time\n",
-              run.runResult >= 0 && run.runResult <= 2 ? kResults[run.runResult] : "ended",
+              run.runResult >= kRunAbandoned && run.runResult <= kRunCompleted
+                  ? kResults[run.runResult]
+                  : "ended",
               run.frames, seconds > 0 ? run.frames / seconds : 0.0);
 
   // A failed write has said why on stderr.

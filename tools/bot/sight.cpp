@@ -52,15 +52,15 @@ void Sight::Look() {
   tankY = tank.y;
   enemies.clear();
   for (const CharaNode* e = enemyList.head; e; e = e->next) {
-    if (e->state == 0) continue;
+    if (e->state == kStateDead) continue;
     SeenEnemy s;
     s.x = e->x;
     s.y = e->y;
     s.halfW = e->hitW;
     s.halfH = e->hitH;
     s.kind = e->type;
-    s.alive = e->state == 1 || e->state == 2;
-    s.solid = s.alive || (e->state >= 3 && e->type == 16);
+    s.alive = e->state == kStateNew || e->state == kStateActive;
+    s.solid = s.alive || (e->state >= kStateDying && e->type == 16);
     enemies.push_back(s);
   }
   LookAtBullets();
@@ -71,7 +71,7 @@ void Sight::LookAtBullets() {
   bullets.clear();
   size_t from = 0;
   for (const CharaNode* b = bulletList.head; b; b = b->next) {
-    if (b->state == 0) continue;
+    if (b->state == kStateDead) continue;
     SeenBullet s{};
     s.x = b->x;
     s.y = b->y;
@@ -106,7 +106,7 @@ void Sight::LookAtGrenades() {
   std::vector<Grenade> grenades;
   size_t from = 0;
   for (const CharaNode* g = grenadeList.head; g; g = g->next) {
-    if (g->state == 0) continue;
+    if (g->state == kStateDead) continue;
     if (g->type == 2) {
       // A burst grows to its full size; keep clear of all of it.
       blasts.push_back({g->x, g->y, kBurstRadius, 0});

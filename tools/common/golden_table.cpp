@@ -85,7 +85,7 @@ bool ParseRow(const std::string& line, GoldenRow& row, std::string& error) {
     error = "missing words";
     return false;
   }
-  if (difficulty < 0 || difficulty > 3) {
+  if (difficulty < 0 || difficulty >= kDifficultyCount) {
     error = "difficulty outside 0..3";
     return false;
   }

@@ -66,19 +66,19 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     // As the title menu's REPLAY: the buffer is the input.
     std::memcpy(gs.ReplayBuffer, replay.data(), std::min<size_t>(replay.size(), kReplayBytes));
     gs.stage = 1;
-    gs.playMode = 1;
+    gs.playMode = kPlayReplay;
   } else {
     // Stage select reads the pad; the pad plays the recorded bytes back.
     gs.stage = setup.stageSelect;
-    gs.playMode = 2;
+    gs.playMode = kPlayStageSelect;
     gs.selectRank = setup.lank;
-    headless::SetPad(ByteAt(replay, 33));
+    headless::SetPad(ByteAt(replay, kReplayStart + 1));
   }
   headless::SetKey(kKeyQ, Fast(setup, 1));
   headless::SetKey(kKeySpace, setup.abandonAt == 1);
   size_t next = 0;
   WatchRunFrames([&]() {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     out.stage = std::max(out.stage, gs.stage);
     while (next < checkpoints.size() && checkpoints[next] < frame) next++;
     if (next < checkpoints.size() && checkpoints[next] == frame)
@@ -89,10 +89,10 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     const int32_t last = setup.abandonAt > 0 ? setup.abandonAt : kReplayFrameLimit;
     headless::SetKey(kKeySpace, frame + 1 >= last);
   });
-  SeedRandom(1);
+  SeedRunRandom();
   RunGame();
   WatchRunFrames(nullptr);
-  out.frames = gs.replayFrame - 32;
+  out.frames = gs.replayFrame - kReplayStart;
   out.score = gs.score;
   out.lives = player.rec.lives();
   out.runResult = gs.runResult;

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "world/game_state.h"
+
 struct ReplaySetup {
-  int difficulty = 1;
+  int difficulty = kNormal;
   // 0: a normal run's replay from stage 1. Otherwise a stage-select run from
   // this stage with rank 2 x lank, its input taken from the replay's bytes.
   int stageSelect = 0;
@@ -29,7 +31,7 @@ struct ReplayOutcome {
   int32_t stage = 0;   // the highest stage played
   int32_t score = 0;
   int32_t lives = 0;
-  int32_t runResult = 0;
+  int32_t runResult = kRunAbandoned;
   uint64_t hash = 0;  // StateHash once the run is over
   std::vector<std::pair<int32_t, uint64_t>> checkpoints;  // frame, StateHash after it
 };

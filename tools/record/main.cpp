@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/game_folders.h"
@@ -67,14 +68,14 @@ Live PlayProgram(const ReplaySetup& setup, bool scripted, const std::string& sav
   // Input goes in at the frame end, as a player's would: the menu's script,
   // then the run's player for its next frame.
   headless::OnFlip([&](long flips) {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     if (frame > 0 && !runOver)
       headless::SetPad(scripted ? ScriptedPad(frame + 1) : pilot.NextInput());
     else
       headless::SetPad(flips < static_cast<long>(menu.size()) ? menu[flips] : 0);
   });
   WatchRunFrames([&]() {
-    const int32_t frame = gs.replayFrame - 32;
+    const int32_t frame = gs.replayFrame - kReplayStart;
     live.frames = frame;
     if (frame % kCheckpointStep == 0) live.checkpoints[frame] = StateHash();
     if (setup.abandonAt > 0 && frame + 1 >= setup.abandonAt) headless::SetKey(kKeySpace, true);
@@ -99,16 +100,16 @@ int main(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     bool ok = true;
     if (arg == "--difficulty") {
-      ok = difficultyGiven = ParseNumber(value, 0, 3, setup.difficulty);
+      ok = difficultyGiven = ParseNumber(value, 0, kDifficultyCount - 1, setup.difficulty);
       i++;
     } else if (arg == "--stage-select") {
-      ok = ParseNumber(value, 1, 13, setup.stageSelect);
+      ok = ParseNumber(value, 1, kStageCount, setup.stageSelect);
       i++;
     } else if (arg == "--lank") {
-      ok = ParseNumber(value, 0, 100, setup.lank);
+      ok = ParseNumber(value, 0, kMaxSelectRank, setup.lank);
       i++;
     } else if (arg == "--max-frames") {
-      ok = ParseNumber(value, 1, kReplayBytes - 33, setup.abandonAt);
+      ok = ParseNumber(value, 1, kReplayBytes - kReplayStart - 1, setup.abandonAt);
       i++;
     } else if (arg == "--scripted") {
       scripted = true;
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   if (setup.stageSelect > 0) {
     FILE* f = std::fopen((saves + "/start" + std::to_string(setup.difficulty) + ".dat").c_str(), "w");
     if (f) {
-      std::fprintf(f, "13\n");
+      std::fprintf(f, "%d\n", kStageCount);
       std::fclose(f);
     }
   }

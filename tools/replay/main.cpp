@@ -9,6 +9,7 @@
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "run/state_hash.h"
+#include "world/stage_data.h"
 
 namespace {
 
@@ -78,8 +79,10 @@ int main(int argc, char** argv) {
                   : arg == "--every"        ? &every
                                             : nullptr;
     if (target) {
-      const int highest = arg == "--difficulty" ? 3 : arg == "--stage-select" ? 13
-                          : arg == "--lank" ? 100 : kReplayFrameLimit;
+      const int highest = arg == "--difficulty"     ? kDifficultyCount - 1
+                          : arg == "--stage-select" ? kStageCount
+                          : arg == "--lank"         ? kMaxSelectRank
+                                                    : kReplayFrameLimit;
       if (!ParseNumber(value, arg == "--stage-select" ? 1 : 0, highest, *target))
         return Usage(("bad value for " + arg).c_str());
       difficultyGiven |= arg == "--difficulty";

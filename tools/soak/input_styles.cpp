@@ -133,7 +133,7 @@ PadSource Hunting(uint64_t seed) {
     const CharaNode* target = nullptr;
     int64_t best = INT64_MAX;
     for (const CharaNode* e = enemyList.head; e; e = e->next) {
-      if (e->state != 2) continue;
+      if (e->state != kStateActive) continue;
       const int64_t dx = (e->x - tank.x) / 1024, dy = (e->y - tank.y) / 1024;
       if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, target = e;
     }

@@ -6,8 +6,12 @@
 
 #include "world/actor_lists.h"
 #include "platform/headless/headless.h"
+#include "player/death.h"
+#include "player/player.h"
 #include "player/shot_table.h"
+#include "run/run_game.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 #include "world/terrain.h"
 #include "assets/sprites.h"
@@ -107,15 +111,15 @@ bool InEnemyList(const CharaNode* node) {
 
 void CheckEnemy(Findings& f, const CharaNode& e) {
   f.Range("type", e.type, 1, 16);
-  f.Range("state", e.state, 1, 4);
-  f.Expect(e.state != 4 || e.type == 16, "a wreck that is not the boss");
+  f.Range("state", e.state, kStateNew, kStateWreck);
+  f.Expect(e.state != kStateWreck || e.type == 16, "a wreck that is not the boss");
   // Active: 0 until the start delay is over, then 1. Dying: the kill sets 0
   // and each of the 21 dying updates adds 1; the 21st removes it or, for the
   // boss, leaves its wreck.
-  if (e.state == 1) f.Range("stateCount", e.stateCount, 0, 0);
-  if (e.state == 2) f.Range("stateCount", e.stateCount, 0, 1);
-  if (e.state == 3) f.Range("stateCount", e.stateCount, 0, 20);
-  if (e.state == 4) f.Range("stateCount", e.stateCount, 21, 21);
+  if (e.state == kStateNew) f.Range("stateCount", e.stateCount, 0, 0);
+  if (e.state == kStateActive) f.Range("stateCount", e.stateCount, 0, 1);
+  if (e.state == kStateDying) f.Range("stateCount", e.stateCount, 0, 20);
+  if (e.state == kStateWreck) f.Range("stateCount", e.stateCount, 21, 21);
   f.Range("timer", e.timer, 0, kTimerWrap - 1);
   InsideWorld(f, e);
   Picture(f, "enemySprites", enemySprites, int64_t{e.type} * 16 + e.frame);
@@ -123,7 +127,7 @@ void CheckEnemy(Findings& f, const CharaNode& e) {
 
 void CheckTurret(Findings& f, const CharaNode& t) {
   f.Range("type", t.type, 1, 12);
-  f.Range("state", t.state, 1, 2);
+  f.Range("state", t.state, kStateNew, kStateActive);
   f.Range("timer", t.timer, 0, kTimerWrap - 1);
   if (!t.parent || !InEnemyList(t.parent)) {
     f.Fail("its parent is not in enemyList");
@@ -133,7 +137,7 @@ void CheckTurret(Findings& f, const CharaNode& t) {
   // pass can kill that parent; so only a parent killed in this frame's shot
   // pass (dying, not yet counted) may still carry one.
   const CharaNode& p = *t.parent;
-  if (!(p.state == 2 || (p.state == 3 && p.stateCount == 0)))
+  if (!(p.state == kStateActive || (p.state == kStateDying && p.stateCount == 0)))
     f.Fail(Format("its parent (type %d) is in state %d, dying count %d", p.type, p.state,
                   p.stateCount));
   Picture(f, "turretSprites", turretSprites, int64_t{t.type} * 16 + t.frame);
@@ -142,7 +146,7 @@ void CheckTurret(Findings& f, const CharaNode& t) {
 void CheckBullet(Findings& f, const CharaNode& b) {
   static const int32_t kRadius[7] = {3, 3, 4, 5, 3, 10, 10};
   f.Range("type", b.type, 0, 6);
-  f.Range("state", b.state, 1, 2);
+  f.Range("state", b.state, kStateNew, kStateActive);
   if (b.type < 0 || b.type > 6) return;
   // Every bullet has had its first update by the end of the frame it was made in.
   f.Range("hitW", b.hitW, kRadius[b.type], kRadius[b.type]);
@@ -155,7 +159,7 @@ void CheckBullet(Findings& f, const CharaNode& b) {
 void CheckEffect(Findings& f, const CharaNode& e) {
   static const int32_t kFrames[4] = {6, 6, 8, 5};
   f.Range("type", e.type, 0, 3);
-  f.Range("state", e.state, 1, 2);
+  f.Range("state", e.state, kStateNew, kStateActive);
   if (e.type < 0 || e.type > 3) return;
   f.Range("frame", e.frame, 0, kFrames[e.type] - 1);
   f.Range("cycles", e.cycles, 0, kFrames[e.type] - 1);
@@ -164,8 +168,9 @@ void CheckEffect(Findings& f, const CharaNode& e) {
 }
 
 void CheckItem(Findings& f, const CharaNode& i) {
-  f.Expect(i.state == 1 || i.state == 3, "state neither 1 (lying) nor 3 (picked up)");
-  f.Range("frame", i.frame, i.state == 3 ? 16 : 0, i.state == 3 ? 24 : 15);
+  f.Expect(i.state == kStateNew || i.state == kStateDying,
+           "state neither 1 (lying) nor 3 (picked up)");
+  f.Range("frame", i.frame, i.state == kStateDying ? 16 : 0, i.state == kStateDying ? 24 : 15);
   Picture(f, "itemSprites", itemSprites, i.frame);
 }
 
@@ -173,14 +178,14 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   f.Range("type", g.type, 1, 2);
   f.Range("timer", g.timer, 0, kShortWrap - 1);
   if (g.type == 1) {
-    f.Range("state", g.state, 1, 2);
+    f.Range("state", g.state, kStateNew, kStateActive);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == 2) f.Range("work1 (range)", g.work1, 90, 360);
+    if (g.state == kStateActive) f.Range("work1 (range)", g.work1, 90, 360);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
     // own updates count 2..50 and show frames 0..3, drawn on even counts.
-    f.Range("state", g.state, 2, 2);
+    f.Range("state", g.state, kStateActive, kStateActive);
     f.Range("timer", g.timer, 1, 50);
     f.Range("frame", g.frame, 0, g.timer == 1 ? 5 : 3);
     f.Range("work1 (size step)", g.work1, 5, 20);
@@ -205,27 +210,29 @@ int CheckShots(Findings& f) {
   for (int i = 0; i < kShotEntries; i++) {
     f.At("shots", i, nullptr);
     const int32_t state = shots.state[i];
-    live += state != 0 ? 1 : 0;
-    f.Expect(state == 0 || state == 1 || state == 3, "state neither 0, 1 nor 3");
-    if (i == kBombEntry + 1) f.Range("state (never used)", state, 0, 0);
-    if (i < kBombEntry && state != 0) {
+    live += state != kShotFree ? 1 : 0;
+    f.Expect(state == kShotFree || state == kShotFlying || state == kShotBlast,
+             "state neither 0, 1 nor 3");
+    if (i == kBombEntry + 1) f.Range("state (never used)", state, kShotFree, kShotFree);
+    if (i < kBombEntry && state != kShotFree) {
       f.Range("type", shots.type[i], 0, 0);
-      f.Range("frame", shots.frame[i], state == 1 ? 1 : 5, state == 1 ? 1 : 7);
+      const bool flying = state == kShotFlying;
+      f.Range("frame", shots.frame[i], flying ? 1 : 5, flying ? 1 : 7);
       Picture(f, "shotSprites", shotSprites, int64_t{shots.type[i]} * 16 + shots.frame[i]);
     }
   }
   const int b = kBombEntry;
   f.At("shots (bomb)", b, nullptr);
-  if (shots.state[b] == 1) {
+  if (shots.state[b] == kShotFlying) {
     f.Range("frame", shots.frame[b], 1, 5);
     f.Range("timer", shots.timer[b], 0, kShortWrap - 1);
     Picture(f, "shotSprites", shotSprites, 32 + int64_t{shots.frame[b]});
-  } else if (shots.state[b] == 3) {
+  } else if (shots.state[b] == kShotBlast) {
     f.Range("frame", shots.frame[b], 0, 3);
     f.Range("timer", shots.timer[b], 0, 80);
     f.Range("range (growth step)", shots.range[b], 5, 20);
     Picture(f, "shotSprites", shotSprites, 48 + int64_t{shots.frame[b]});
-  } else if (player.rec.charge() > 90) {
+  } else if (player.rec.charge() > kChargeToThrow) {
     Picture(f, "shotSprites (target mark)", shotSprites, 16);
   }
   return live;
@@ -258,33 +265,35 @@ void CheckCounters(Findings& f, int32_t runFrames) {
     int64_t value, lowest, highest;
   };
   const Counter counters[] = {
-      {"difficulty", gs.difficulty, 0, 3},
-      {"playMode", gs.playMode, 0, 2},
-      {"selectRank", gs.selectRank, 0, 100},
+      {"difficulty", gs.difficulty, kEasy, kInsane},
+      {"playMode", gs.playMode, kPlayNormal, kPlayStageSelect},
+      {"selectRank", gs.selectRank, 0, kMaxSelectRank},
       {"stage", gs.stage, 0, kStageCount},
-      {"energy", gs.energy, 0, 5000},
-      {"clearCounter", gs.clearCounter, 0, 401},
-      {"deathTimer", gs.deathTimer, 0, 121},
-      {"startDelay", gs.startDelay, 0, 60},
-      {"respawnGrace", gs.respawnGrace, 0, 240},
+      {"energy", gs.energy, 0, kFullEnergy},
+      {"clearCounter", gs.clearCounter, 0, kClearLastFrame + 1},
+      {"deathTimer", gs.deathTimer, 0, kDeathFrames + 1},
+      {"startDelay", gs.startDelay, 0, kRespawnDelay},
+      {"respawnGrace", gs.respawnGrace, 0, kRespawnGrace},
       {"fastForward", gs.fastForward, 0, 1},
-      {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
+      {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? kFastForwardCycle - 1 : 0},
       {"gunCooldown", gs.gunCooldown, 0, 8},
       {"gun2Cooldown", gs.gun2Cooldown, 0, 8},
-      {"runResult", gs.runResult, 0, 2},
+      {"runResult", gs.runResult, kRunAbandoned, kRunCompleted},
       {"energyOut", gs.energyOut, 0, 1},
       {"stageExit", gs.stageExit, 0, 1},
       {"score", gs.score, 0, INT32_MAX},
       {"extendPoints", gs.extendPoints, 0, INT32_MAX},
       {"enemyCount", gs.enemyCount, 0, kSpawnRows},
-      {"replayFrame", gs.replayFrame, 32 + int64_t{runFrames}, 32 + int64_t{runFrames}},
+      {"replayFrame", gs.replayFrame, kReplayStart + int64_t{runFrames},
+       kReplayStart + int64_t{runFrames}},
       {"stageFrame", gs.stageFrame, 1, runFrames},
       {"worldWidth", gs.worldWidth, kWorldWidth, kWorldWidth},
       {"worldHeight", gs.worldHeight, kWorldHeight, kWorldHeight},
       {"windowClosing", gs.windowClosing, 0, 0},
   };
   for (const Counter& c : counters) f.Range(c.name, c.value, c.lowest, c.highest);
-  for (int d = 0; d < 4; d++) f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
+  for (int d = 0; d < kDifficultyCount; d++)
+    f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/assets.h"
@@ -123,14 +124,16 @@ class CasePlay {
 
     result_.highestStage = std::max(result_.highestStage, gs.stage);
     // The bonus screen over: on to the next stage, or the run completed.
-    if (gs.stageExit && gs.clearCounter > 400 && (gs.stage != 0 || gs.runResult == 2))
+    if (gs.stageExit && gs.clearCounter > kClearLastFrame &&
+        (gs.stage != 0 || gs.runResult == kRunCompleted))
       result_.stagesCleared++;
     if (gs.stage == 0) {
       result_.hash = FoldHash(result_.hash, StateHash());
-      if (!abandoned_ && gs.runResult == 0) Fail("the run ended by itself with runResult 0");
-      int& ending = abandoned_          ? result_.abandoned
-                    : gs.runResult == 1 ? result_.gameOvers
-                                        : result_.completions;
+      if (!abandoned_ && gs.runResult == kRunAbandoned)
+        Fail("the run ended by itself with runResult 0");
+      int& ending = abandoned_                     ? result_.abandoned
+                    : gs.runResult == kRunGameOver ? result_.gameOvers
+                                                   : result_.completions;
       ending++;
       inRun_ = false;
       ReleaseAll();
@@ -155,7 +158,7 @@ class CasePlay {
     const MenuChoice& goal = plan_[step_].choice;
     leaveAt_ = plan_[step_].leaveAt;
     quitAtLeave_ = plan_[step_].quit;
-    static const int kModes[] = {0, 1, 2, 0};
+    static const int kModes[] = {kPlayNormal, kPlayReplay, kPlayStageSelect, kPlayNormal};
     const int mode = kModes[goal.kind], stage = StageStarted(goal, reachedSeen_);
     if (goal.kind == MenuChoice::kEnd || gs.playMode != mode || gs.stage != stage ||
         gs.difficulty != goal.difficulty) {
@@ -185,10 +188,10 @@ class CasePlay {
     for (int run = 0; run < kSelectRuns; run++) {
       gs.difficulty = case_.difficulty;
       gs.stage = case_.stage;
-      gs.playMode = 2;
+      gs.playMode = kPlayStageSelect;
       gs.selectRank = case_.lank;
       SetRunInput();
-      SeedRandom(1);
+      SeedRunRandom();
       RunGame();
     }
   }
@@ -200,7 +203,7 @@ class CasePlay {
     for (int more = r.Between(0, 2); more > 0; more--) {
       MenuChoice c;
       c.kind = static_cast<MenuChoice::Kind>(r.Below(3));
-      c.difficulty = r.Below(4);
+      c.difficulty = r.Below(kDifficultyCount);
       c.stage = r.Between(1, 13);
       c.lank = r.OneIn(2) ? kLanks[r.Below(3)] : r.Between(0, 100);
       c.fireOnLank = r.OneIn(2);
@@ -214,7 +217,7 @@ class CasePlay {
     plan.back().quit = plan.back().leaveAt > 0 && r.OneIn(2);
     MenuChoice end;
     end.kind = MenuChoice::kEnd;
-    end.difficulty = r.Below(4);
+    end.difficulty = r.Below(kDifficultyCount);
     end.garbage = r.Between(0, 120);
     plan.push_back({end});
     return plan;
@@ -244,7 +247,7 @@ class CasePlay {
     FreshStart();
     SoakRandom r(MixSeed(case_.seed, 4));
     // The progress and bests a player's saved files would hold.
-    for (int d = 0; d < 4; d++) {
+    for (int d = 0; d < kDifficultyCount; d++) {
       gs.reachedStage[d] = r.Between(0, 13);
       gs.hiScore[d] = r.OneIn(2) ? 0 : r.Between(0, 3000000);
     }
@@ -256,7 +259,7 @@ class CasePlay {
     const int status = GameMain();
     result_.quitInRun = quitting_;
     if (status != 0) Fail("GameMain returned " + std::to_string(status));
-    if (quitting_ ? step_ + 1 != plan_.size() || gs.runResult != 0
+    if (quitting_ ? step_ + 1 != plan_.size() || gs.runResult != kRunAbandoned
                   : step_ + 1 != plan_.size() || gs.quitRequested != 1)
       Fail(quitting_ ? "Esc in the last run did not end the program there"
                      : "the program ended before the player chose END");
