@@ -3,6 +3,8 @@
 
 // How near the tank's centre may come to a wall or the world's edge: 16 px.
 constexpr int32_t kTankClearance = 0x4000;
+// The tank's hit size (hitW and hitH), whole pixels.
+constexpr int32_t kTankHitSize = 4;
 
 // The player's update: this frame's input, the death sequence, then the tank.
 void UpdatePlayer();

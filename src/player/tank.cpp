@@ -3,22 +3,11 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_drive.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
 namespace {
-
-constexpr int32_t kTurnStep = 64;
-
-// Target heading for (dirX + 1, dirY + 1); -1 where nothing is pressed.
-const int32_t kTargets[3][3] = {{640, 512, 384}, {768, -1, 256}, {896, 0, 128}};
-
-int32_t TurnStep(int32_t target, int32_t current) {
-  const int32_t d = target - current;
-  if ((d > 0 && d < 512) || d < -512) return kTurnStep;
-  if (d >= 512 || (d >= -512 && d < 0)) return -kTurnStep;
-  return 0;
-}
 
 bool TerrainBlocks(int32_t x, int32_t y) {
   return terrain.Blocks(x, y, kTankClearance, kTankClearance, 0);
@@ -27,34 +16,19 @@ bool TerrainBlocks(int32_t x, int32_t y) {
 bool EnemyBlocks(int32_t x, int32_t y, int32_t tankHitW) {
   const int32_t px = x / 1024, py = y / 1024;
   for (const CharaNode* e = enemyList.head; e; e = e->next) {
-    // The last boss's wreck stays solid; other dying enemies do not.
-    const bool solid = e->state == 1 || e->state == 2 || (e->state >= 3 && e->type == 16);
-    if (!solid) continue;
-    const int32_t ex = e->x / 1024, ey = e->y / 1024;
-    const bool blocked = e->hitW == e->hitH
-                             ? InCircle(px, py, ex, ey, e->hitW + 2 * tankHitW)
-                             : InBox(px, py, ex, ey, e->hitW + tankHitW, e->hitH + tankHitW);
-    if (blocked) return true;
+    if (!SolidToTank(e->state, e->type)) continue;
+    if (BodyStopsTank(px, py, tankHitW, e->x / 1024, e->y / 1024, e->hitW, e->hitH)) return true;
   }
   return false;
 }
 
 void Move(CharaNode& tank, bool special) {
-  const int32_t base = special ? 1600 : 3200;
-  const int32_t divisor = tank.dirX != 0 && tank.dirY != 0 ? 141 : 100;
-  tank.vx = tank.dirX * base * 100 / divisor;
-  tank.vy = tank.dirY * base * 100 / divisor;
-
-  // Each axis is held back at the world edge on its own.
-  const int32_t nx = tank.x + tank.vx, ny = tank.y + tank.vy;
-  const int32_t right = gs.worldWidth * 1024 - kTankClearance;
-  const int32_t bottom = gs.worldHeight * 1024 - kTankClearance;
-  const int32_t cx = kTankClearance < nx && nx < right ? nx : tank.x;
-  const int32_t cy = kTankClearance < ny && ny < bottom ? ny : tank.y;
-  // No sliding: a blocked move moves on neither axis.
-  if (TerrainBlocks(cx, cy) || EnemyBlocks(cx, cy, tank.hitW)) return;
-  tank.x = cx;
-  tank.y = cy;
+  const DriveVelocity v = VelocityOf({tank.dirX, tank.dirY}, special);
+  tank.vx = v.vx;
+  tank.vy = v.vy;
+  DriveStep(tank.x, tank.y, v, gs.worldWidth, gs.worldHeight, [&tank](int32_t x, int32_t y) {
+    return TerrainBlocks(x, y) || EnemyBlocks(x, y, tank.hitW);
+  });
 }
 
 int LowestFree(int first, int last) {
@@ -135,13 +109,11 @@ void UpdateTank() {
   const int32_t pad = gs.padBits;
   const bool fire = pad & kPadFire, special = pad & kPadSpecial;
 
-  tank.dirX = tank.dirY = 0;
-  if (pad & kPadDown) tank.dirY = 1;
-  if (pad & kPadLeft) tank.dirX = -1;
-  if (pad & kPadRight) tank.dirX = 1;
-  if (pad & kPadUp) tank.dirY = -1;
+  const PadDirection d = DirectionOfPad(pad);
+  tank.dirX = d.x;
+  tank.dirY = d.y;
 
-  const int32_t target = kTargets[tank.dirX + 1][tank.dirY + 1];
+  const int32_t target = HeadingOfDirection(d);
   const int32_t hullTarget = target < 0 ? tank.hullAngle() : target;
   tank.hullAngle() = NormalizeAngle(tank.hullAngle() + TurnStep(hullTarget, tank.hullAngle()));
   tank.angle = tank.hullAngle();

@@ -32,7 +32,7 @@ void SetUpRun() {
   CharaNode& tank = player.rec;
   tank.x = 240 * 1024;
   tank.y = 240 * 1024;
-  tank.hitW = tank.hitH = 4;
+  tank.hitW = tank.hitH = kTankHitSize;
   tank.lives() = 3;
   tank.hullAngle() = tank.turretAngle() = 768;
   gs.score = 0;

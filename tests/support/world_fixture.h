@@ -7,6 +7,7 @@
 
 #include "enemies/passes.h"
 #include "game_fixture.h"
+#include "player/player.h"
 
 constexpr int32_t kPx = 1024;
 
@@ -19,7 +20,7 @@ class WorldTest : public GameTest {
     gs.energy = 5000;
     gs.stageFrame = 1000;  // past every stage-start hold
     PlaceTank(720, 960);
-    player.rec.hitW = player.rec.hitH = 4;
+    player.rec.hitW = player.rec.hitH = kTankHitSize;
     player.rec.lives() = 3;
     for (int32_t* handle : {&gs.sndHit, &gs.sndBak1, &gs.sndTekitama, &gs.sndBak2, &gs.sndGure,
                             &gs.sndShot, &gs.sndJikitama})

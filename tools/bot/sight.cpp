@@ -4,6 +4,7 @@
 
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
+#include "player/tank_drive.h"
 #include "bot/int_math.h"
 
 namespace bot {
@@ -60,7 +61,7 @@ void Sight::Look() {
     s.halfH = e->hitH;
     s.kind = e->type;
     s.alive = e->state == 1 || e->state == 2;
-    s.solid = s.alive || (e->state >= 3 && e->type == 16);
+    s.solid = SolidToTank(e->state, e->type);
     enemies.push_back(s);
   }
   LookAtBullets();
