@@ -4,14 +4,13 @@
 
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
+#include "enemies/bullet_radius.h"
 #include "player/tank_drive.h"
 #include "bot/int_math.h"
 
 namespace bot {
 namespace {
 
-// Bullet sizes by kind, as drawn.
-constexpr int32_t kBulletRadius[7] = {3, 3, 4, 5, 3, 10, 10};
 // A bullet first seen is taken to fly this fast along the way it points.
 constexpr int32_t kGuessSpeed = 3 * 1024;
 // A grenade flies about this long and bursts this wide.
@@ -76,7 +75,7 @@ void Sight::LookAtBullets() {
     SeenBullet s{};
     s.x = b->x;
     s.y = b->y;
-    s.radius = b->type >= 0 && b->type < 7 ? kBulletRadius[b->type] : 10;
+    s.radius = b->type >= 0 && b->type < kBulletTypes ? kBulletRadius[b->type] : 10;
     const int j = Match(lastBullets_, from, s.x, s.y, [](const SeenBullet& o, int32_t& ex, int32_t& ey) {
       ex = o.x + o.vx + o.ax;
       ey = o.y + o.vy + o.ay;

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "world/actor_lists.h"
+#include "assets/shot_catalogue.h"
+#include "enemies/bullet_radius.h"
 #include "platform/headless/headless.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
@@ -140,12 +143,11 @@ void CheckTurret(Findings& f, const CharaNode& t) {
 }
 
 void CheckBullet(Findings& f, const CharaNode& b) {
-  static const int32_t kRadius[7] = {3, 3, 4, 5, 3, 10, 10};
-  f.Range("type", b.type, 0, 6);
+  f.Range("type", b.type, 0, kBulletTypes - 1);
   f.Range("state", b.state, 1, 2);
-  if (b.type < 0 || b.type > 6) return;
+  if (b.type < 0 || b.type >= kBulletTypes) return;
   // Every bullet has had its first update by the end of the frame it was made in.
-  f.Range("hitW", b.hitW, kRadius[b.type], kRadius[b.type]);
+  f.Range("hitW", b.hitW, kBulletRadius[b.type], kBulletRadius[b.type]);
   f.Range("frame", b.frame, 0, 4);
   f.Range("timer", b.timer, 0, kTimerWrap - 1);
   if (b.type == 0 || b.type == 6) f.Range("work1 (speed now)", b.work1, 0, b.speed);
@@ -153,12 +155,13 @@ void CheckBullet(Findings& f, const CharaNode& b) {
 }
 
 void CheckEffect(Findings& f, const CharaNode& e) {
-  static const int32_t kFrames[4] = {6, 6, 8, 5};
-  f.Range("type", e.type, 0, 3);
+  constexpr int kTypes = sizeof kExplosionRuns / sizeof kExplosionRuns[0];
+  f.Range("type", e.type, 0, kTypes - 1);
   f.Range("state", e.state, 1, 2);
-  if (e.type < 0 || e.type > 3) return;
-  f.Range("frame", e.frame, 0, kFrames[e.type] - 1);
-  f.Range("cycles", e.cycles, 0, kFrames[e.type] - 1);
+  if (e.type < 0 || e.type >= kTypes) return;
+  const int32_t frames = kExplosionRuns[e.type].frames;
+  f.Range("frame", e.frame, 0, frames - 1);
+  f.Range("cycles", e.cycles, 0, frames - 1);
   f.Range("age", e.age, 0, 256);
   Picture(f, "explosionSprites", explosionSprites, int64_t{e.type} * 16 + e.frame);
 }
@@ -235,11 +238,11 @@ void CheckTank(Findings& f) {
   f.At("tank", -1, nullptr);
   CharaNode& tank = player.rec;
   f.Expect(!player.head && !player.tail, "the player's list is not empty");
-  // A step is held back 16 px from either edge, strictly.
-  f.Range("x", tank.x, 0x4000 + 1, int64_t{gs.worldWidth} * kPx - 0x4000 - 1);
-  f.Range("y", tank.y, 0x4000 + 1, int64_t{gs.worldHeight} * kPx - 0x4000 - 1);
-  f.Range("hitW", tank.hitW, 4, 4);
-  f.Range("hitH", tank.hitH, 4, 4);
+  // A step is held back from either edge by the clearance, strictly.
+  f.Range("x", tank.x, kTankClearance + 1, int64_t{gs.worldWidth} * kPx - kTankClearance - 1);
+  f.Range("y", tank.y, kTankClearance + 1, int64_t{gs.worldHeight} * kPx - kTankClearance - 1);
+  f.Range("hitW", tank.hitW, kTankHitSize, kTankHitSize);
+  f.Range("hitH", tank.hitH, kTankHitSize, kTankHitSize);
   f.Range("lives", tank.lives(), gs.stage != 0 && gs.deathTimer == 0 ? 1 : 0, INT32_MAX);
   f.Range("hullAngle", tank.hullAngle(), 0, 1023);
   f.Range("turretAngle", tank.turretAngle(), 0, 1023);
