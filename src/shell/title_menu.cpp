@@ -112,7 +112,7 @@ void StageSelectPage(Menu& m) {
     }
   } else if (m.row == 1) {
     if ((gs.padBits & kPadLeft) && gs.selectRank > 0) gs.selectRank -= 1;
-    if ((gs.padBits & kPadRight) && gs.selectRank < 100) gs.selectRank += 1;
+    if ((gs.padBits & kPadRight) && gs.selectRank < kMaxSelectRank) gs.selectRank += 1;
   }
   if (Pressed(kPadFire, gs.heldFire)) {
     if (m.row < 2) {

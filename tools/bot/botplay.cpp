@@ -11,6 +11,8 @@
 #include "bot/bot_run.h"
 #include "common/command_line.h"
 #include "saves/saved_files.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
 #include "assets/title_layout.h"
 
 namespace {
@@ -36,13 +38,13 @@ int main(int argc, char** argv) {
     const char* value = argv[++i];
     bool ok = true;
     if (arg == "--difficulty") {
-      ok = ParseNumber(value, 0, 3, options.difficulty);
+      ok = ParseNumber(value, 0, kDifficultyCount - 1, options.difficulty);
     } else if (arg == "--stage-select") {
-      ok = options.stageSelect = ParseNumber(value, 1, 13, options.stage);
+      ok = options.stageSelect = ParseNumber(value, 1, kStageCount, options.stage);
     } else if (arg == "--lank") {
-      ok = lankGiven = ParseNumber(value, 0, 100, options.lank);
+      ok = lankGiven = ParseNumber(value, 0, kMaxSelectRank, options.lank);
     } else if (arg == "--stages") {
-      ok = ParseNumber(value, 1, 13, options.stages);
+      ok = ParseNumber(value, 1, kStageCount, options.stages);
     } else if (arg == "--max-frames") {
       ok = ParseNumber(value, 1, 100000000, options.maxFrames);
     } else if (arg == "--save-replay") {

@@ -23,6 +23,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/game_folders.h"
@@ -32,8 +33,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int32_t kCheckpointStep = 2000;
 
 int Usage() {
   std::fprintf(stderr,
@@ -99,13 +98,13 @@ int main(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : "";
     bool ok = true;
     if (arg == "--difficulty") {
-      ok = difficultyGiven = ParseNumber(value, 0, 3, setup.difficulty);
+      ok = difficultyGiven = ParseNumber(value, 0, kDifficultyCount - 1, setup.difficulty);
       i++;
     } else if (arg == "--stage-select") {
-      ok = ParseNumber(value, 1, 13, setup.stageSelect);
+      ok = ParseNumber(value, 1, kStageCount, setup.stageSelect);
       i++;
     } else if (arg == "--lank") {
-      ok = ParseNumber(value, 0, 100, setup.lank);
+      ok = ParseNumber(value, 0, kMaxSelectRank, setup.lank);
       i++;
     } else if (arg == "--max-frames") {
       ok = ParseNumber(value, 1, kReplayBytes - 33, setup.abandonAt);

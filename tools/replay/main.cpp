@@ -9,10 +9,10 @@
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "run/state_hash.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
 
 namespace {
-
-constexpr int32_t kCheckpointStep = 2000;
 
 const char kUsage[] =
     "usage: morvane-replay FILE --difficulty D [--stage-select S --lank L] [--abandon-at F]\n"
@@ -77,8 +77,10 @@ int main(int argc, char** argv) {
                   : arg == "--every"        ? &every
                                             : nullptr;
     if (target) {
-      const int highest = arg == "--difficulty" ? 3 : arg == "--stage-select" ? 13
-                          : arg == "--lank" ? 100 : kReplayFrameLimit;
+      const int highest = arg == "--difficulty"     ? kDifficultyCount - 1
+                          : arg == "--stage-select" ? kStageCount
+                          : arg == "--lank"         ? kMaxSelectRank
+                                                    : kReplayFrameLimit;
       if (!ParseNumber(value, arg == "--stage-select" ? 1 : 0, highest, *target))
         return Usage(("bad value for " + arg).c_str());
       difficultyGiven |= arg == "--difficulty";

@@ -261,9 +261,9 @@ void CheckCounters(Findings& f, int32_t runFrames) {
     int64_t value, lowest, highest;
   };
   const Counter counters[] = {
-      {"difficulty", gs.difficulty, 0, 3},
+      {"difficulty", gs.difficulty, 0, kDifficultyCount - 1},
       {"playMode", gs.playMode, 0, 2},
-      {"selectRank", gs.selectRank, 0, 100},
+      {"selectRank", gs.selectRank, 0, kMaxSelectRank},
       {"stage", gs.stage, 0, kStageCount},
       {"energy", gs.energy, 0, 5000},
       {"clearCounter", gs.clearCounter, 0, 401},
@@ -287,7 +287,7 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"windowClosing", gs.windowClosing, 0, 0},
   };
   for (const Counter& c : counters) f.Range(c.name, c.value, c.lowest, c.highest);
-  for (int d = 0; d < 4; d++) f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
+  for (int d = 0; d < kDifficultyCount; d++) f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
 }
 
 }  // namespace

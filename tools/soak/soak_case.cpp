@@ -10,10 +10,14 @@
 
 namespace {
 
-constexpr int kLanks[] = {0, 50, 100};
-constexpr int kLankCount = 3;
-constexpr int kSelectCases = kStageCount * 4 * kLankCount;
+constexpr int kSelectCases = kStageCount * kDifficultyCount * kLankChoiceCount;
 constexpr int kSessionCases = 8;
+
+bool IsLankChoice(long lank) {
+  for (int choice : kLankChoices)
+    if (lank == choice) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -31,17 +35,17 @@ SoakCase CaseAt(uint64_t soakSeed, int64_t id) {
   if (i < kSelectCases) {
     c.kind = CaseKind::kSelect;
     c.stage = i % kStageCount + 1;
-    c.difficulty = i / kStageCount % 4;
-    c.lank = kLanks[i / (kStageCount * 4)];
+    c.difficulty = i / kStageCount % kDifficultyCount;
+    c.lank = kLankChoices[i / (kStageCount * kDifficultyCount)];
   } else {
     c.kind = CaseKind::kSession;
-    c.difficulty = (i - kSelectCases) % 4;
+    c.difficulty = (i - kSelectCases) % kDifficultyCount;
   }
   return c;
 }
 
 const char* DifficultyName(int difficulty) {
-  return difficulty >= 0 && difficulty < 4 ? kDifficultyNames[difficulty] : "?";
+  return difficulty >= 0 && difficulty < kDifficultyCount ? kDifficultyNames[difficulty] : "?";
 }
 
 std::string DescribeCase(const SoakCase& c) {
@@ -70,9 +74,9 @@ bool CaseFilter::Parse(const std::string& text, std::string& error) {
       mode_ = value == "select" ? 0 : 1;
     } else if (key == "stage" && numeric && number >= 1 && number <= kStageCount) {
       stage_ = static_cast<int>(number);
-    } else if (key == "difficulty" && numeric && number >= 0 && number <= 3) {
+    } else if (key == "difficulty" && numeric && number >= 0 && number < kDifficultyCount) {
       difficulty_ = static_cast<int>(number);
-    } else if (key == "lank" && (value == "0" || value == "50" || value == "100")) {
+    } else if (key == "lank" && numeric && IsLankChoice(number)) {
       lank_ = static_cast<int>(number);
     } else {
       error = "cannot filter on \"" + item + "\"";

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/assets.h"
@@ -25,7 +26,6 @@ namespace {
 
 // The key Q also reports on the pad, where the game folds it into the bomb.
 constexpr int kPadQ = 0x400;
-constexpr int kLanks[] = {0, 50, 100};
 // Runs of one stage-select case; loading the pictures for each case costs
 // about as much as a run.
 constexpr int kSelectRuns = 3;
@@ -200,9 +200,9 @@ class CasePlay {
     for (int more = r.Between(0, 2); more > 0; more--) {
       MenuChoice c;
       c.kind = static_cast<MenuChoice::Kind>(r.Below(3));
-      c.difficulty = r.Below(4);
-      c.stage = r.Between(1, 13);
-      c.lank = r.OneIn(2) ? kLanks[r.Below(3)] : r.Between(0, 100);
+      c.difficulty = r.Below(kDifficultyCount);
+      c.stage = r.Between(1, kStageCount);
+      c.lank = r.OneIn(2) ? kLankChoices[r.Below(kLankChoiceCount)] : r.Between(0, kMaxSelectRank);
       c.fireOnLank = r.OneIn(2);
       c.garbage = r.Between(0, 120);
       plan.push_back({c});
@@ -214,7 +214,7 @@ class CasePlay {
     plan.back().quit = plan.back().leaveAt > 0 && r.OneIn(2);
     MenuChoice end;
     end.kind = MenuChoice::kEnd;
-    end.difficulty = r.Below(4);
+    end.difficulty = r.Below(kDifficultyCount);
     end.garbage = r.Between(0, 120);
     plan.push_back({end});
     return plan;
@@ -244,8 +244,8 @@ class CasePlay {
     FreshStart();
     SoakRandom r(MixSeed(case_.seed, 4));
     // The progress and bests a player's saved files would hold.
-    for (int d = 0; d < 4; d++) {
-      gs.reachedStage[d] = r.Between(0, 13);
+    for (int d = 0; d < kDifficultyCount; d++) {
+      gs.reachedStage[d] = r.Between(0, kStageCount);
       gs.hiScore[d] = r.OneIn(2) ? 0 : r.Between(0, 3000000);
     }
     plan_ = MakePlan(r);
