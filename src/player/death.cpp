@@ -3,6 +3,7 @@
 #include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "world/game_state.h"
 
 void LoseTank() {
@@ -14,7 +15,7 @@ void LoseTank() {
 }
 
 void RunDeathSequence() {
-  player.rec.charge() = 45;
+  player.rec.charge() = kRestCharge;
   gs.deathTimer += 1;
   if (gs.deathTimer > 120) {
     if (player.rec.lives() > 0) {

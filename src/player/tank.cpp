@@ -4,6 +4,7 @@
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_drive.h"
+#include "player/tank_weapons.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -43,11 +44,11 @@ void FireGun(const CharaNode& tank, int i, int32_t side, int32_t aim, int32_t so
   PlaySound(sound, 1, 1);
   shots.type[i] = 0;
   shots.angle[i] = aim;
-  shots.x[i] = OffsetX(tank.x, side, 15, aim);
-  shots.y[i] = OffsetY(tank.y, side, 15, aim);
+  shots.x[i] = OffsetX(tank.x, side, kGunForward, aim);
+  shots.y[i] = OffsetY(tank.y, side, kGunForward, aim);
   shots.vx[i] = CosTable[aim] * 64;
   shots.vy[i] = SinTable[aim] * 64;
-  shots.hitW[i] = shots.hitH[i] = 4;
+  shots.hitW[i] = shots.hitH[i] = kGunShotSize;
 }
 
 void LaunchBomb(CharaNode& tank, int32_t charge) {
@@ -63,8 +64,8 @@ void LaunchBomb(CharaNode& tank, int32_t charge) {
   shots.speed16[b] = (charge / 3) * 16;
   shots.brake[b] = charge / 3;
   shots.angle[b] = aim;
-  shots.x[b] = OffsetX(tank.x, 0, 32, aim);
-  shots.y[b] = OffsetY(tank.y, 0, 32, aim);
+  shots.x[b] = OffsetX(tank.x, 0, kBombAhead, aim);
+  shots.y[b] = OffsetY(tank.y, 0, kBombAhead, aim);
   shots.vx[b] = CosTable[aim] * (shots.speed16[b] / 16);
   shots.vy[b] = SinTable[aim] * (shots.speed16[b] / 16);
   shots.hitW[b] = shots.hitH[b] = 45;
@@ -75,8 +76,8 @@ void Weapons(CharaNode& tank, bool fire, bool special) {
   const int32_t aim = NormalizeAngle(tank.turretAngle());
   const bool bombIdle = shots.state[kBombEntry] == 0;
   if (!special && bombIdle) {
-    if (tank.charge() > 90) LaunchBomb(tank, tank.charge());
-    tank.charge() = 45;
+    if (tank.charge() > kLaunchCharge) LaunchBomb(tank, tank.charge());
+    tank.charge() = kRestCharge;
   }
   if (--gs.gunCooldown < 0) gs.gunCooldown = 0;
   if (--gs.gun2Cooldown < 0) gs.gun2Cooldown = 0;
@@ -85,19 +86,19 @@ void Weapons(CharaNode& tank, bool fire, bool special) {
   if (fire && !special && shots.state[kBombEntry] != 1) {
     const int first = LowestFree(0, 3);
     if (gs.gunCooldown <= 0 && first >= 0) {
-      FireGun(tank, first, -8, aim, gs.sndShot);
-      gs.gunCooldown = 8;
+      FireGun(tank, first, -kGunSide, aim, gs.sndShot);
+      gs.gunCooldown = kGunCooldown;
     }
     const int second = LowestFree(4, 7);
     if (gs.gun2Cooldown <= 0 && second >= 0) {
-      FireGun(tank, second, 8, aim, gs.sndJikitama);
-      gs.gun2Cooldown = 8;
+      FireGun(tank, second, kGunSide, aim, gs.sndJikitama);
+      gs.gun2Cooldown = kGunCooldown;
     }
   } else if (special && shots.state[kBombEntry] == 0) {
-    tank.charge() += 2;
-    if (tank.charge() > 210) tank.charge() = 210;
-    tank.reticleX() = OffsetX(tank.x, 0, tank.charge() + 32, aim);
-    tank.reticleY() = OffsetY(tank.y, 0, tank.charge() + 32, aim);
+    tank.charge() += kChargeStep;
+    if (tank.charge() > kFullCharge) tank.charge() = kFullCharge;
+    tank.reticleX() = OffsetX(tank.x, 0, tank.charge() + kBombAhead, aim);
+    tank.reticleY() = OffsetY(tank.y, 0, tank.charge() + kBombAhead, aim);
     tank.aimAngle() = aim;
   }
 }

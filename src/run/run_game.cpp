@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "render/draw_frame.h"
 #include "render/text.h"
 #include "player/death.h"
@@ -77,7 +78,7 @@ void SetUpStage() {
   BuildStageTerrain(gs.stage);
 
   CharaNode& tank = player.rec;
-  tank.charge() = 45;
+  tank.charge() = kRestCharge;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
   gs.startX = StageStart[gs.stage - 1].x * 1024;

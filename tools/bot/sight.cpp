@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
+#include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
 #include "enemies/bullet_radius.h"
+#include "enemies/grenade_rules.h"
 #include "player/tank_drive.h"
 #include "bot/int_math.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int32_t kGuessSpeed = 3 * 1024;
 // A grenade flies about this long and bursts this wide.
 constexpr int32_t kGrenadeFlight = 80;
-constexpr int32_t kBurstRadius = 90;
+constexpr int32_t kBurstRadius = BlastRadius(kBlastLastStep);
 // Matching this frame's objects with the last frame's: lists keep their order,
 // so each is looked for a few places after the last one matched.
 constexpr size_t kMatchWindow = 12;
@@ -128,7 +130,9 @@ void Sight::LookAtGrenades() {
     } else {
       // Launched this frame: it flies as far as the tank stood, along its heading.
       int32_t range = Distance(s.x / 1024, s.y / 1024, tankX / 1024, tankY / 1024);
-      range = range < 90 ? 90 : range > 360 ? 360 : range;
+      range = range < kGrenadeShortest  ? kGrenadeShortest
+              : range > kGrenadeLongest ? kGrenadeLongest
+                                        : range;
       const int32_t a = NormalizeAngle(g->angle);
       s.landX = s.x + CosTable[a] * range * 8;
       s.landY = s.y + SinTable[a] * range * 8;

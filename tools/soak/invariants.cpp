@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "world/actor_lists.h"
+#include "actors/blast.h"
 #include "assets/shot_catalogue.h"
 #include "enemies/bullet_radius.h"
+#include "enemies/grenade_rules.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
 #include "world/terrain.h"
@@ -178,15 +181,15 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   if (g.type == 1) {
     f.Range("state", g.state, 1, 2);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == 2) f.Range("work1 (range)", g.work1, 90, 360);
+    if (g.state == 2) f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
-    // own updates count 2..50 and show frames 0..3, drawn on even counts.
+    // own updates count 2 on and show frames 0..3, drawn on even counts.
     f.Range("state", g.state, 2, 2);
-    f.Range("timer", g.timer, 1, 50);
+    f.Range("timer", g.timer, 1, kGrenadeBlastFrames);
     f.Range("frame", g.frame, 0, g.timer == 1 ? 5 : 3);
-    f.Range("work1 (size step)", g.work1, 5, 20);
+    f.Range("work1 (size step)", g.work1, kBlastFirstStep, kBlastLastStep);
     if (g.timer % 2 == 0) Picture(f, "grenadeBlastSprites", grenadeBlastSprites, g.frame);
   }
 }
@@ -225,10 +228,10 @@ int CheckShots(Findings& f) {
     Picture(f, "shotSprites", shotSprites, 32 + int64_t{shots.frame[b]});
   } else if (shots.state[b] == 3) {
     f.Range("frame", shots.frame[b], 0, 3);
-    f.Range("timer", shots.timer[b], 0, 80);
-    f.Range("range (growth step)", shots.range[b], 5, 20);
+    f.Range("timer", shots.timer[b], 0, kBombBlastFrames);
+    f.Range("range (growth step)", shots.range[b], kBlastFirstStep, kBlastLastStep);
     Picture(f, "shotSprites", shotSprites, 48 + int64_t{shots.frame[b]});
-  } else if (player.rec.charge() > 90) {
+  } else if (player.rec.charge() > kLaunchCharge) {
     Picture(f, "shotSprites (target mark)", shotSprites, 16);
   }
   return live;
@@ -247,7 +250,7 @@ void CheckTank(Findings& f) {
   f.Range("hullAngle", tank.hullAngle(), 0, 1023);
   f.Range("turretAngle", tank.turretAngle(), 0, 1023);
   f.Range("aimAngle", tank.aimAngle(), 0, 1023);
-  f.Range("charge", tank.charge(), 45, 210);
+  f.Range("charge", tank.charge(), kRestCharge, kFullCharge);
   f.Range("dirX", tank.dirX, -1, 1);
   f.Range("dirY", tank.dirY, -1, 1);
   Picture(f, "playerSprites", playerSprites, 0);
@@ -272,8 +275,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"respawnGrace", gs.respawnGrace, 0, 240},
       {"fastForward", gs.fastForward, 0, 1},
       {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
-      {"gunCooldown", gs.gunCooldown, 0, 8},
-      {"gun2Cooldown", gs.gun2Cooldown, 0, 8},
+      {"gunCooldown", gs.gunCooldown, 0, kGunCooldown},
+      {"gun2Cooldown", gs.gun2Cooldown, 0, kGunCooldown},
       {"runResult", gs.runResult, 0, 2},
       {"energyOut", gs.energyOut, 0, 1},
       {"stageExit", gs.stageExit, 0, 1},
