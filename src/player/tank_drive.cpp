@@ -2,13 +2,12 @@
 
 #include "actors/fixed_math.h"
 #include "platform/platform.h"
+#include "world/stage_data.h"
 
 namespace {
 
 // Heading for (x + 1, y + 1); -1 where nothing is pressed.
 constexpr int32_t kHeadings[3][3] = {{640, 512, 384}, {768, -1, 256}, {896, 0, 128}};
-// The last boss, whose wreck stays on the field.
-constexpr int32_t kLastBossType = 16;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ DriveVelocity VelocityOf(PadDirection d, bool special) {
 }
 
 bool SolidToTank(int32_t state, int32_t type) {
-  return state == 1 || state == 2 || (state >= 3 && type == kLastBossType);
+  return state == 1 || state == 2 || (state >= 3 && type == kBossKind);
 }
 
 bool BodyStopsTank(int32_t px, int32_t py, int32_t tankHit, int32_t ex, int32_t ey, int32_t hitW,

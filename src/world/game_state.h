@@ -6,7 +6,8 @@ constexpr int kReplayBytes = 216000;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
 // Every stage's world: its tile grid of 120-pixel tiles.
-constexpr int32_t kWorldWidth = kMapCols * 120, kWorldHeight = kMapRows * 120;
+constexpr int32_t kTilePx = 120;
+constexpr int32_t kWorldWidth = kMapCols * kTilePx, kWorldHeight = kMapRows * kTilePx;
 // Difficulties run 0 EASY to 3 INSANE; stage select offers LANK 0 up to this.
 constexpr int32_t kDifficultyCount = 4;
 constexpr int32_t kMaxSelectRank = 100;

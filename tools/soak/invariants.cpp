@@ -9,6 +9,7 @@
 #include "assets/shot_catalogue.h"
 #include "enemies/bullet_radius.h"
 #include "enemies/grenade_rules.h"
+#include "enemies/turret_kinds.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/shot_table.h"
@@ -112,9 +113,9 @@ bool InEnemyList(const CharaNode* node) {
 }
 
 void CheckEnemy(Findings& f, const CharaNode& e) {
-  f.Range("type", e.type, 1, 16);
+  f.Range("type", e.type, 1, kEnemyKinds);
   f.Range("state", e.state, 1, 4);
-  f.Expect(e.state != 4 || e.type == 16, "a wreck that is not the boss");
+  f.Expect(e.state != 4 || e.type == kBossKind, "a wreck that is not the boss");
   // Active: 0 until the start delay is over, then 1. Dying: the kill sets 0
   // and each of the 21 dying updates adds 1; the 21st removes it or, for the
   // boss, leaves its wreck.
@@ -128,7 +129,7 @@ void CheckEnemy(Findings& f, const CharaNode& e) {
 }
 
 void CheckTurret(Findings& f, const CharaNode& t) {
-  f.Range("type", t.type, 1, 12);
+  f.Range("type", t.type, 1, kTurretKinds);
   f.Range("state", t.state, 1, 2);
   f.Range("timer", t.timer, 0, kTimerWrap - 1);
   if (!t.parent || !InEnemyList(t.parent)) {
