@@ -22,7 +22,7 @@ int32_t PollPad() { return ReadPad(0x1001); }
 
 int32_t RecordPad() {
   int32_t bits = ReadPad(0x1001);
-  if (bits & (0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800)) bits |= 0x20;
+  if (bits & (kPadSpecial | kPadOtherKeys)) bits |= kPadSpecial;
   // Past the end of the buffer nothing is recorded.
   if (gs.replayFrame >= 0 && gs.replayFrame < kReplayBytes)
     gs.ReplayBuffer[gs.replayFrame] = static_cast<unsigned char>((bits & 0xFF) % 255);

@@ -18,7 +18,7 @@ constexpr int kDirections[8] = {
     kPadDown, kPadDown | kPadLeft, kPadLeft, kPadLeft | kPadUp};
 constexpr int kAllDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
 // Every button the pad can report: fire, special and the six folded into it.
-constexpr int kAllButtons = 0xFF0;
+constexpr int kAllButtons = kPadFire | kPadSpecial | kPadOtherKeys;
 
 // Any byte, now and then every bit of the byte or of the whole pad at once.
 PadSource RandomBytes(uint64_t seed) {
@@ -36,7 +36,7 @@ PadSource RandomBytes(uint64_t seed) {
 // One input held for a long stretch, then another.
 PadSource LongHolds(uint64_t seed) {
   static const int kHeld[] = {
-      kPadUp, kPadDown, kPadLeft, kPadRight, kPadFire, kPadSpecial, 0x40, 0x80, 0x400,
+      kPadUp, kPadDown, kPadLeft, kPadRight, kPadFire, kPadSpecial, kPadC, kPadA, kPadQ,
       kAllDirections, kPadUp | kPadFire, kPadLeft | kPadSpecial, kPadFire | kPadSpecial,
       kPadRight | kPadDown | kPadFire, 0xFF, kAllDirections | kAllButtons};
   struct Hold {

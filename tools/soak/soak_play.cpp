@@ -24,8 +24,6 @@
 
 namespace {
 
-// The key Q also reports on the pad, where the game folds it into the bomb.
-constexpr int kPadQ = 0x400;
 // Runs of one stage-select case; loading the pictures for each case costs
 // about as much as a run.
 constexpr int kSelectRuns = 3;
@@ -97,6 +95,7 @@ class CasePlay {
   void SetRunInput() {
     const bool q = fastForward_.Next();
     headless::SetKey(kKeyQ, q);
+    // Q also reports on the pad, where a run folds it into the bomb key.
     headless::SetPad(pad_() | (q ? kPadQ : 0));
   }
 
