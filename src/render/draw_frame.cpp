@@ -155,7 +155,7 @@ void DrawBonusScreen() {
 }  // namespace
 
 void DrawFrame() {
-  if (gs.clearCounter > 200) {
+  if (gs.clearCounter > kClearBonusAt) {
     DrawBonusScreen();
     return;
   }

@@ -130,7 +130,7 @@ void PlayFrame() {
 
   if (gs.startDelay > 0) {
     gs.startDelay -= 1;
-  } else if (gs.clearCounter <= 200) {
+  } else if (gs.clearCounter <= kClearBonusAt) {
     UpdateWorld();
   }
 
@@ -144,7 +144,7 @@ void PlayFrame() {
     // An abandoned run ends here, even on the last bonus frame.
     gs.stageExit = 1;
     gs.stage = 0;
-  } else if (gs.clearCounter > 400) {
+  } else if (gs.clearCounter > kClearEndAt) {
     gs.stageExit = 1;
     gs.stage += 1;
     const int32_t last = gs.playMode == 2 ? 12 : kStageCount;

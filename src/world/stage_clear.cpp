@@ -19,8 +19,8 @@ int32_t StageBonusEnergyPart() { return gs.energy + 5000 * player.rec.lives(); }
 int32_t StageBonusMultiplier() { return gs.difficulty + gs.stage + 10; }
 
 void AdvanceStageClear() {
-  if (gs.clearCounter > 200) {
-    if (gs.clearCounter == 201) PayStageBonus();
+  if (gs.clearCounter > kClearBonusAt) {
+    if (gs.clearCounter == kClearBonusAt + 1) PayStageBonus();
     gs.clearCounter += 1;
     return;
   }

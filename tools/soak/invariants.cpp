@@ -15,6 +15,7 @@
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 #include "world/terrain.h"
 #include "assets/sprites.h"
@@ -270,7 +271,7 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"selectRank", gs.selectRank, 0, kMaxSelectRank},
       {"stage", gs.stage, 0, kStageCount},
       {"energy", gs.energy, 0, 5000},
-      {"clearCounter", gs.clearCounter, 0, 401},
+      {"clearCounter", gs.clearCounter, 0, kClearEndAt + 1},
       {"deathTimer", gs.deathTimer, 0, 121},
       {"startDelay", gs.startDelay, 0, 60},
       {"respawnGrace", gs.respawnGrace, 0, 240},
