@@ -5,6 +5,9 @@
 constexpr int32_t kTankClearance = 0x4000;
 // The tank's hit size (hitW and hitH), whole pixels.
 constexpr int32_t kTankHitSize = 4;
+// The camera keeps the tank at the play field's centre, this far (Fixed10)
+// from its top-left corner.
+constexpr int32_t kCameraToTank = 0x3C000;
 
 // The player's update: this frame's input, the death sequence, then the tank.
 void UpdatePlayer();

@@ -125,7 +125,7 @@ void UpdateTank() {
   }
 
   Move(tank, special);
-  gs.cameraX = tank.x - 0x3C000;
-  gs.cameraY = tank.y - 0x3C000;
+  gs.cameraX = tank.x - kCameraToTank;
+  gs.cameraY = tank.y - kCameraToTank;
   Weapons(tank, fire, special);
 }

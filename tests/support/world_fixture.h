@@ -15,8 +15,8 @@ class WorldTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    gs.worldWidth = 1440;
-    gs.worldHeight = 1920;
+    gs.worldWidth = kWorldWidth;
+    gs.worldHeight = kWorldHeight;
     gs.energy = 5000;
     gs.stageFrame = 1000;  // past every stage-start hold
     PlaceTank(720, 960);
@@ -30,8 +30,8 @@ class WorldTest : public GameTest {
   static void PlaceTank(int32_t x, int32_t y) {
     player.rec.x = x * kPx;
     player.rec.y = y * kPx;
-    gs.cameraX = player.rec.x - 240 * kPx;
-    gs.cameraY = player.rec.y - 240 * kPx;
+    gs.cameraX = player.rec.x - kCameraToTank;
+    gs.cameraY = player.rec.y - kCameraToTank;
   }
   static CharaNode* Add(cChara& list, int32_t type, int32_t x, int32_t y, int32_t angle = 0) {
     CharaNode* n = new CharaNode{};
