@@ -58,7 +58,7 @@ void ForEachBurstPoint(const CharaNode* e, Each each) {
 
 void Dying(const EnemyController& c, CharaNode* e) {
   e->stateCount += 1;
-  if (e->stateCount > 20) {
+  if (e->stateCount > kDyingUpdates) {
     ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
       SpawnExplosion(c.effects, x, y, 16, 10, 0, 0, 8);
       SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);

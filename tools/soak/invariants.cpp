@@ -8,6 +8,7 @@
 #include "actors/blast.h"
 #include "assets/shot_catalogue.h"
 #include "enemies/bullet_radius.h"
+#include "enemies/enemy_common.h"
 #include "enemies/grenade_rules.h"
 #include "enemies/turret_kinds.h"
 #include "platform/headless/headless.h"
@@ -118,12 +119,12 @@ void CheckEnemy(Findings& f, const CharaNode& e) {
   f.Range("state", e.state, 1, 4);
   f.Expect(e.state != 4 || e.type == kBossKind, "a wreck that is not the boss");
   // Active: 0 until the start delay is over, then 1. Dying: the kill sets 0
-  // and each of the 21 dying updates adds 1; the 21st removes it or, for the
-  // boss, leaves its wreck.
+  // and each dying update adds 1; the one past kDyingUpdates removes it or,
+  // for the boss, leaves its wreck.
   if (e.state == 1) f.Range("stateCount", e.stateCount, 0, 0);
   if (e.state == 2) f.Range("stateCount", e.stateCount, 0, 1);
-  if (e.state == 3) f.Range("stateCount", e.stateCount, 0, 20);
-  if (e.state == 4) f.Range("stateCount", e.stateCount, 21, 21);
+  if (e.state == 3) f.Range("stateCount", e.stateCount, 0, kDyingUpdates);
+  if (e.state == 4) f.Range("stateCount", e.stateCount, kDyingUpdates + 1, kDyingUpdates + 1);
   f.Range("timer", e.timer, 0, kTimerWrap - 1);
   InsideWorld(f, e);
   Picture(f, "enemySprites", enemySprites, int64_t{e.type} * 16 + e.frame);
