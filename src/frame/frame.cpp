@@ -3,10 +3,6 @@
 #include "platform/platform.h"
 #include "world/game_state.h"
 
-namespace {
-constexpr int32_t kFrameMs = 17;
-}  // namespace
-
 void EndFrame() {
   if (PumpMessages() == -1) gs.windowClosing = 1;
   FlipScreen();

@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "run/run_game.h"
 
 BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long frame)> each) {
@@ -35,7 +36,7 @@ BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long fr
     // Frames count until the last enemy is gone; the countdown and bonus are not play.
     if (gs.clearCounter == 0) s.frames = gs.stageFrame;
     // The last frame of a cleared stage ends its bonus screen.
-    s.cleared = gs.clearCounter > 400;
+    s.cleared = gs.clearCounter > kClearEndAt;
     s.score = gs.score;
     s.lives = player.rec.lives();
     if (s.lives < livesBefore) s.tanksLost += livesBefore - s.lives;

@@ -9,6 +9,7 @@
 #include "world/game_state.h"
 #include "world/terrain.h"
 #include "assets/game_folders.h"
+#include "frame/frame.h"
 
 void ResetGame() {
   headless::Reset();
@@ -28,6 +29,6 @@ void ResetGame() {
 void FreshGame() {
   ResetGame();
   // Every clock read is a whole frame later: the frame end never waits.
-  headless::SetClock(0, 17);
+  headless::SetClock(0, kFrameMs);
   KeepNoSaves();
 }

@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
+#include "world/stage_clear.h"
 #include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
@@ -122,7 +123,7 @@ class CasePlay {
 
     result_.highestStage = std::max(result_.highestStage, gs.stage);
     // The bonus screen over: on to the next stage, or the run completed.
-    if (gs.stageExit && gs.clearCounter > 400 && (gs.stage != 0 || gs.runResult == 2))
+    if (gs.stageExit && gs.clearCounter > kClearEndAt && (gs.stage != 0 || gs.runResult == 2))
       result_.stagesCleared++;
     if (gs.stage == 0) {
       result_.hash = FoldHash(result_.hash, StateHash());
