@@ -17,12 +17,12 @@ void LoseTank() {
 void RunDeathSequence() {
   player.rec.charge() = kRestCharge;
   gs.deathTimer += 1;
-  if (gs.deathTimer > 120) {
+  if (gs.deathTimer > kDeathFrames) {
     if (player.rec.lives() > 0) {
       // The tank comes back where it died.
       gs.deathTimer = 0;
-      gs.startDelay = 60;
-      gs.respawnGrace = 240;
+      gs.startDelay = kStartDelayFrames;
+      gs.respawnGrace = kRespawnGraceFrames;
       gs.energy = 5000;
       bulletList.Clear();
       grenadeList.Clear();

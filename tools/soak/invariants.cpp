@@ -12,6 +12,7 @@
 #include "enemies/grenade_rules.h"
 #include "enemies/turret_kinds.h"
 #include "platform/headless/headless.h"
+#include "player/death.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
@@ -273,9 +274,9 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"stage", gs.stage, 0, kStageCount},
       {"energy", gs.energy, 0, 5000},
       {"clearCounter", gs.clearCounter, 0, kClearEndAt + 1},
-      {"deathTimer", gs.deathTimer, 0, 121},
-      {"startDelay", gs.startDelay, 0, 60},
-      {"respawnGrace", gs.respawnGrace, 0, 240},
+      {"deathTimer", gs.deathTimer, 0, kDeathFrames + 1},
+      {"startDelay", gs.startDelay, 0, kStartDelayFrames},
+      {"respawnGrace", gs.respawnGrace, 0, kRespawnGraceFrames},
       {"fastForward", gs.fastForward, 0, 1},
       {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? 7 : 0},
       {"gunCooldown", gs.gunCooldown, 0, kGunCooldown},
