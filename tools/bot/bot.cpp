@@ -192,7 +192,8 @@ int Bot::Charging() {
 int Bot::NextInput() {
   if (gs.stage != stage_) NewStage();
   // Nothing to steer: the tank is blowing up or not back yet, or the stage is over.
-  if (gs.deathTimer != 0 || gs.startDelay > 0 || gs.clearCounter > kClearBonusAt || gs.energy == 0) {
+  if (gs.deathTimer != 0 || gs.startDelay > 0 || gs.clearCounter > kClearBonusAt ||
+      gs.energy == 0) {
     sight_.Forget();
     charging_ = false;
     sinceReplan_ = kReplanFrames;

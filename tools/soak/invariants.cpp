@@ -294,7 +294,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"windowClosing", gs.windowClosing, 0, 0},
   };
   for (const Counter& c : counters) f.Range(c.name, c.value, c.lowest, c.highest);
-  for (int d = 0; d < kDifficultyCount; d++) f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
+  for (int d = 0; d < kDifficultyCount; d++)
+    f.Range("reachedStage", gs.reachedStage[d], 0, kStageCount);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void DrawWindow(int32_t stage, int ox, int oy) {
   for (int32_t row = 0; row < kMapRows; row++)
     for (int32_t col = 0; col < kMapCols; col++) {
       int32_t f = TileFloor(map[row * kMapCols + col]);
-      if (f) Draw(floorTiles[f], Centre(col) - ox, Centre(row) - oy, 0, 60, 0x303030 + f * 0x040404u);
+      if (f)
+        Draw(floorTiles[f], Centre(col) - ox, Centre(row) - oy, 0, 60, 0x303030 + f * 0x040404u);
     }
   const SpawnEntry* table = StageSpawnTable[stage - 1];
   for (int32_t i = 0; i < SpawnTableLength(table); i++) {
