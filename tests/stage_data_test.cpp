@@ -84,8 +84,6 @@ std::vector<int32_t> RowKinds(const SpawnEntry& e) {
   return kinds;
 }
 
-int32_t PixelOf(int32_t grid) { return (grid * 60 + 300) / 10; }
-
 class StageDataTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
@@ -178,7 +176,7 @@ TEST_P(StageDataTest, StartPointIsOpenWithRoomAllRound) {
           << "blocked at " << s.x + dx << ", " << s.y + dy;
   EXPECT_GT(TileFloor(Tile(s.x / 120, s.y / 120)), 0) << "start on a black tile";
   for (int32_t i = 0; i < rows; i++) {
-    int32_t x = PixelOf(table[i].gridX), y = PixelOf(table[i].gridY);
+    int32_t x = SpawnPixel(table[i].gridX), y = SpawnPixel(table[i].gridY);
     int32_t d = static_cast<int32_t>(std::hypot(x - s.x, y - s.y));
     EXPECT_GE(d, 240) << "row " << i << " waits on top of the start point";
   }
@@ -187,7 +185,7 @@ TEST_P(StageDataTest, StartPointIsOpenWithRoomAllRound) {
 TEST_P(StageDataTest, EnemiesStandOnOpenGroundClearOfEachOther) {
   for (int32_t i = 0; i < rows; i++) {
     const SpawnEntry& e = table[i];
-    const int32_t x = PixelOf(e.gridX), y = PixelOf(e.gridY);
+    const int32_t x = SpawnPixel(e.gridX), y = SpawnPixel(e.gridY);
     ASSERT_TRUE(x > 0 && x < 1440 && y > 0 && y < 1920) << "row " << i;
     EXPECT_GT(TileFloor(Tile(x / 120, y / 120)), 0) << "row " << i << " on a black tile";
     EXPECT_TRUE(e.angle >= 0 && e.angle < 1024) << "row " << i;
@@ -204,7 +202,7 @@ TEST_P(StageDataTest, EnemiesStandOnOpenGroundClearOfEachOther) {
         for (int32_t b : RowKinds(f))
           r = std::max(r, std::max(KindSize(a).w, KindSize(a).h) +
                               std::max(KindSize(b).w, KindSize(b).h));
-      int32_t dx = x - PixelOf(f.gridX), dy = y - PixelOf(f.gridY);
+      int32_t dx = x - SpawnPixel(f.gridX), dy = y - SpawnPixel(f.gridY);
       EXPECT_GE(dx * dx + dy * dy, r * r) << "rows " << j << " and " << i << " overlap";
     }
   }
@@ -213,7 +211,7 @@ TEST_P(StageDataTest, EnemiesStandOnOpenGroundClearOfEachOther) {
 TEST_P(StageDataTest, EnemiesFaceWhereTheyCanMove) {
   for (int32_t i = 0; i < rows; i++) {
     const SpawnEntry& e = table[i];
-    const int32_t x = PixelOf(e.gridX), y = PixelOf(e.gridY);
+    const int32_t x = SpawnPixel(e.gridX), y = SpawnPixel(e.gridY);
     for (int32_t kind : RowKinds(e)) {
       Size s = KindSize(kind);
       SCOPED_TRACE(testing::Message() << "row " << i << " kind " << kind);
@@ -269,7 +267,7 @@ TEST_P(StageDataTest, EveryEnemyCanBeReachedFromTheStart) {
   // Within a full bomb throw (the reticle reaches 242 px) of somewhere the
   // tank can drive.
   for (int32_t r = 0; r < rows; r++) {
-    const int32_t x = PixelOf(table[r].gridX), y = PixelOf(table[r].gridY);
+    const int32_t x = SpawnPixel(table[r].gridX), y = SpawnPixel(table[r].gridY);
     bool reached = false;
     for (int32_t j = 0; j < h && !reached; j++)
       for (int32_t i = 0; i < w && !reached; i++) {

@@ -5,6 +5,7 @@
 #include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/patrol.h"
+#include "enemies/turret_mounts.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr int32_t kPx = 1024;
 constexpr int32_t kLowestY = 990 * kPx;
 constexpr int32_t kShellsBelowHp = 18000;
-
-struct Mount {
-  int32_t kind, side, forward;
-};
-const Mount kMounts[5] = {{7, -77, -50}, {8, -77, 39}, {7, 77, -50}, {8, 77, 39}, {10, 0, -16}};
 
 struct Offset {
   int32_t dx, dy;
@@ -30,8 +26,7 @@ const Offset kDeathCentres[7] = {{0, 0},    {-90, -70}, {-90, 70}, {90, -70},
 const Offset kCorners[5] = {{0, 0}, {-32, -32}, {32, -32}, {-32, 32}, {32, 32}};
 
 void SetUp(const EnemyController& c, CharaNode* e) {
-  for (const Mount& m : kMounts)
-    SpawnTurret(m.kind, c.turrets, m.side, m.forward, AngleToPlayer(c, e), e);
+  MountTurrets(c, e);
   SetUpEnemy(e, {54000, 114, 10});
   e->hitH = 66;  // a box, not a circle
 }
@@ -63,7 +58,7 @@ void ForEachBurstPoint(const CharaNode* e, Each each) {
 
 void Dying(const EnemyController& c, CharaNode* e) {
   e->stateCount += 1;
-  if (e->stateCount > 20) {
+  if (e->stateCount > kDyingUpdates) {
     ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
       SpawnExplosion(c.effects, x, y, 16, 10, 0, 0, 8);
       SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);

@@ -1,5 +1,6 @@
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
+#include "enemies/bullet_radius.h"
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "enemies/player_hit.h"
@@ -8,8 +9,6 @@
 #include "world/terrain.h"
 
 namespace {
-
-const int32_t kRadius[7] = {3, 3, 4, 5, 3, 10, 10};
 
 void Accelerate(CharaNode* b) {
   if (b->work1 < b->speed) b->work1 += 1;
@@ -25,7 +24,7 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
       b->state = kStateActive;
       PlaySound(gs.sndTekitama, 1, 1);
     }
-    b->hitW = b->hitH = kRadius[b->type];
+    b->hitW = b->hitH = kBulletRadius[b->type];
     if (b->type == 0 || b->type == 6) b->work1 = 0;
     if (b->type == 6) b->timer = 0;
   }
@@ -77,7 +76,7 @@ bool OutOfView(const CharaNode* b) {
 void UpdateBullets() {
   const BulletController& c = bulletController;
   c.bullets->UpdatePass([&c](CharaNode* b) {
-    if (b->type < 0 || b->type > 6) return;
+    if (b->type < 0 || b->type >= kBulletTypes) return;
     UpdateBullet(c, b);
     if (b->state != kStateActive) return;
     if (gs.deathTimer == 0 && HitsTank(c.player->rec, b)) {

@@ -140,7 +140,7 @@ void PartingShot(const EnemyController& c, int32_t x, int32_t y) {
 void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
   const Corner* corners = CornersOf(shape);
   e->stateCount += 1;
-  if (e->stateCount > 20) {
+  if (e->stateCount > kDyingUpdates) {
     FinalBursts(c, e->x, e->y);
     if (shape == DeathShape::Large)
       for (int i = 0; i < 4; i++)

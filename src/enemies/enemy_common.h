@@ -42,6 +42,8 @@ int32_t AngleToPlayer(const EnemyController& c, const CharaNode* e);
 // Whole-pixel distance from (x, y) to the player.
 int32_t DistanceToPlayer(const EnemyController& c, int32_t x, int32_t y);
 
+// A killed enemy burns for this many updates before its last bursts.
+constexpr int32_t kDyingUpdates = 20;
 // Which points the death sequence uses besides the centre.
 enum class DeathShape { Ordinary, Large, Heavy };
 void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape);

@@ -1,9 +1,10 @@
 #include "enemies/enemy_kinds.h"
 #include "enemies/passes.h"
+#include "world/stage_data.h"
 
 namespace {
 
-const EnemyUpdate kKinds[17] = {
+const EnemyUpdate kKinds[kEnemyKinds + 1] = {
     nullptr, UpdateLightTank, UpdateFanTank, UpdateTurretTank,
     UpdateHeavyLauncherTank, UpdateNineMuzzleLauncher, UpdateGunEmplacement, UpdateTurretCarrier,
     UpdateTurretTank2, UpdateFastTwinGunTank, UpdateQuadGunEmplacement, UpdateHeavyTwinTurretTank,
@@ -16,6 +17,6 @@ const EnemyUpdate kKinds[17] = {
 void UpdateEnemies() {
   const EnemyController& c = enemyController;
   c.enemies->UpdatePass([&c](CharaNode* e) {
-    if (e->type >= 1 && e->type <= 16) kKinds[e->type](c, e);
+    if (e->type >= 1 && e->type <= kEnemyKinds) kKinds[e->type](c, e);
   });
 }

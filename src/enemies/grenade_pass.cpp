@@ -1,8 +1,10 @@
 #include <cmath>
 
+#include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
 #include "enemies/controllers.h"
+#include "enemies/grenade_rules.h"
 #include "enemies/passes.h"
 #include "enemies/player_hit.h"
 #include "platform/platform.h"
@@ -21,8 +23,8 @@ void Launch(const GrenadeController& c, CharaNode* g) {
   // The range is measured at launch: a player who moves off is not followed.
   const CharaNode& tank = c.player->rec;
   int32_t range = Distance(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024);
-  if (range < 90) range = 90;
-  if (range > 360) range = 360;
+  if (range < kGrenadeShortest) range = kGrenadeShortest;
+  if (range > kGrenadeLongest) range = kGrenadeLongest;
   g->work1 = range;
   g->work2 = 0;
   g->work3 = (range / 3) * 16;
@@ -44,7 +46,7 @@ void Fly(CharaNode* g) {
   if (g->work3 <= 0) {
     g->type = 2;
     g->timer = 0;
-    g->work1 = 5;
+    g->work1 = kBlastFirstStep;
     PlaySound(gs.sndGure, 1, 1);
   } else if (g->work2 / 1024 >= g->work1 / 3 && g->timer % 2 == 0) {
     g->work3 -= g->delay;
@@ -56,7 +58,7 @@ void Fly(CharaNode* g) {
 void Blast(CharaNode* g) {
   g->timer = (g->timer + 1) % 255;
   g->frame = 0;
-  if (g->timer > 50)
+  if (g->timer > kGrenadeBlastFrames)
     g->state = kStateDead;
   else if (g->timer > 45)
     g->frame = 3;
@@ -64,8 +66,8 @@ void Blast(CharaNode* g) {
     g->frame = 2;
   else if (g->timer > 35)
     g->frame = 1;
-  if (g->timer % 2 == 0 && g->work1 < 20) g->work1 += 1;
-  g->hitW = g->hitH = g->work1 * 45 / 10;
+  if (g->timer % 2 == 0 && g->work1 < kBlastLastStep) g->work1 += 1;
+  g->hitW = g->hitH = BlastRadius(g->work1);
 }
 
 }  // namespace

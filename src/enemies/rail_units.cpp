@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "actors/fixed_math.h"
-#include "actors/spawners.h"
 #include "enemies/axis_tracker.h"
 #include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
+#include "enemies/turret_mounts.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ const EnemyKindStats kHeavyLauncherTank = {6000, 52, 6};
 const EnemyKindStats kNineMuzzleLauncher = {400, 42, 4};
 const EnemyKindStats kTurretCarrier = {6000, 52, 6};
 const EnemyKindStats kTurretCarrier2 = {6000, 50, 6};
-
-void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t side,
-           int32_t forward, bool towardPlayer) {
-  SpawnTurret(turretKind, c.turrets, side, forward, towardPlayer ? AngleToPlayer(c, e) : 0, e);
-}
 
 // Two launchers behind the centre fire fixed crosses of homing bullets,
 // trading the straight and the diagonal cross at every volley.
@@ -63,7 +58,7 @@ void LaunchStep(const EnemyController& c, CharaNode* e) {
 
 void UpdateHeavyLauncherTank(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) {
-    Mount(c, e, 2, 0, 16, true);
+    MountTurrets(c, e);
     SetUpEnemy(e, kHeavyLauncherTank);
   }
   if (e->state == kStateActive && EnemyActive(e)) {
@@ -86,9 +81,7 @@ void UpdateNineMuzzleLauncher(const EnemyController& c, CharaNode* e) {
 
 void UpdateTurretCarrier(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) {
-    Mount(c, e, 3, -31, -40, false);
-    Mount(c, e, 4, 31, -40, false);
-    Mount(c, e, 5, 0, 15, true);
+    MountTurrets(c, e);
     SetUpEnemy(e, kTurretCarrier);
   }
   if (e->state == kStateActive && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);
@@ -97,9 +90,7 @@ void UpdateTurretCarrier(const EnemyController& c, CharaNode* e) {
 
 void UpdateTurretCarrier2(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) {
-    Mount(c, e, 9, 0, -40, true);
-    Mount(c, e, 12, -26, 43, true);
-    Mount(c, e, 12, 26, 43, true);
+    MountTurrets(c, e);
     SetUpEnemy(e, kTurretCarrier2);
   }
   if (e->state == kStateActive && EnemyActive(e)) TrackAxis(c, e, kCarrierRail);

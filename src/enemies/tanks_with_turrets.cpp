@@ -1,9 +1,9 @@
 // Kinds 3 and 8, and the heavy twin-turret kind 11: hulls that steer while
 // the turrets they carry do the shooting.
 #include "actors/fixed_math.h"
-#include "actors/spawners.h"
 #include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
+#include "enemies/turret_mounts.h"
 #include "enemies/steering.h"
 #include "world/game_state.h"
 
@@ -28,15 +28,9 @@ const SteerKind kTurretTank = {5, 1, false, TurretTankChase, TurretTankTurnAway,
 const SteerKind kHeavyTwinTurretTank = {4, 2, false, HeavyTwinTurretChase, HeavyTwinTurretTurnAway,
                                         nullptr, nullptr};
 
-void Mount(const EnemyController& c, CharaNode* e, int32_t turretKind, int32_t side,
-           int32_t forward) {
-  SpawnTurret(turretKind, c.turrets, side, forward, AngleToPlayer(c, e), e);
-}
-
-void UpdateTurretTankOf(const EnemyController& c, CharaNode* e, int32_t turretKind,
-                        const EnemyKindStats& stats, int32_t forward) {
+void UpdateTurretTankOf(const EnemyController& c, CharaNode* e, const EnemyKindStats& stats) {
   if (e->state == kStateNew) {
-    Mount(c, e, turretKind, 0, forward);
+    MountTurrets(c, e);
     SetUpEnemy(e, stats);
   }
   if (e->state == kStateActive && EnemyActive(e)) SteerEnemy(c, e, kTurretTank);
@@ -46,17 +40,16 @@ void UpdateTurretTankOf(const EnemyController& c, CharaNode* e, int32_t turretKi
 }  // namespace
 
 void UpdateTurretTank(const EnemyController& c, CharaNode* e) {
-  UpdateTurretTankOf(c, e, 1, {400, 32, 20}, -4);
+  UpdateTurretTankOf(c, e, {400, 32, 20});
 }
 
 void UpdateTurretTank2(const EnemyController& c, CharaNode* e) {
-  UpdateTurretTankOf(c, e, 6, {320, 24, 20}, 0);
+  UpdateTurretTankOf(c, e, {320, 24, 20});
 }
 
 void UpdateHeavyTwinTurretTank(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) {
-    Mount(c, e, 7, 0, -22);
-    Mount(c, e, 8, 0, 24);
+    MountTurrets(c, e);
     SetUpEnemy(e, {3000, 41, 20});
   }
   if (e->state == kStateActive && EnemyActive(e)) {

@@ -5,6 +5,9 @@
 
 using TurretUpdate = void (*)(const TurretController&, CharaNode*);
 
+// Turret kinds run from 1 to this.
+constexpr int32_t kTurretKinds = 12;
+
 // Single guns of the chasers and the launcher tank.
 void UpdatePairGun(const TurretController& c, CharaNode* t);    // kind 1
 void UpdateTripleGun(const TurretController& c, CharaNode* t);  // kind 2

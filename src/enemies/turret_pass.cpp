@@ -3,7 +3,7 @@
 
 namespace {
 
-const TurretUpdate kKinds[13] = {
+const TurretUpdate kKinds[kTurretKinds + 1] = {
     nullptr,          UpdatePairGun,   UpdateTripleGun,  UpdateSweeperLeft, UpdateSweeperRight,
     UpdateRingGun,    UpdateSingleGun, UpdateSweepTwin,  UpdateBurstTwin,   UpdateGrenadeLauncher,
     UpdateCannonBank, UpdateFanGun,    UpdateCarrierGun,
@@ -14,7 +14,7 @@ const TurretUpdate kKinds[13] = {
 void UpdateTurrets() {
   const TurretController& c = turretController;
   c.turrets->UpdatePass([&c](CharaNode* t) {
-    if (t->type >= 1 && t->type <= 12) kKinds[t->type](c, t);
+    if (t->type >= 1 && t->type <= kTurretKinds) kKinds[t->type](c, t);
     // A turret goes with its parent, before the parent's record can be freed.
     if (t->parent->state == kStateDead || t->parent->state == kStateDying) t->state = kStateDead;
   });

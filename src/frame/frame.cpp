@@ -3,10 +3,6 @@
 #include "platform/platform.h"
 #include "world/game_state.h"
 
-namespace {
-constexpr int32_t kFrameMs = 17;
-}  // namespace
-
 void EndFrame() {
   if (PumpMessages() == -1) gs.windowClosing = 1;
   FlipScreen();
@@ -22,7 +18,7 @@ int32_t PollPad() { return ReadPad(0x1001); }
 
 int32_t RecordPad() {
   int32_t bits = ReadPad(0x1001);
-  if (bits & (0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800)) bits |= 0x20;
+  if (bits & (kPadSpecial | kPadOtherKeys)) bits |= kPadSpecial;
   // Past the end of the buffer nothing is recorded.
   if (gs.replayFrame >= 0 && gs.replayFrame < kReplayBytes)
     gs.ReplayBuffer[gs.replayFrame] = static_cast<unsigned char>((bits & 0xFF) % 255);

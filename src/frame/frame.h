@@ -2,7 +2,10 @@
 #pragma once
 #include <cstdint>
 
-// Presents the frame and holds frames at least 17 ms apart.
+// Frames are held at least this many milliseconds apart.
+constexpr int32_t kFrameMs = 17;
+
+// Presents the frame and holds frames kFrameMs apart.
 void EndFrame();
 
 int32_t PollPad();

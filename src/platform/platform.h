@@ -57,6 +57,15 @@ enum PadBit {
   kPadUp = 0x8,
   kPadFire = 0x10,
   kPadSpecial = 0x20,
+  // The six other keys (C, A, S, D, Q, W), each of which a run takes for
+  // the bomb key.
+  kPadC = 0x40,
+  kPadA = 0x80,
+  kPadS = 0x100,
+  kPadD = 0x200,
+  kPadQ = 0x400,
+  kPadW = 0x800,
 };
+constexpr int kPadOtherKeys = kPadC | kPadA | kPadS | kPadD | kPadQ | kPadW;
 
 enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeySpace = 0x39 };

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "world/game_state.h"
 
 void LoseTank() {
@@ -15,7 +16,7 @@ void LoseTank() {
 }
 
 void RunDeathSequence() {
-  player.rec.charge() = kChargeRest;
+  player.rec.charge() = kRestCharge;
   gs.deathTimer += 1;
   if (gs.deathTimer > kDeathFrames) {
     if (player.rec.lives() > 0) {

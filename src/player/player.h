@@ -3,9 +3,11 @@
 
 // How near the tank's centre may come to a wall or the world's edge: 16 px.
 constexpr int32_t kTankClearance = 0x4000;
-// The bomb's charge: where it rests, what a release must pass to throw the
-// bomb, and where holding stops adding.
-constexpr int32_t kChargeRest = 45, kChargeToThrow = 90, kChargeFull = 210;
+// The tank's hit size (hitW and hitH), whole pixels.
+constexpr int32_t kTankHitSize = 4;
+// The camera keeps the tank at the play field's centre, this far (Fixed10)
+// from its top-left corner.
+constexpr int32_t kCameraToTank = 0x3C000;
 
 // The player's update: this frame's input, the death sequence, then the tank.
 void UpdatePlayer();

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
 #include "world/actor_lists.h"
@@ -7,6 +8,7 @@
 #include "player/hits.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -70,7 +72,7 @@ void FlyBomb(int b) {
   if (shots.speed16[b] <= 0) {
     shots.state[b] = kShotBlast;
     shots.timer[b] = 0;
-    shots.range[b] = 5;
+    shots.range[b] = kBlastFirstStep;
     PlaySound(gs.sndGure, 1, 1);
   } else if (shots.range[b] / 3 <= shots.flown[b] / 1024 && shots.timer[b] % 2 == 0) {
     shots.speed16[b] -= shots.brake[b];
@@ -82,16 +84,16 @@ void FlyBomb(int b) {
 void Blast(int b) {
   shots.timer[b] = (shots.timer[b] + 1) % 255;
   shots.frame[b] = 0;
-  if (shots.timer[b] > 80)
-    shots.state[b] = kShotFree;
+  if (shots.timer[b] > kBombBlastFrames)
+    shots.state[b] = 0;
   else if (shots.timer[b] > 75)
     shots.frame[b] = 3;
   else if (shots.timer[b] > 70)
     shots.frame[b] = 2;
   else if (shots.timer[b] > 65)
     shots.frame[b] = 1;
-  if (++shots.range[b] > 20) shots.range[b] = 20;
-  shots.hitW[b] = shots.hitH[b] = shots.range[b] * 45 / 10;
+  if (++shots.range[b] > kBlastLastStep) shots.range[b] = kBlastLastStep;
+  shots.hitW[b] = shots.hitH[b] = BlastRadius(shots.range[b]);
   if (shots.timer[b] % 2 != 0) return;
   const int32_t reach = shots.hitW[b], boxReach = shots.hitW[b] * 6 / 10;
   for (CharaNode* e = enemyList.head; e; e = e->next)

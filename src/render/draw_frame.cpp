@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "render/text.h"
 #include "world/game_state.h"
 #include "world/stage.h"
@@ -14,9 +15,6 @@
 #include "assets/sprites.h"
 
 namespace {
-
-// Headings reach the kit in radians by this factor, a hair under pi / 512.
-constexpr double kRadiansPerUnit = 0.006135;
 
 template <int N>
 int Pick(const int (&table)[N], int32_t index) {
@@ -37,7 +35,7 @@ void DrawTiles(Choose choose) {
   const int32_t camX = gs.cameraX / 1024, camY = gs.cameraY / 1024;
   for (int r = 0; r < kMapRows; r++) {
     for (int c = 0; c < kMapCols; c++) {
-      const int32_t cx = 120 * c + 60 - camX, cy = 120 * r + 60 - camY;
+      const int32_t cx = kTilePx * c + kTilePx / 2 - camX, cy = kTilePx * r + kTilePx / 2 - camY;
       if (!(-60 < cx && cx < 540 && -60 < cy && cy < 540)) continue;
       const int handle = choose(gs.stageTiles[r][c]);
       if (handle) DrawImageRotated(cx, cy, 1.0, 0.0, handle, 1, 0);
@@ -93,7 +91,7 @@ void DrawBomb() {
   const int b = kBombEntry;
   switch (shots.state[b]) {
     case kShotFree:
-      if (player.rec.charge() > kChargeToThrow)
+      if (player.rec.charge() > kLaunchCharge)
         DrawAt(player.rec.reticleX(), player.rec.reticleY(), 1.0, 0, shotSprites[16]);
       break;
     case kShotFlying:

@@ -11,7 +11,7 @@ void DrawGlyphs(int x, int y, const char* text, const int* glyphs) {
     // Bytes 128..255 read as negative codes and fall back to glyph 0.
     int g = static_cast<signed char>(text[i]);
     if (g < 0) g = 0;
-    DrawImageRotated(x + 12 * i + 6, y + 6, 1.0, 0.0, glyphs[g], 1, 0);
+    DrawImageRotated(x + kTextCellPx * i + 6, y + 6, 1.0, 0.0, glyphs[g], 1, 0);
   }
 }
 
@@ -25,7 +25,8 @@ void DrawNumber(int x, int y, int32_t value, int last) {
   int32_t digits = 1;
   for (int32_t rest = value / 10; rest != 0; rest /= 10) digits++;
   for (int j = 0; j <= last; j++) {
-    if (j < digits) DrawImageRotated(x + 12 * (last - j) + 6, y + 6, 1.0, 0.0, fontGlyphs[48 + value % 10], 1, 0);
+    const int cellX = x + kTextCellPx * (last - j);
+    if (j < digits) DrawImageRotated(cellX + 6, y + 6, 1.0, 0.0, fontGlyphs[48 + value % 10], 1, 0);
     value /= 10;
   }
 }

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// Each character takes a cell this many pixels wide.
+constexpr int kTextCellPx = 12;
+
 void DrawText(int x, int y, const char* text);
 void DrawText2(int x, int y, const char* text);
 // Right-aligned so that the units digit lands in cell `last`.

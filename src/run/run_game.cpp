@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "render/draw_frame.h"
 #include "render/text.h"
 #include "player/death.h"
@@ -32,7 +33,7 @@ void SetUpRun() {
   CharaNode& tank = player.rec;
   tank.x = 240 * 1024;
   tank.y = 240 * 1024;
-  tank.hitW = tank.hitH = 4;
+  tank.hitW = tank.hitH = kTankHitSize;
   tank.lives() = 3;
   tank.hullAngle() = tank.turretAngle() = 768;
   gs.score = 0;
@@ -77,7 +78,7 @@ void SetUpStage() {
   BuildStageTerrain(gs.stage);
 
   CharaNode& tank = player.rec;
-  tank.charge() = kChargeRest;
+  tank.charge() = kRestCharge;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
   gs.startX = StageStart[gs.stage - 1].x * 1024;

@@ -15,8 +15,8 @@ void PlaceSpawnTable(const SpawnEntry* table) {
   int32_t rows = SpawnTableLength(table);
   for (int32_t i = 0; i < rows; i++) {
     const SpawnEntry& e = table[i];
-    int32_t x = ((e.gridX * 60 + 300) / 10) * 1024;
-    int32_t y = ((e.gridY * 60 + 300) / 10) * 1024;
+    int32_t x = SpawnPixel(e.gridX) * 1024;
+    int32_t y = SpawnPixel(e.gridY) * 1024;
     SpawnEnemy(e.type, &enemyList, x, y, e.angle, e.upgradeLevel, e.upgradeType);
   }
 }

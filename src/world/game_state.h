@@ -9,7 +9,8 @@ constexpr int32_t kReplayStart = 32;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
 // Every stage's world: its tile grid of 120-pixel tiles.
-constexpr int32_t kWorldWidth = kMapCols * 120, kWorldHeight = kMapRows * 120;
+constexpr int32_t kTilePx = 120;
+constexpr int32_t kWorldWidth = kMapCols * kTilePx, kWorldHeight = kMapRows * kTilePx;
 
 // difficulty: scores, reached stages and replays are kept for each.
 constexpr int32_t kEasy = 0, kNormal = 1, kHard = 2, kInsane = 3, kDifficultyCount = 4;

@@ -8,6 +8,10 @@ constexpr int32_t kStageCount = 13;
 constexpr int32_t kSpawnRows = 128;
 constexpr int32_t kMapTiles = kMapRows * kMapCols;
 
+// Enemy kinds run from 1 to this; the last is the boss, whose wreck stays.
+constexpr int32_t kEnemyKinds = 16;
+constexpr int32_t kBossKind = 16;
+
 // Positions are in 6-pixel units: pixel = 6 * grid + 30.
 struct SpawnEntry {
   int32_t type;  // enemy kind; 0 places nothing unless upgraded
@@ -17,6 +21,8 @@ struct SpawnEntry {
   int32_t upgradeLevel;  // 0 and 1 never upgrade
   int32_t upgradeType;
 };
+
+constexpr int32_t SpawnPixel(int32_t grid) { return (grid * 60 + 300) / 10; }
 
 struct StartPoint {
   int32_t x, y;  // pixels

@@ -37,8 +37,8 @@ int32_t TileTop(int32_t tileCode) {
 }
 
 void BuildTerrainTile(int32_t tileCode, int32_t col, int32_t row) {
-  const int32_t cx = col * 120 + 60;
-  const int32_t cy = row * 120 + 60;
+  const int32_t cx = col * kTilePx + kTilePx / 2;
+  const int32_t cy = row * kTilePx + kTilePx / 2;
   auto one = [&](int32_t l, int32_t t, int32_t r, int32_t b, int32_t height = kTallBlock) {
     AddBlock(cx, cy, {0, 0, l, t, r, b}, height);
   };

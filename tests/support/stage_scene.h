@@ -15,6 +15,7 @@
 #include "world/actor_lists.h"
 #include "enemies/passes.h"
 #include "platform/common/bmp.h"
+#include "player/player.h"
 #include "player/shot_table.h"
 #include "run/game_objects.h"
 #include "world/game_state.h"
@@ -47,17 +48,17 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   ResetGameState();
   gs.stage = look.stage;
   gs.energy = 3000;
-  gs.worldWidth = 1440;
-  gs.worldHeight = 1920;
+  gs.worldWidth = kWorldWidth;
+  gs.worldHeight = kWorldHeight;
   gs.stageFrame = 1;
   BuildStageTerrain(look.stage);
   player.rec.lives() = 3;
-  player.rec.hitW = player.rec.hitH = 4;
+  player.rec.hitW = player.rec.hitH = kTankHitSize;
   player.rec.hullAngle() = player.rec.turretAngle() = player.rec.angle = 768;
   player.rec.x = look.x * 1024;
   player.rec.y = look.y * 1024;
-  gs.cameraX = player.rec.x - 240 * 1024;
-  gs.cameraY = player.rec.y - 240 * 1024;
+  gs.cameraX = player.rec.x - kCameraToTank;
+  gs.cameraY = player.rec.y - kCameraToTank;
 
   // A rust, an olive and a tan hull round the tank, each with a bullet on it.
   const int32_t kinds[3] = {2, 3, 8}, hullX[3] = {-150, 130, -120}, hullY[3] = {-140, -150, 120};

@@ -7,6 +7,7 @@
 
 #include "enemies/passes.h"
 #include "game_fixture.h"
+#include "player/player.h"
 
 constexpr int32_t kPx = 1024;
 
@@ -14,12 +15,12 @@ class WorldTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    gs.worldWidth = 1440;
-    gs.worldHeight = 1920;
+    gs.worldWidth = kWorldWidth;
+    gs.worldHeight = kWorldHeight;
     gs.energy = kFullEnergy;
     gs.stageFrame = 1000;  // past every stage-start hold
     PlaceTank(720, 960);
-    player.rec.hitW = player.rec.hitH = 4;
+    player.rec.hitW = player.rec.hitH = kTankHitSize;
     player.rec.lives() = 3;
     for (int32_t* handle : {&gs.sndHit, &gs.sndBak1, &gs.sndTekitama, &gs.sndBak2, &gs.sndGure,
                             &gs.sndShot, &gs.sndJikitama})
@@ -29,8 +30,8 @@ class WorldTest : public GameTest {
   static void PlaceTank(int32_t x, int32_t y) {
     player.rec.x = x * kPx;
     player.rec.y = y * kPx;
-    gs.cameraX = player.rec.x - 240 * kPx;
-    gs.cameraY = player.rec.y - 240 * kPx;
+    gs.cameraX = player.rec.x - kCameraToTank;
+    gs.cameraY = player.rec.y - kCameraToTank;
   }
   static CharaNode* Add(cChara& list, int32_t type, int32_t x, int32_t y, int32_t angle = 0) {
     CharaNode* n = new CharaNode{};

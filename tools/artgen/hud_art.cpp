@@ -28,8 +28,8 @@ const Slot kStage = Cells(kStageSlot);
 const Slot kTanks = Cells(kTanksSlot);
 const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kEmptyGauge.w, kGaugeMidY + kEmptyGauge.h / 2};
 // The whole world scaled down, and the marks' one-pixel arms past its far edges.
-const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kMapCols * 120 / kRadarScale + 1,
-                     kRadarTop + kMapRows * 120 / kRadarScale + 1};
+const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kWorldWidth / kRadarScale + 1,
+                     kRadarTop + kWorldHeight / kRadarScale + 1};
 
 // The number windows stack in one column as wide as the widest number, a
 // slim bezel round the cells so that the labels between them keep clear.

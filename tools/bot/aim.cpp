@@ -10,8 +10,6 @@ namespace {
 
 // A shot leaves the play field this far from the tank, which sits at its centre.
 constexpr int32_t kShotReach = 268;
-constexpr int32_t kGunSide = 8;    // the guns sit this far either side of the turret's line
-constexpr int32_t kShotSize = 4;   // a shot's own hit size
 constexpr int32_t kAimMargin = 2;  // pixels kept inside the edge of what a shot strikes
 // Distances kept from an enemy when shooting it (plus its size) and bombing it.
 constexpr int32_t kGunNear = 80, kGunFar = 190;
@@ -52,7 +50,7 @@ bool GunLineHits(const Ground& ground, const SeenEnemy& e, int32_t x, int32_t y,
   int32_t along, across, halfAcross, halfAlong;
   Project(e, x, y, h, along, across);
   HalfSizes(e, h, halfAcross, halfAlong);
-  const int32_t reach = halfAcross + kShotSize - kAimMargin, miss = Abs(across - side);
+  const int32_t reach = halfAcross + kGunShotSize - kAimMargin, miss = Abs(across - side);
   if (along <= 0 || miss >= reach) return false;
   // Where the shot first touches the body, and where the gun stands.
   const int32_t touch = e.halfW == e.halfH ? along - Root(Sq(reach) - Sq(miss)) : along - halfAlong;

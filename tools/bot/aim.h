@@ -6,11 +6,14 @@
 #include "bot/ground.h"
 #include "bot/paths.h"
 #include "bot/sight.h"
+#include "player/tank_weapons.h"
 
 namespace bot {
 
-// Charges that launch the bomb; it lands about 32 pixels beyond its charge.
-constexpr int32_t kMinCharge = 92, kMaxCharge = 210, kBombReach = 32;
+// Charges thrown with: one charging step past the launch value, up to the
+// full charge. The bomb lands about kBombReach pixels beyond its charge.
+constexpr int32_t kMinCharge = kLaunchCharge + kChargeStep, kMaxCharge = kFullCharge;
+constexpr int32_t kBombReach = kBombAhead;
 
 struct Strike {
   int32_t gun = 0;     // enemies a volley along the heading would hit

@@ -85,7 +85,7 @@ void Bot::Look() {
   for (const SeenEnemy& e : sight_.enemies) {
     const int32_t reach = kBodyRange + Size(e);
     if (e.solid && Abs(Px(e.x - sight_.tankX)) < reach && Abs(Px(e.y - sight_.tankY)) < reach)
-      bodies_.push_back({e.x / 1024, e.y / 1024, e.halfW, e.halfH, e.halfW == e.halfH});
+      bodies_.push_back({e.x / 1024, e.y / 1024, e.halfW, e.halfH});
   }
   weighed_[0] = weighed_[1] = false;
 }

@@ -11,6 +11,8 @@
 #include "bot/bot_run.h"
 #include "common/command_line.h"
 #include "saves/saved_files.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
 #include "assets/title_layout.h"
 #include "world/stage_data.h"
 

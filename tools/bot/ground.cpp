@@ -1,14 +1,14 @@
 #include "bot/ground.h"
 
+#include "player/player.h"
 #include "world/terrain.h"
 
 namespace bot {
 namespace {
 
-constexpr int32_t kTankMargin = 16 * 1024;  // the tank keeps its centre this far from a block
 constexpr int32_t kCellUnits = kFinePx * 1024;
 
-bool Tall(const ChikeiBlock& b) { return b.solid && b.height >= 10; }
+bool Tall(const ChikeiBlock& b) { return b.solid && b.height >= kTallBlock; }
 
 // Marks the cells a grown block covers: shut where the whole cell lies
 // inside, partly where only some of it does.
@@ -38,7 +38,7 @@ void Ground::Build() {
   shot_.assign(kFineCols * kFineRows, kOpen);
   for (const ChikeiBlock* b = terrain.head; b; b = b->next) {
     if (!b->solid) continue;
-    Mark(tank_, *b, kTankMargin, kPartly, kShut);
+    Mark(tank_, *b, kTankClearance, kPartly, kShut);
     if (Tall(*b)) Mark(shot_, *b, 0, kPartly, kShut);
   }
 }
@@ -54,7 +54,7 @@ bool Ground::TankFits(int32_t x, int32_t y) const {
   const Cell cell = At(tank_, x, y);
   if (cell != kPartly) return cell == kOpen;
   for (const ChikeiBlock* b = terrain.head; b; b = b->next)
-    if (b->solid && InBlock(*b, x, y, kTankMargin, kTankMargin)) return false;
+    if (b->solid && InBlock(*b, x, y, kTankClearance, kTankClearance)) return false;
   return true;
 }
 

@@ -2,20 +2,22 @@
 
 #include <cstddef>
 
+#include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "world/actor_lists.h"
+#include "enemies/bullet_radius.h"
+#include "enemies/grenade_rules.h"
+#include "player/tank_drive.h"
 #include "bot/int_math.h"
 
 namespace bot {
 namespace {
 
-// Bullet sizes by kind, as drawn.
-constexpr int32_t kBulletRadius[7] = {3, 3, 4, 5, 3, 10, 10};
 // A bullet first seen is taken to fly this fast along the way it points.
 constexpr int32_t kGuessSpeed = 3 * 1024;
 // A grenade flies about this long and bursts this wide.
 constexpr int32_t kGrenadeFlight = 80;
-constexpr int32_t kBurstRadius = 90;
+constexpr int32_t kBurstRadius = BlastRadius(kBlastLastStep);
 // Matching this frame's objects with the last frame's: lists keep their order,
 // so each is looked for a few places after the last one matched.
 constexpr size_t kMatchWindow = 12;
@@ -60,7 +62,7 @@ void Sight::Look() {
     s.halfH = e->hitH;
     s.kind = e->type;
     s.alive = e->state == kStateNew || e->state == kStateActive;
-    s.solid = s.alive || (e->state >= kStateDying && e->type == 16);
+    s.solid = SolidToTank(e->state, e->type);
     enemies.push_back(s);
   }
   LookAtBullets();
@@ -75,7 +77,7 @@ void Sight::LookAtBullets() {
     SeenBullet s{};
     s.x = b->x;
     s.y = b->y;
-    s.radius = b->type >= 0 && b->type < 7 ? kBulletRadius[b->type] : 10;
+    s.radius = b->type >= 0 && b->type < kBulletTypes ? kBulletRadius[b->type] : 10;
     const int j = Match(lastBullets_, from, s.x, s.y, [](const SeenBullet& o, int32_t& ex, int32_t& ey) {
       ex = o.x + o.vx + o.ax;
       ey = o.y + o.vy + o.ay;
@@ -128,7 +130,9 @@ void Sight::LookAtGrenades() {
     } else {
       // Launched this frame: it flies as far as the tank stood, along its heading.
       int32_t range = Distance(s.x / 1024, s.y / 1024, tankX / 1024, tankY / 1024);
-      range = range < 90 ? 90 : range > 360 ? 360 : range;
+      range = range < kGrenadeShortest  ? kGrenadeShortest
+              : range > kGrenadeLongest ? kGrenadeLongest
+                                        : range;
       const int32_t a = NormalizeAngle(g->angle);
       s.landX = s.x + CosTable[a] * range * 8;
       s.landY = s.y + SinTable[a] * range * 8;

@@ -12,10 +12,10 @@ struct Point {
   int32_t x, y;  // Fixed10
 };
 
-// An enemy body the tank cannot drive into (whole pixels).
+// An enemy body the tank cannot drive into (whole pixels); round when its
+// half sizes are equal.
 struct Body {
   int32_t x, y, halfW, halfH;
-  bool round;
 };
 
 // The direction pads: index 0 is no direction, 1..8 the eight headings from

@@ -1,18 +1,17 @@
 #include "bot/threat.h"
 
 #include "bot/int_math.h"
+#include "player/tank_drive.h"
 
 namespace bot {
 namespace {
 
-constexpr int32_t kTankRadius = 4;
-constexpr int32_t kTankSpeed = 3200;  // Fixed10 per frame, straight
 constexpr int32_t kSafety = 2;        // pixels added to every hit radius
 constexpr int32_t kComfort = 8;       // pixels of clearance wanted beyond that
 constexpr int64_t kLineFrames = 40;   // how far beyond the look-ahead a bullet's line matters
 constexpr int64_t kLineCost = 6000;   // ending in a bullet's line, about to be passed
 
-int32_t HitRange(const SeenBullet& b) { return (kTankRadius + b.radius + kSafety) * 1024; }
+int32_t HitRange(const SeenBullet& b) { return (kTankHitSize + b.radius + kSafety) * 1024; }
 
 // Frames' worth of the change of velocity after t frames: accelerating
 // bullets reach their top speed soon, so the change is trusted for 8 frames.
@@ -21,7 +20,7 @@ int32_t Gain(int t) { return t <= 8 ? t * (t + 1) / 2 : 36 + 8 * (t - 8); }
 // A burst against the way: the deeper inside while it burns, the worse; one
 // still to come is left in good time.
 int32_t BlastDanger(const Blast& b, const Point* path) {
-  const int64_t edge2 = Sq((b.radius + kTankRadius + 10) * 1024);
+  const int64_t edge2 = Sq((b.radius + kTankHitSize + 10) * 1024);
   int32_t cost = 0;
   for (int t = 1; t <= kHorizon; t++) {
     const int64_t d2 = Sq(b.x - path[t - 1].x) + Sq(b.y - path[t - 1].y);
@@ -81,7 +80,7 @@ void Threats::Gather(const Sight& sight) {
   }
   blasts_.clear();
   for (const Blast& b : sight.blasts) {
-    const int32_t reach = (b.radius + kTankRadius + 10) * 1024 + kHorizon * kTankSpeed;
+    const int32_t reach = (b.radius + kTankHitSize + 10) * 1024 + kHorizon * kTankSpeed;
     if (Abs(b.x - sight.tankX) < reach && Abs(b.y - sight.tankY) < reach) blasts_.push_back(b);
   }
 }

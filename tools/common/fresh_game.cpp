@@ -3,6 +3,7 @@
 #include "platform/headless/headless.h"
 #include "run/game_objects.h"
 #include "assets/game_folders.h"
+#include "frame/frame.h"
 
 void ResetGame() {
   headless::Reset();
@@ -14,6 +15,6 @@ void ResetGame() {
 void FreshGame() {
   ResetGame();
   // Every clock read is a whole frame later: the frame end never waits.
-  headless::SetClock(0, 17);
+  headless::SetClock(0, kFrameMs);
   KeepNoSaves();
 }

@@ -22,6 +22,8 @@ bool ParseRow(const std::string& line, GoldenRow& row, std::string& error);
 bool ReadTable(const std::string& path, std::vector<GoldenRow>& rows, std::string& error);
 // One line for each field where `got` differs from `expected`.
 std::vector<std::string> Differences(const ReplayOutcome& expected, const ReplayOutcome& got);
+// A row keeps the hash every this many frames of its run.
+constexpr int32_t kCheckpointStep = 2000;
 // The frames whose hashes a row keeps: every `step` frames of the run.
 std::vector<int32_t> CheckpointFrames(int32_t frames, int32_t step);
 // The frames whose hashes this row holds.

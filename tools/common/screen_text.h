@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless.h"
 #include "assets/sprites.h"
+#include "render/text.h"
 
 struct ScreenText {
   int x, y;  // top-left corner of the first cell
@@ -28,7 +29,7 @@ inline std::ostream& operator<<(std::ostream& out, const ScreenText& t) {
 // cell `last`.
 inline ScreenText NumberText(int x, int y, int value, int last) {
   const std::string digits = std::to_string(value);
-  return {x + 12 * (last + 1 - static_cast<int>(digits.size())), y, digits};
+  return {x + kTextCellPx * (last + 1 - static_cast<int>(digits.size())), y, digits};
 }
 
 // The texts among `draws`, ordered by row, then by column.
@@ -44,7 +45,7 @@ inline std::vector<ScreenText> ReadTexts(const std::vector<headless::DrawCall>& 
   std::vector<ScreenText> out;
   for (const auto& [y, x, c] : cells) {
     ScreenText* last = out.empty() ? nullptr : &out.back();
-    if (last && last->y == y && last->x + 12 * static_cast<int>(last->text.size()) == x)
+    if (last && last->y == y && last->x + kTextCellPx * static_cast<int>(last->text.size()) == x)
       last->text += c;
     else
       out.push_back({x, y, std::string(1, c)});

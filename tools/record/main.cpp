@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kCheckpointStep = 2000;
-
 int Usage() {
   std::fprintf(stderr,
                "usage: morvane-record OUT --difficulty D [--stage-select S --lank L]\n"

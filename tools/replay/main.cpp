@@ -9,11 +9,10 @@
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "run/state_hash.h"
+#include "world/game_state.h"
 #include "world/stage_data.h"
 
 namespace {
-
-constexpr int32_t kCheckpointStep = 2000;
 
 const char kUsage[] =
     "usage: morvane-replay FILE --difficulty D [--stage-select S --lank L] [--abandon-at F]\n"

@@ -7,6 +7,7 @@
 #include "world/actor_lists.h"
 #include "bot/bot.h"
 #include "platform/platform.h"
+#include "player/tank_drive.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -17,7 +18,7 @@ constexpr int kDirections[8] = {
     kPadDown, kPadDown | kPadLeft, kPadLeft, kPadLeft | kPadUp};
 constexpr int kAllDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
 // Every button the pad can report: fire, special and the six folded into it.
-constexpr int kAllButtons = 0xFF0;
+constexpr int kAllButtons = kPadFire | kPadSpecial | kPadOtherKeys;
 
 // Any byte, now and then every bit of the byte or of the whole pad at once.
 PadSource RandomBytes(uint64_t seed) {
@@ -35,7 +36,7 @@ PadSource RandomBytes(uint64_t seed) {
 // One input held for a long stretch, then another.
 PadSource LongHolds(uint64_t seed) {
   static const int kHeld[] = {
-      kPadUp, kPadDown, kPadLeft, kPadRight, kPadFire, kPadSpecial, 0x40, 0x80, 0x400,
+      kPadUp, kPadDown, kPadLeft, kPadRight, kPadFire, kPadSpecial, kPadC, kPadA, kPadQ,
       kAllDirections, kPadUp | kPadFire, kPadLeft | kPadSpecial, kPadFire | kPadSpecial,
       kPadRight | kPadDown | kPadFire, 0xFF, kAllDirections | kAllButtons};
   struct Hold {
@@ -116,14 +117,6 @@ PadSource IntoWalls(uint64_t seed) {
   };
 }
 
-// The heading each direction of the pad turns the tank to.
-int Heading(int bits) {
-  static const int kHeadings[3][3] = {{640, 512, 384}, {768, -1, 256}, {896, 0, 128}};
-  const int dx = bits & kPadRight ? 1 : bits & kPadLeft ? -1 : 0;
-  const int dy = bits & kPadUp ? -1 : bits & kPadDown ? 1 : 0;
-  return kHeadings[dx + 1][dy + 1];
-}
-
 // At the nearest enemy, firing once the turret points its way: enough to
 // clear a stage now and then, so the bonus screen and the next stage come.
 PadSource Hunting(uint64_t seed) {
@@ -144,7 +137,7 @@ PadSource Hunting(uint64_t seed) {
     if (std::llabs(dx) * 2 > std::llabs(dy)) bits |= dx < 0 ? kPadLeft : kPadRight;
     if (std::llabs(dy) * 2 > std::llabs(dx)) bits |= dy < 0 ? kPadUp : kPadDown;
     // Holding fire freezes the turret: let go until it faces the way.
-    if (tank.turretAngle() == Heading(bits)) bits |= kPadFire;
+    if (tank.turretAngle() == HeadingOfDirection(DirectionOfPad(bits))) bits |= kPadFire;
     if (r->OneIn(200)) bits |= kPadSpecial;
     return bits;
   };

@@ -5,10 +5,17 @@
 #include <cstdio>
 
 #include "world/actor_lists.h"
+#include "actors/blast.h"
+#include "assets/shot_catalogue.h"
+#include "enemies/bullet_radius.h"
+#include "enemies/enemy_common.h"
+#include "enemies/grenade_rules.h"
+#include "enemies/turret_kinds.h"
 #include "platform/headless/headless.h"
 #include "player/death.h"
 #include "player/player.h"
 #include "player/shot_table.h"
+#include "player/tank_weapons.h"
 #include "run/run_game.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
@@ -110,23 +117,23 @@ bool InEnemyList(const CharaNode* node) {
 }
 
 void CheckEnemy(Findings& f, const CharaNode& e) {
-  f.Range("type", e.type, 1, 16);
+  f.Range("type", e.type, 1, kEnemyKinds);
   f.Range("state", e.state, kStateNew, kStateWreck);
-  f.Expect(e.state != kStateWreck || e.type == 16, "a wreck that is not the boss");
+  f.Expect(e.state != kStateWreck || e.type == kBossKind, "a wreck that is not the boss");
   // Active: 0 until the start delay is over, then 1. Dying: the kill sets 0
-  // and each of the 21 dying updates adds 1; the 21st removes it or, for the
-  // boss, leaves its wreck.
+  // and each dying update adds 1; the one past kDyingUpdates removes it or,
+  // for the boss, leaves its wreck.
   if (e.state == kStateNew) f.Range("stateCount", e.stateCount, 0, 0);
   if (e.state == kStateActive) f.Range("stateCount", e.stateCount, 0, 1);
-  if (e.state == kStateDying) f.Range("stateCount", e.stateCount, 0, 20);
-  if (e.state == kStateWreck) f.Range("stateCount", e.stateCount, 21, 21);
+  if (e.state == kStateDying) f.Range("stateCount", e.stateCount, 0, kDyingUpdates);
+  if (e.state == kStateWreck) f.Range("stateCount", e.stateCount, kDyingUpdates + 1, kDyingUpdates + 1);
   f.Range("timer", e.timer, 0, kTimerWrap - 1);
   InsideWorld(f, e);
   Picture(f, "enemySprites", enemySprites, int64_t{e.type} * 16 + e.frame);
 }
 
 void CheckTurret(Findings& f, const CharaNode& t) {
-  f.Range("type", t.type, 1, 12);
+  f.Range("type", t.type, 1, kTurretKinds);
   f.Range("state", t.state, kStateNew, kStateActive);
   f.Range("timer", t.timer, 0, kTimerWrap - 1);
   if (!t.parent || !InEnemyList(t.parent)) {
@@ -144,12 +151,11 @@ void CheckTurret(Findings& f, const CharaNode& t) {
 }
 
 void CheckBullet(Findings& f, const CharaNode& b) {
-  static const int32_t kRadius[7] = {3, 3, 4, 5, 3, 10, 10};
-  f.Range("type", b.type, 0, 6);
+  f.Range("type", b.type, 0, kBulletTypes - 1);
   f.Range("state", b.state, kStateNew, kStateActive);
-  if (b.type < 0 || b.type > 6) return;
+  if (b.type < 0 || b.type >= kBulletTypes) return;
   // Every bullet has had its first update by the end of the frame it was made in.
-  f.Range("hitW", b.hitW, kRadius[b.type], kRadius[b.type]);
+  f.Range("hitW", b.hitW, kBulletRadius[b.type], kBulletRadius[b.type]);
   f.Range("frame", b.frame, 0, 4);
   f.Range("timer", b.timer, 0, kTimerWrap - 1);
   if (b.type == 0 || b.type == 6) f.Range("work1 (speed now)", b.work1, 0, b.speed);
@@ -157,12 +163,13 @@ void CheckBullet(Findings& f, const CharaNode& b) {
 }
 
 void CheckEffect(Findings& f, const CharaNode& e) {
-  static const int32_t kFrames[4] = {6, 6, 8, 5};
-  f.Range("type", e.type, 0, 3);
+  constexpr int kTypes = sizeof kExplosionRuns / sizeof kExplosionRuns[0];
+  f.Range("type", e.type, 0, kTypes - 1);
   f.Range("state", e.state, kStateNew, kStateActive);
-  if (e.type < 0 || e.type > 3) return;
-  f.Range("frame", e.frame, 0, kFrames[e.type] - 1);
-  f.Range("cycles", e.cycles, 0, kFrames[e.type] - 1);
+  if (e.type < 0 || e.type >= kTypes) return;
+  const int32_t frames = kExplosionRuns[e.type].frames;
+  f.Range("frame", e.frame, 0, frames - 1);
+  f.Range("cycles", e.cycles, 0, frames - 1);
   f.Range("age", e.age, 0, 256);
   Picture(f, "explosionSprites", explosionSprites, int64_t{e.type} * 16 + e.frame);
 }
@@ -180,15 +187,15 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   if (g.type == 1) {
     f.Range("state", g.state, kStateNew, kStateActive);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == kStateActive) f.Range("work1 (range)", g.work1, 90, 360);
+    if (g.state == kStateActive) f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
-    // own updates count 2..50 and show frames 0..3, drawn on even counts.
+    // own updates count 2 on and show frames 0..3, drawn on even counts.
     f.Range("state", g.state, kStateActive, kStateActive);
-    f.Range("timer", g.timer, 1, 50);
+    f.Range("timer", g.timer, 1, kGrenadeBlastFrames);
     f.Range("frame", g.frame, 0, g.timer == 1 ? 5 : 3);
-    f.Range("work1 (size step)", g.work1, 5, 20);
+    f.Range("work1 (size step)", g.work1, kBlastFirstStep, kBlastLastStep);
     if (g.timer % 2 == 0) Picture(f, "grenadeBlastSprites", grenadeBlastSprites, g.frame);
   }
 }
@@ -229,10 +236,10 @@ int CheckShots(Findings& f) {
     Picture(f, "shotSprites", shotSprites, 32 + int64_t{shots.frame[b]});
   } else if (shots.state[b] == kShotBlast) {
     f.Range("frame", shots.frame[b], 0, 3);
-    f.Range("timer", shots.timer[b], 0, 80);
-    f.Range("range (growth step)", shots.range[b], 5, 20);
+    f.Range("timer", shots.timer[b], 0, kBombBlastFrames);
+    f.Range("range (growth step)", shots.range[b], kBlastFirstStep, kBlastLastStep);
     Picture(f, "shotSprites", shotSprites, 48 + int64_t{shots.frame[b]});
-  } else if (player.rec.charge() > kChargeToThrow) {
+  } else if (player.rec.charge() > kLaunchCharge) {
     Picture(f, "shotSprites (target mark)", shotSprites, 16);
   }
   return live;
@@ -242,16 +249,16 @@ void CheckTank(Findings& f) {
   f.At("tank", -1, nullptr);
   CharaNode& tank = player.rec;
   f.Expect(!player.head && !player.tail, "the player's list is not empty");
-  // A step is held back 16 px from either edge, strictly.
-  f.Range("x", tank.x, 0x4000 + 1, int64_t{gs.worldWidth} * kPx - 0x4000 - 1);
-  f.Range("y", tank.y, 0x4000 + 1, int64_t{gs.worldHeight} * kPx - 0x4000 - 1);
-  f.Range("hitW", tank.hitW, 4, 4);
-  f.Range("hitH", tank.hitH, 4, 4);
+  // A step is held back from either edge by the clearance, strictly.
+  f.Range("x", tank.x, kTankClearance + 1, int64_t{gs.worldWidth} * kPx - kTankClearance - 1);
+  f.Range("y", tank.y, kTankClearance + 1, int64_t{gs.worldHeight} * kPx - kTankClearance - 1);
+  f.Range("hitW", tank.hitW, kTankHitSize, kTankHitSize);
+  f.Range("hitH", tank.hitH, kTankHitSize, kTankHitSize);
   f.Range("lives", tank.lives(), gs.stage != 0 && gs.deathTimer == 0 ? 1 : 0, INT32_MAX);
   f.Range("hullAngle", tank.hullAngle(), 0, 1023);
   f.Range("turretAngle", tank.turretAngle(), 0, 1023);
   f.Range("aimAngle", tank.aimAngle(), 0, 1023);
-  f.Range("charge", tank.charge(), 45, 210);
+  f.Range("charge", tank.charge(), kRestCharge, kFullCharge);
   f.Range("dirX", tank.dirX, -1, 1);
   f.Range("dirY", tank.dirY, -1, 1);
   Picture(f, "playerSprites", playerSprites, 0);
@@ -276,8 +283,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
       {"respawnGrace", gs.respawnGrace, 0, kRespawnGrace},
       {"fastForward", gs.fastForward, 0, 1},
       {"fastForwardPhase", gs.fastForwardPhase, 0, gs.fastForward ? kFastForwardCycle - 1 : 0},
-      {"gunCooldown", gs.gunCooldown, 0, 8},
-      {"gun2Cooldown", gs.gun2Cooldown, 0, 8},
+      {"gunCooldown", gs.gunCooldown, 0, kGunCooldown},
+      {"gun2Cooldown", gs.gun2Cooldown, 0, kGunCooldown},
       {"runResult", gs.runResult, kRunAbandoned, kRunCompleted},
       {"energyOut", gs.energyOut, 0, 1},
       {"stageExit", gs.stageExit, 0, 1},

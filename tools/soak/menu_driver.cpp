@@ -80,5 +80,5 @@ int MenuDriver::Wanted(const MenuScreen& s, bool& hold) {
   const int turn = (goal_.difficulty - gs.difficulty + kDifficultyCount) % kDifficultyCount;
   if (turn != 0) return turn < 2 || (turn == 2 && r_.OneIn(2)) ? kPadRight : kPadLeft;
   const int target = static_cast<int>(goal_.kind);
-  return row == target ? kPadFire : Toward(row, target, 4);
+  return row == target ? kPadFire : Toward(row, target, kMenuRowCount);
 }

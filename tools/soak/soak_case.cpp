@@ -10,10 +10,14 @@
 
 namespace {
 
-constexpr int kLanks[] = {0, 50, 100};
-constexpr int kLankCount = 3;
-constexpr int kSelectCases = kStageCount * 4 * kLankCount;
+constexpr int kSelectCases = kStageCount * kDifficultyCount * kLankChoiceCount;
 constexpr int kSessionCases = 8;
+
+bool IsLankChoice(long lank) {
+  for (int choice : kLankChoices)
+    if (lank == choice) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -32,7 +36,7 @@ SoakCase CaseAt(uint64_t soakSeed, int64_t id) {
     c.kind = CaseKind::kSelect;
     c.stage = i % kStageCount + 1;
     c.difficulty = i / kStageCount % kDifficultyCount;
-    c.lank = kLanks[i / (kStageCount * 4)];
+    c.lank = kLankChoices[i / (kStageCount * kDifficultyCount)];
   } else {
     c.kind = CaseKind::kSession;
     c.difficulty = (i - kSelectCases) % kDifficultyCount;
@@ -72,7 +76,7 @@ bool CaseFilter::Parse(const std::string& text, std::string& error) {
       stage_ = static_cast<int>(number);
     } else if (key == "difficulty" && numeric && number >= 0 && number < kDifficultyCount) {
       difficulty_ = static_cast<int>(number);
-    } else if (key == "lank" && (value == "0" || value == "50" || value == "100")) {
+    } else if (key == "lank" && numeric && IsLankChoice(number)) {
       lank_ = static_cast<int>(number);
     } else {
       error = "cannot filter on \"" + item + "\"";

@@ -5,6 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "world/game_state.h"
+
+// The LANKs a round plays by stage select: the lowest, the middle and the top.
+constexpr int kLankChoiceCount = 3;
+inline constexpr int kLankChoices[kLankChoiceCount] = {0, kMaxSelectRank / 2, kMaxSelectRank};
+
 enum class CaseKind { kSelect, kSession };
 
 struct SoakCase {

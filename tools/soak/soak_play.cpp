@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
+#include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "assets/assets.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// The key Q also reports on the pad, where the game folds it into the bomb.
-constexpr int kPadQ = 0x400;
-constexpr int kLanks[] = {0, 50, 100};
 // Runs of one stage-select case; loading the pictures for each case costs
 // about as much as a run.
 constexpr int kSelectRuns = 3;
@@ -98,6 +96,7 @@ class CasePlay {
   void SetRunInput() {
     const bool q = fastForward_.Next();
     headless::SetKey(kKeyQ, q);
+    // Q also reports on the pad, where a run folds it into the bomb key.
     headless::SetPad(pad_() | (q ? kPadQ : 0));
   }
 
@@ -124,8 +123,7 @@ class CasePlay {
 
     result_.highestStage = std::max(result_.highestStage, gs.stage);
     // The bonus screen over: on to the next stage, or the run completed.
-    if (gs.stageExit && gs.clearCounter > kClearLastFrame &&
-        (gs.stage != 0 || gs.runResult == kRunCompleted))
+    if (gs.stageExit && gs.clearCounter > kClearLastFrame && (gs.stage != 0 || gs.runResult == kRunCompleted))
       result_.stagesCleared++;
     if (gs.stage == 0) {
       result_.hash = FoldHash(result_.hash, StateHash());
@@ -204,8 +202,8 @@ class CasePlay {
       MenuChoice c;
       c.kind = static_cast<MenuChoice::Kind>(r.Below(3));
       c.difficulty = r.Below(kDifficultyCount);
-      c.stage = r.Between(1, 13);
-      c.lank = r.OneIn(2) ? kLanks[r.Below(3)] : r.Between(0, 100);
+      c.stage = r.Between(1, kStageCount);
+      c.lank = r.OneIn(2) ? kLankChoices[r.Below(kLankChoiceCount)] : r.Between(0, kMaxSelectRank);
       c.fireOnLank = r.OneIn(2);
       c.garbage = r.Between(0, 120);
       plan.push_back({c});
@@ -248,7 +246,7 @@ class CasePlay {
     SoakRandom r(MixSeed(case_.seed, 4));
     // The progress and bests a player's saved files would hold.
     for (int d = 0; d < kDifficultyCount; d++) {
-      gs.reachedStage[d] = r.Between(0, 13);
+      gs.reachedStage[d] = r.Between(0, kStageCount);
       gs.hiScore[d] = r.OneIn(2) ? 0 : r.Between(0, 3000000);
     }
     plan_ = MakePlan(r);

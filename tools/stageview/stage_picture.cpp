@@ -1,7 +1,9 @@
 #include "actors/fixed_math.h"
+#include "enemies/turret_mounts.h"
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "render/draw_frame.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/terrain.h"
@@ -12,20 +14,9 @@
 namespace {
 
 constexpr int kWindow = 480;  // drawn one play-field-sized window at a time
-constexpr double kRadiansPerUnit = 0.006135;
 
-// The turrets each kind mounts at its set-up: (side, forward) along the
-// hull's heading; aimed ones start pointing at the player.
-struct Mount {
-  int kind, turret, side, forward;
-  bool aimed;
-};
-const Mount kMounts[] = {
-    {3, 1, 0, -4, true},    {8, 6, 0, 0, true},     {11, 7, 0, -22, true},  {11, 8, 0, 24, true},
-    {4, 2, 0, 16, true},    {7, 3, -31, -40, false}, {7, 4, 31, -40, false}, {7, 5, 0, 15, true},
-    {12, 9, 0, -40, true},  {12, 12, -26, 43, true}, {12, 12, 26, 43, true}, {16, 7, -77, -50, true},
-    {16, 8, -77, 39, true}, {16, 7, 77, -50, true},  {16, 8, 77, 39, true},  {16, 10, 0, -16, true},
-};
+// The centre of the tile in column or row i, whole pixels.
+int Centre(int i) { return i * kTilePx + kTilePx / 2; }
 
 // A picture, or a plain box where the sheet is missing so that the layout
 // still shows.
@@ -42,18 +33,20 @@ void DrawWindow(int32_t stage, int ox, int oy) {
   for (int32_t row = 0; row < kMapRows; row++)
     for (int32_t col = 0; col < kMapCols; col++) {
       int32_t f = TileFloor(map[row * kMapCols + col]);
-      if (f) Draw(floorTiles[f], col * 120 + 60 - ox, row * 120 + 60 - oy, 0, 60, 0x303030 + f * 0x040404u);
+      if (f)
+        Draw(floorTiles[f], Centre(col) - ox, Centre(row) - oy, 0, 60, 0x303030 + f * 0x040404u);
     }
   const SpawnEntry* table = StageSpawnTable[stage - 1];
   for (int32_t i = 0; i < SpawnTableLength(table); i++) {
     const SpawnEntry& e = table[i];
     // Rows that only appear upgraded show as ghosts.
     int32_t kind = e.type > 0 ? e.type : e.upgradeType;
-    if (kind < 1 || kind > 16) continue;
+    if (kind < 1 || kind > kEnemyKinds) continue;
     SetBlend(e.type > 0 ? 0 : 2, e.type > 0 ? 100 : 160);
-    int x = (e.gridX * 60 + 300) / 10 - ox, y = (e.gridY * 60 + 300) / 10 - oy;
+    int x = SpawnPixel(e.gridX) - ox, y = SpawnPixel(e.gridY) - oy;
     Draw(enemySprites[kind * 16], x, y, e.angle, 12, 0xE04020);
-    for (const Mount& m : kMounts) {
+    // Aimed turrets start pointing at the player.
+    for (const TurretMount& m : kTurretMounts) {
       if (m.kind != kind) continue;
       const int32_t wx = x + ox, wy = y + oy;
       int tx = OffsetX(wx * 1024, m.side, m.forward, e.angle) / 1024 - ox;
@@ -70,7 +63,7 @@ void DrawWindow(int32_t stage, int ox, int oy) {
   for (int32_t row = 0; row < kMapRows; row++)
     for (int32_t col = 0; col < kMapCols; col++) {
       int32_t t = TileTop(map[row * kMapCols + col]);
-      if (t) Draw(topTiles[t], col * 120 + 60 - ox, row * 120 + 60 - oy, 0, 50, 0x907050);
+      if (t) Draw(topTiles[t], Centre(col) - ox, Centre(row) - oy, 0, 50, 0x907050);
     }
 }
 
@@ -89,12 +82,12 @@ void DrawBlocks(int32_t stage, Bitmap& pic) {
   for (ChikeiBlock* b = terrain.head; b; b = b->next) {
     Outline(pic, (b->x - b->left / 2) / 1024, (b->y - b->top / 2) / 1024,
             (b->x + b->right / 2) / 1024 - 1, (b->y + b->bottom / 2) / 1024 - 1,
-            b->height >= 10 ? 0xFF2020 : 0xFFE020);
+            b->height >= kTallBlock ? 0xFF2020 : 0xFFE020);
   }
   terrain.Clear();
   const SpawnEntry* table = StageSpawnTable[stage - 1];
   for (int32_t i = 0; i < SpawnTableLength(table); i++) {
-    int x = (table[i].gridX * 60 + 300) / 10, y = (table[i].gridY * 60 + 300) / 10;
+    int x = SpawnPixel(table[i].gridX), y = SpawnPixel(table[i].gridY);
     Outline(pic, x - 3, y, x + 3, y, 0x20FFFF);
     Outline(pic, x, y - 3, x, y + 3, 0x20FFFF);
   }

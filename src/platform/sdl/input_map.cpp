@@ -1,5 +1,7 @@
 #include "platform/sdl/input_map.h"
 
+#include "platform/platform.h"
+
 namespace sdl_backend {
 namespace {
 
@@ -70,12 +72,14 @@ struct PadKey {
 };
 
 const PadKey kPadKeys[] = {
-    {0x1, SDL_SCANCODE_DOWN},    {0x1, SDL_SCANCODE_KP_2},  {0x2, SDL_SCANCODE_LEFT},
-    {0x2, SDL_SCANCODE_KP_4},    {0x4, SDL_SCANCODE_RIGHT}, {0x4, SDL_SCANCODE_KP_6},
-    {0x8, SDL_SCANCODE_UP},      {0x8, SDL_SCANCODE_KP_8},  {0x10, SDL_SCANCODE_Z},
-    {0x20, SDL_SCANCODE_X},      {0x40, SDL_SCANCODE_C},    {0x80, SDL_SCANCODE_A},
-    {0x100, SDL_SCANCODE_S},     {0x200, SDL_SCANCODE_D},   {0x400, SDL_SCANCODE_Q},
-    {0x800, SDL_SCANCODE_W},
+    {kPadDown, SDL_SCANCODE_DOWN},   {kPadDown, SDL_SCANCODE_KP_2},
+    {kPadLeft, SDL_SCANCODE_LEFT},   {kPadLeft, SDL_SCANCODE_KP_4},
+    {kPadRight, SDL_SCANCODE_RIGHT}, {kPadRight, SDL_SCANCODE_KP_6},
+    {kPadUp, SDL_SCANCODE_UP},       {kPadUp, SDL_SCANCODE_KP_8},
+    {kPadFire, SDL_SCANCODE_Z},      {kPadSpecial, SDL_SCANCODE_X},
+    {kPadC, SDL_SCANCODE_C},         {kPadA, SDL_SCANCODE_A},
+    {kPadS, SDL_SCANCODE_S},         {kPadD, SDL_SCANCODE_D},
+    {kPadQ, SDL_SCANCODE_Q},         {kPadW, SDL_SCANCODE_W},
 };
 
 }  // namespace
@@ -96,12 +100,13 @@ int PadBitsFromKeys(const Uint8* keys, int keyCount) {
 
 int PadBitsFromController(const ControllerState& state) {
   int bits = 0;
-  if (state.leftY > kStickDeadZone || state.dpadDown) bits |= 0x1;
-  if (state.leftX < -kStickDeadZone || state.dpadLeft) bits |= 0x2;
-  if (state.leftX > kStickDeadZone || state.dpadRight) bits |= 0x4;
-  if (state.leftY < -kStickDeadZone || state.dpadUp) bits |= 0x8;
+  if (state.leftY > kStickDeadZone || state.dpadDown) bits |= kPadDown;
+  if (state.leftX < -kStickDeadZone || state.dpadLeft) bits |= kPadLeft;
+  if (state.leftX > kStickDeadZone || state.dpadRight) bits |= kPadRight;
+  if (state.leftY < -kStickDeadZone || state.dpadUp) bits |= kPadUp;
+  // Buttons 0..7 report fire, the bomb key and the six other keys, in bit order.
   for (int i = 0; i < 8; i++)
-    if (state.buttons[i]) bits |= 0x10 << i;
+    if (state.buttons[i]) bits |= kPadFire << i;
   return bits;
 }
 
