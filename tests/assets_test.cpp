@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/bmp.h"
-#include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "assets/assets.h"
 #include "assets/font_sheet.h"
 #include "assets/hud_layout.h"
 #include "assets/sprites.h"
+#include "platform/common/bmp.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ class AssetsTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     LoadAssets();
-    ASSERT_TRUE(headless::ImageValid(playerSprites[0])) << "no data/ here: run the tests in the build folder";
+    ASSERT_TRUE(headless::ImageValid(playerSprites[0]))
+        << "no data/ here: run the tests in the build folder";
   }
 
   // The pixels of the file a handle was cut from.
@@ -79,7 +80,8 @@ std::vector<std::pair<int, std::string>> SpriteHandles() {
   std::vector<std::pair<int, std::string>> out;
   auto add = [&](const int* table, int n, const char* name) {
     for (int i = 0; i < n; i++)
-      if (table[i] != 0) out.push_back({table[i], std::string(name) + "[" + std::to_string(i) + "]"});
+      if (table[i] != 0)
+        out.push_back({table[i], std::string(name) + "[" + std::to_string(i) + "]"});
   };
   add(playerSprites, 2, "playerSprites");
   add(itemSprites, 32, "itemSprites");
@@ -99,36 +101,52 @@ TEST_F(AssetsTest, TablesAreFilledExactlyWhereTheCatalogueSays) {
   int filled = 0;
   for (int i = 0; i < 64 * 16; i++) {
     const int kind = i / 16, frame = i % 16;
-    const int frames = (kind == 5 || kind == 13 || kind == 14) ? 4 : kind == 16 ? 2 : (kind >= 1 && kind <= 15) ? 1 : 0;
+    const int frames = (kind == 5 || kind == 13 || kind == 14) ? 4
+                       : kind == 16                            ? 2
+                       : (kind >= 1 && kind <= 15)             ? 1
+                                                               : 0;
     EXPECT_EQ(enemySprites[i] != 0, frame < frames) << "enemySprites[" << i << "]";
-    EXPECT_EQ(turretSprites[i] != 0, kind >= 1 && kind <= 12 && frame == 0) << "turretSprites[" << i << "]";
+    EXPECT_EQ(turretSprites[i] != 0, kind >= 1 && kind <= 12 && frame == 0)
+        << "turretSprites[" << i << "]";
   }
   for (int i = 0; i < 100; i++) {
     EXPECT_EQ(floorTiles[i] != 0, i >= 1 && i <= 36) << "floorTiles[" << i << "]";
     EXPECT_EQ(topTiles[i] != 0, i >= 1 && i <= 37) << "topTiles[" << i << "]";
   }
   const int shotFrames[4] = {8, 1, 6, 4};
-  for (int i = 0; i < 64; i++) EXPECT_EQ(shotSprites[i] != 0, i % 16 < shotFrames[i / 16]) << "shotSprites[" << i << "]";
+  for (int i = 0; i < 64; i++)
+    EXPECT_EQ(shotSprites[i] != 0, i % 16 < shotFrames[i / 16]) << "shotSprites[" << i << "]";
   const int explosionFrames[4] = {6, 6, 8, 5};
   for (int i = 0; i < 64; i++)
-    EXPECT_EQ(explosionSprites[i] != 0, i % 16 < explosionFrames[i / 16]) << "explosionSprites[" << i << "]";
-  for (int i = 0; i < 128; i++) EXPECT_EQ(bulletSprites[i] != 0, i % 16 < 8) << "bulletSprites[" << i << "]";
+    EXPECT_EQ(explosionSprites[i] != 0, i % 16 < explosionFrames[i / 16])
+        << "explosionSprites[" << i << "]";
+  for (int i = 0; i < 128; i++)
+    EXPECT_EQ(bulletSprites[i] != 0, i % 16 < 8) << "bulletSprites[" << i << "]";
   for (const auto& [handle, name] : SpriteHandles()) {
     EXPECT_TRUE(headless::ImageValid(handle)) << name;
     filled++;
   }
   EXPECT_GT(filled, 0);
-  for (int h : {tileSheets[0], tileSheets[1], tileSheets[2], tileSheets[3], tileSheets[4], enemySheet, bossSheet,
-                shotSheet, bulletSheet, explosionSheet, framePicture, fontSheet, titleLogo, titleBackground})
+  for (int h : {tileSheets[0], tileSheets[1], tileSheets[2], tileSheets[3], tileSheets[4],
+                enemySheet, bossSheet, shotSheet, bulletSheet, explosionSheet, framePicture,
+                fontSheet, titleLogo, titleBackground})
     EXPECT_TRUE(headless::ImageValid(h));
 }
 
 TEST_F(AssetsTest, PicturesComeFromTheirFiles) {
   const std::pair<int, const char*> wholes[] = {
-      {tileSheets[0], "data/haikei1.bmp"}, {tileSheets[1], "data/haikei2.bmp"}, {tileSheets[2], "data/haikei3.bmp"},
-      {tileSheets[3], "data/haikei4.bmp"}, {tileSheets[4], "data/haikei5.bmp"}, {enemySheet, "data/teki.bmp"},
-      {bossSheet, "data/boss.bmp"},        {shotSheet, "data/tama_01.bmp"},     {bulletSheet, "data/tama_02.bmp"},
-      {explosionSheet, "data/baku.BMP"},   {framePicture, "data/waku.bmp"},     {fontSheet, "data/font.bmp"},
+      {tileSheets[0], "data/haikei1.bmp"},
+      {tileSheets[1], "data/haikei2.bmp"},
+      {tileSheets[2], "data/haikei3.bmp"},
+      {tileSheets[3], "data/haikei4.bmp"},
+      {tileSheets[4], "data/haikei5.bmp"},
+      {enemySheet, "data/teki.bmp"},
+      {bossSheet, "data/boss.bmp"},
+      {shotSheet, "data/tama_01.bmp"},
+      {bulletSheet, "data/tama_02.bmp"},
+      {explosionSheet, "data/baku.BMP"},
+      {framePicture, "data/waku.bmp"},
+      {fontSheet, "data/font.bmp"},
       {titleBackground, "data/titleback.bmp"},
   };
   for (const auto& [h, path] : wholes) {
@@ -156,25 +174,31 @@ TEST_F(AssetsTest, UnitCutsMatchTheCatalogue) {
     Rect r;
   };
   const Cut enemies[] = {
-      {1, 0, "teki", {8, 13, 42, 37}},      {2, 0, "teki", {345, 6, 75, 51}},    {3, 0, "teki", {1, 69, 64, 55}},
-      {4, 0, "teki", {77, 1, 126, 91}},     {5, 0, "teki", {275, 1, 68, 81}},    {5, 3, "teki", {275, 250, 68, 81}},
-      {6, 0, "teki", {205, 22, 53, 50}},    {7, 0, "teki", {76, 108, 131, 94}},  {8, 0, "teki", {210, 77, 54, 45}},
-      {9, 0, "teki", {210, 152, 48, 52}},   {10, 0, "teki", {202, 204, 67, 78}}, {11, 0, "teki", {2, 250, 95, 79}},
-      {12, 0, "teki", {106, 288, 124, 92}}, {13, 0, "teki", {106, 416, 48, 56}}, {13, 3, "teki", {253, 416, 48, 56}},
-      {14, 1, "teki", {442, 84, 68, 81}},   {15, 0, "teki", {311, 409, 108, 102}}, {16, 0, "boss", {1, 1, 158, 238}},
+      {1, 0, "teki", {8, 13, 42, 37}},       {2, 0, "teki", {345, 6, 75, 51}},
+      {3, 0, "teki", {1, 69, 64, 55}},       {4, 0, "teki", {77, 1, 126, 91}},
+      {5, 0, "teki", {275, 1, 68, 81}},      {5, 3, "teki", {275, 250, 68, 81}},
+      {6, 0, "teki", {205, 22, 53, 50}},     {7, 0, "teki", {76, 108, 131, 94}},
+      {8, 0, "teki", {210, 77, 54, 45}},     {9, 0, "teki", {210, 152, 48, 52}},
+      {10, 0, "teki", {202, 204, 67, 78}},   {11, 0, "teki", {2, 250, 95, 79}},
+      {12, 0, "teki", {106, 288, 124, 92}},  {13, 0, "teki", {106, 416, 48, 56}},
+      {13, 3, "teki", {253, 416, 48, 56}},   {14, 1, "teki", {442, 84, 68, 81}},
+      {15, 0, "teki", {311, 409, 108, 102}}, {16, 0, "boss", {1, 1, 158, 238}},
       {16, 1, "boss", {160, 1, 158, 238}},
   };
   for (const Cut& c : enemies)
     ExpectCut(enemySprites[c.kind * 16 + c.frame], std::string("data/") + c.file + ".bmp", c.r,
               "enemy " + std::to_string(c.kind) + "/" + std::to_string(c.frame));
   const Cut turrets[] = {
-      {1, 0, "teki", {4, 142, 59, 35}},  {2, 0, "teki", {205, 1, 21, 19}},   {3, 0, "teki", {76, 234, 15, 15}},
-      {4, 0, "teki", {76, 234, 15, 15}}, {5, 0, "teki", {76, 203, 62, 30}},  {6, 0, "teki", {210, 121, 48, 32}},
-      {7, 0, "teki", {2, 228, 34, 21}},  {8, 0, "teki", {2, 228, 34, 21}},   {9, 0, "teki", {59, 381, 140, 34}},
-      {10, 0, "boss", {319, 60, 95, 58}}, {11, 0, "boss", {319, 1, 95, 58}}, {12, 0, "teki", {201, 381, 20, 16}},
+      {1, 0, "teki", {4, 142, 59, 35}},   {2, 0, "teki", {205, 1, 21, 19}},
+      {3, 0, "teki", {76, 234, 15, 15}},  {4, 0, "teki", {76, 234, 15, 15}},
+      {5, 0, "teki", {76, 203, 62, 30}},  {6, 0, "teki", {210, 121, 48, 32}},
+      {7, 0, "teki", {2, 228, 34, 21}},   {8, 0, "teki", {2, 228, 34, 21}},
+      {9, 0, "teki", {59, 381, 140, 34}}, {10, 0, "boss", {319, 60, 95, 58}},
+      {11, 0, "boss", {319, 1, 95, 58}},  {12, 0, "teki", {201, 381, 20, 16}},
   };
   for (const Cut& c : turrets)
-    ExpectCut(turretSprites[c.kind * 16], std::string("data/") + c.file + ".bmp", c.r, "turret " + std::to_string(c.kind));
+    ExpectCut(turretSprites[c.kind * 16], std::string("data/") + c.file + ".bmp", c.r,
+              "turret " + std::to_string(c.kind));
 }
 
 TEST_F(AssetsTest, ShotBulletAndExplosionCuts) {
@@ -201,37 +225,43 @@ TEST_F(AssetsTest, ShotBulletAndExplosionCuts) {
   const Rect five[4] = {{15, 81, 31, 31}, {47, 81, 31, 31}, {15, 81, 31, 31}, {47, 81, 31, 31}};
   const Rect six[4] = {{96, 1, 31, 31}, {96, 33, 31, 31}, {96, 1, 31, 31}, {96, 33, 31, 31}};
   for (int f = 1; f <= 4; f++) {
-    ExpectCut(bulletSprites[5 * 16 + f], bullets, five[f - 1], "bullet 5 frame " + std::to_string(f));
-    ExpectCut(bulletSprites[6 * 16 + f], bullets, six[f - 1], "bullet 6 frame " + std::to_string(f));
+    ExpectCut(bulletSprites[5 * 16 + f], bullets, five[f - 1],
+              "bullet 5 frame " + std::to_string(f));
+    ExpectCut(bulletSprites[6 * 16 + f], bullets, six[f - 1],
+              "bullet 6 frame " + std::to_string(f));
   }
   const int size[4] = {60, 40, 30, 20}, rowY[4] = {0, 60, 100, 130}, frames[4] = {6, 6, 8, 5};
   for (int t = 0; t < 4; t++)
     for (int f = 0; f < frames[t]; f++)
-      ExpectCut(explosionSprites[t * 16 + f], "data/baku.BMP", {size[t] * f, rowY[t], size[t], size[t]}, "explosion");
+      ExpectCut(explosionSprites[t * 16 + f], "data/baku.BMP",
+                {size[t] * f, rowY[t], size[t], size[t]}, "explosion");
 }
 
 TEST_F(AssetsTest, TileCutsMatchTheCatalogue) {
   // index, sheet, x, y
   const int floors[][4] = {
-      {1, 2, 0, 0},      {2, 2, 120, 0},    {3, 2, 0, 120},    {4, 2, 120, 120},  {5, 2, 0, 240},    {6, 1, 0, 0},
-      {7, 1, 120, 0},    {8, 1, 240, 0},    {9, 1, 0, 120},    {10, 1, 120, 120}, {11, 1, 0, 240},   {12, 1, 120, 240},
-      {13, 1, 240, 120}, {14, 1, 360, 120}, {15, 1, 240, 240}, {16, 1, 360, 240}, {17, 1, 360, 0},   {18, 1, 480, 0},
-      {19, 1, 480, 120}, {20, 1, 480, 240}, {21, 1, 600, 0},   {22, 4, 0, 0},     {23, 4, 120, 0},   {24, 4, 480, 0},
-      {25, 4, 480, 120}, {26, 4, 480, 240}, {27, 4, 360, 360}, {28, 4, 480, 360}, {29, 4, 600, 240}, {30, 4, 600, 360},
-      {31, 5, 0, 0},     {32, 5, 120, 0},   {33, 5, 0, 120},   {34, 5, 120, 120}, {35, 5, 240, 0},   {36, 5, 240, 120},
+      {1, 2, 0, 0},      {2, 2, 120, 0},    {3, 2, 0, 120},    {4, 2, 120, 120},  {5, 2, 0, 240},
+      {6, 1, 0, 0},      {7, 1, 120, 0},    {8, 1, 240, 0},    {9, 1, 0, 120},    {10, 1, 120, 120},
+      {11, 1, 0, 240},   {12, 1, 120, 240}, {13, 1, 240, 120}, {14, 1, 360, 120}, {15, 1, 240, 240},
+      {16, 1, 360, 240}, {17, 1, 360, 0},   {18, 1, 480, 0},   {19, 1, 480, 120}, {20, 1, 480, 240},
+      {21, 1, 600, 0},   {22, 4, 0, 0},     {23, 4, 120, 0},   {24, 4, 480, 0},   {25, 4, 480, 120},
+      {26, 4, 480, 240}, {27, 4, 360, 360}, {28, 4, 480, 360}, {29, 4, 600, 240}, {30, 4, 600, 360},
+      {31, 5, 0, 0},     {32, 5, 120, 0},   {33, 5, 0, 120},   {34, 5, 120, 120}, {35, 5, 240, 0},
+      {36, 5, 240, 120},
   };
   const int tops[][4] = {
-      {1, 2, 240, 0},    {2, 2, 360, 0},    {3, 2, 120, 240},  {4, 2, 240, 240},  {5, 2, 360, 120},  {6, 2, 360, 240},
-      {7, 3, 0, 0},      {8, 3, 120, 0},    {9, 3, 240, 0},    {10, 3, 0, 120},   {11, 3, 120, 120}, {12, 3, 240, 120},
-      {13, 4, 240, 120}, {14, 4, 240, 0},   {15, 4, 360, 0},   {16, 4, 360, 120}, {17, 4, 360, 240}, {18, 4, 240, 240},
-      {19, 4, 240, 360}, {20, 4, 120, 120}, {21, 4, 120, 240}, {22, 4, 0, 120},   {23, 4, 0, 240},   {24, 4, 0, 360},
-      {25, 4, 120, 360}, {26, 4, 600, 0},   {27, 4, 600, 120}, {28, 4, 720, 0},   {29, 5, 0, 240},   {30, 5, 120, 240},
-      {31, 5, 120, 360}, {32, 5, 240, 360}, {33, 5, 360, 360}, {34, 5, 360, 0},   {35, 5, 360, 120}, {36, 5, 240, 240},
-      {37, 5, 360, 240},
+      {1, 2, 240, 0},    {2, 2, 360, 0},    {3, 2, 120, 240},  {4, 2, 240, 240},  {5, 2, 360, 120},
+      {6, 2, 360, 240},  {7, 3, 0, 0},      {8, 3, 120, 0},    {9, 3, 240, 0},    {10, 3, 0, 120},
+      {11, 3, 120, 120}, {12, 3, 240, 120}, {13, 4, 240, 120}, {14, 4, 240, 0},   {15, 4, 360, 0},
+      {16, 4, 360, 120}, {17, 4, 360, 240}, {18, 4, 240, 240}, {19, 4, 240, 360}, {20, 4, 120, 120},
+      {21, 4, 120, 240}, {22, 4, 0, 120},   {23, 4, 0, 240},   {24, 4, 0, 360},   {25, 4, 120, 360},
+      {26, 4, 600, 0},   {27, 4, 600, 120}, {28, 4, 720, 0},   {29, 5, 0, 240},   {30, 5, 120, 240},
+      {31, 5, 120, 360}, {32, 5, 240, 360}, {33, 5, 360, 360}, {34, 5, 360, 0},   {35, 5, 360, 120},
+      {36, 5, 240, 240}, {37, 5, 360, 240},
   };
   for (const auto& t : floors)
-    ExpectCut(floorTiles[t[0]], "data/haikei" + std::to_string(t[1]) + ".bmp", {t[2], t[3], 120, 120},
-              "floor " + std::to_string(t[0]));
+    ExpectCut(floorTiles[t[0]], "data/haikei" + std::to_string(t[1]) + ".bmp",
+              {t[2], t[3], 120, 120}, "floor " + std::to_string(t[0]));
   for (const auto& t : tops)
     ExpectCut(topTiles[t[0]], "data/haikei" + std::to_string(t[1]) + ".bmp", {t[2], t[3], 120, 120},
               "top " + std::to_string(t[0]));
@@ -256,7 +286,8 @@ TEST_F(AssetsTest, LoadsFollowTheCatalogueOrder) {
   order.push_back(enemySprites[16 * 16 + 1]);
   for (int k = 1; k <= 12; k++) order.push_back(turretSprites[k * 16]);
   order.push_back(shotSheet);
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 16, 32, 33, 34, 35, 36, 37, 48, 49, 50, 51}) order.push_back(shotSprites[i]);
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 16, 32, 33, 34, 35, 36, 37, 48, 49, 50, 51})
+    order.push_back(shotSprites[i]);
   order.push_back(bulletSheet);
   for (int t = 0; t < 8; t++)
     for (int f = 0; f < 8; f++)
@@ -277,7 +308,8 @@ TEST_F(AssetsTest, LoadsFollowTheCatalogueOrder) {
 TEST_F(AssetsTest, SharedPicturesAreOneCut) {
   for (auto [a, b] : {std::pair{3, 4}, std::pair{7, 8}}) {
     const Rect ra = RectOf(turretSprites[a * 16]), rb = RectOf(turretSprites[b * 16]);
-    EXPECT_EQ(headless::ImagePath(turretSprites[a * 16]), headless::ImagePath(turretSprites[b * 16]));
+    EXPECT_EQ(headless::ImagePath(turretSprites[a * 16]),
+              headless::ImagePath(turretSprites[b * 16]));
     EXPECT_EQ(ra.x, rb.x);
     EXPECT_EQ(ra.y, rb.y);
     EXPECT_EQ(ra.w, rb.w);
@@ -305,10 +337,12 @@ TEST_F(AssetsTest, FloorsCoverTheirWholeTile) {
 // drags in a piece of its neighbour.
 TEST_F(AssetsTest, NothingSpillsOutOfItsRectangle) {
   std::map<std::string, std::vector<Rect>> bySheet;
-  for (const auto& [handle, name] : SpriteHandles()) bySheet[headless::ImagePath(handle)].push_back(RectOf(handle));
+  for (const auto& [handle, name] : SpriteHandles())
+    bySheet[headless::ImagePath(handle)].push_back(RectOf(handle));
   for (int h : fontGlyphs) bySheet["data/font.bmp"].push_back(RectOf(h));
   bySheet["data/font.bmp"].push_back(RectOf(titleLogo));
-  for (const SheetRect& r : {kEmptyGauge, kFullGauge}) bySheet["data/font.bmp"].push_back({r.x, r.y, r.w, r.h});
+  for (const SheetRect& r : {kEmptyGauge, kFullGauge})
+    bySheet["data/font.bmp"].push_back({r.x, r.y, r.w, r.h});
   for (const auto& [path, rects] : bySheet) {
     if (path.find("haikei") != std::string::npos) continue;  // tiles fill their sheets edge to edge
     Bitmap bmp;
@@ -331,7 +365,8 @@ TEST_F(AssetsTest, OverlappingRectanglesKeepTheirSharedPixelsBlack) {
   std::vector<std::pair<int, Rect>> units;
   for (const auto& [handle, name] : SpriteHandles()) {
     const std::string path = headless::ImagePath(handle);
-    if (path == "data/teki.bmp" || path == "data/boss.bmp") units.push_back({handle, RectOf(handle)});
+    if (path == "data/teki.bmp" || path == "data/boss.bmp")
+      units.push_back({handle, RectOf(handle)});
   }
   int overlaps = 0;
   for (size_t i = 0; i < units.size(); i++)
@@ -350,9 +385,31 @@ TEST_F(AssetsTest, OverlappingRectanglesKeepTheirSharedPixelsBlack) {
 }
 
 TEST_F(AssetsTest, GlyphsOfTheGamesTextsAreDrawn) {
-  const char* texts[] = {"ENERGY AND LIFE", "LEVEL AND STAGE", "BONUS", "*", "=", "CLEAR", "ENERGY EMPTY", "START",
-                         "REPLAY", "STAGE SELECT", "END", "LANK", "RETURN", ">", "EASY", "NORMAL", "HARD", "INSANE",
-                         "HI-SCORE", "SCORE", "GAME OVER", "COMPLETED!", "PRESENTED BY", "ZEPHRANEL 2006", "THE END",
+  const char* texts[] = {"ENERGY AND LIFE",
+                         "LEVEL AND STAGE",
+                         "BONUS",
+                         "*",
+                         "=",
+                         "CLEAR",
+                         "ENERGY EMPTY",
+                         "START",
+                         "REPLAY",
+                         "STAGE SELECT",
+                         "END",
+                         "LANK",
+                         "RETURN",
+                         ">",
+                         "EASY",
+                         "NORMAL",
+                         "HARD",
+                         "INSANE",
+                         "HI-SCORE",
+                         "SCORE",
+                         "GAME OVER",
+                         "COMPLETED!",
+                         "PRESENTED BY",
+                         "ZEPHRANEL 2006",
+                         "THE END",
                          "0123456789"};
   for (const char* text : texts)
     for (const char* c = text; *c; c++) {
@@ -382,8 +439,9 @@ TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {
   EXPECT_EQ(solid, 0);
   // Around the gauge and the radar the panel is opaque.
   const int radarX = kRadarLeft - kPanel.x, radarY = kRadarTop;
-  for (auto [x, y] : {std::pair{x0 - 5, kGaugeMidY}, std::pair{x1 + 5, kGaugeMidY}, std::pair{3, 240},
-                      std::pair{radarX - 4, radarY + 26}, std::pair{radarX + 148, radarY + 26}})
+  for (auto [x, y] :
+       {std::pair{x0 - 5, kGaugeMidY}, std::pair{x1 + 5, kGaugeMidY}, std::pair{3, 240},
+        std::pair{radarX - 4, radarY + 26}, std::pair{radarX + 148, radarY + 26}})
     EXPECT_NE(frame.at(x, y), 0u) << x << "," << y;
 }
 
@@ -393,7 +451,9 @@ TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {
 TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
   const Bitmap& panel = SheetOf(framePicture);
   auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
-  auto label = [&](uint32_t c) { return channel(c, 16) > 120 && channel(c, 16) > channel(c, 0) + 60; };
+  auto label = [&](uint32_t c) {
+    return channel(c, 16) > 120 && channel(c, 16) > channel(c, 0) + 60;
+  };
   // Dark glass and bezel, or the light lower bezel; the metal lies between.
   auto sunken = [&](uint32_t c) {
     const int r = channel(c, 16), g = channel(c, 8), b = channel(c, 0);
@@ -424,7 +484,8 @@ TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
     while (top > 0 && sunken(panel.at(x, top - 1))) top--;
     while (bottom + 1 < panel.height && sunken(panel.at(x, bottom + 1))) bottom++;
     ASSERT_LT(top, d.y) << d.name << " has no display round it";
-    EXPECT_EQ(labelPixelsInRows(top - 3, bottom + 4), 0) << d.name << ": a label touches its display's rows";
+    EXPECT_EQ(labelPixelsInRows(top - 3, bottom + 4), 0)
+        << d.name << ": a label touches its display's rows";
     EXPECT_GT(labelPixelsInRows(top - 16, top - 3), 20) << d.name << " has no label right above it";
   }
   // The numbers' cells lie inside their windows.
@@ -437,7 +498,9 @@ TEST_F(AssetsTest, HudLabelsStandClearAboveTheirDisplays) {
 // Every flying bullet picture over the average colour of every floor and
 // every hull keeps many pixels much darker or lighter than that ground.
 TEST_F(AssetsTest, BulletsStandOutOnEveryFloorAndHull) {
-  auto lum = [](uint32_t c) { return static_cast<int>((2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10); };
+  auto lum = [](uint32_t c) {
+    return static_cast<int>((2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10);
+  };
   auto meanLum = [&](int handle) {
     const Bitmap& bmp = SheetOf(handle);
     const Rect r = RectOf(handle);
@@ -451,8 +514,10 @@ TEST_F(AssetsTest, BulletsStandOutOnEveryFloorAndHull) {
     return n ? static_cast<int>(sum / n) : 0;
   };
   std::vector<std::pair<int, std::string>> grounds;
-  for (int i = 1; i <= 36; i++) grounds.push_back({meanLum(floorTiles[i]), "floor " + std::to_string(i)});
-  for (int k = 1; k <= 16; k++) grounds.push_back({meanLum(enemySprites[k * 16]), "hull " + std::to_string(k)});
+  for (int i = 1; i <= 36; i++)
+    grounds.push_back({meanLum(floorTiles[i]), "floor " + std::to_string(i)});
+  for (int k = 1; k <= 16; k++)
+    grounds.push_back({meanLum(enemySprites[k * 16]), "hull " + std::to_string(k)});
   for (int t = 0; t < 8; t++)
     for (int f = 1; f <= 4; f++) {
       const int h = bulletSprites[t * 16 + f];
@@ -463,7 +528,8 @@ TEST_F(AssetsTest, BulletsStandOutOnEveryFloorAndHull) {
         for (int y = r.y; y < r.y + r.h; y++)
           for (int x = r.x; x < r.x + r.w; x++)
             if (bmp.at(x, y) != 0 && std::abs(lum(bmp.at(x, y)) - ground) >= 64) standOut++;
-        EXPECT_GE(standOut, 30) << "bullet " << t << " frame " << f << " on " << name << " (" << ground << ")";
+        EXPECT_GE(standOut, 30) << "bullet " << t << " frame " << f << " on " << name << " ("
+                                << ground << ")";
       }
     }
 }
@@ -503,9 +569,10 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(ArtGenerator, WritesTheSameFilesEveryRun) {
-  const char* files[] = {"jiki.bmp",    "bonus.bmp",   "font.bmp", "font2.bmp",   "haikei1.bmp", "haikei2.bmp",
-                         "haikei3.bmp", "haikei4.bmp", "haikei5.bmp", "teki.bmp", "boss.bmp",    "tama_01.bmp",
-                         "tama_02.bmp", "baku.BMP",    "waku.bmp", "titleback.bmp"};
+  const char* files[] = {"jiki.bmp",    "bonus.bmp",   "font.bmp",    "font2.bmp",
+                         "haikei1.bmp", "haikei2.bmp", "haikei3.bmp", "haikei4.bmp",
+                         "haikei5.bmp", "teki.bmp",    "boss.bmp",    "tama_01.bmp",
+                         "tama_02.bmp", "baku.BMP",    "waku.bmp",    "titleback.bmp"};
   std::string dirs[2];
   for (std::string& dir : dirs) {
     char pattern[] = "/tmp/morvane-artgen-XXXXXX";
@@ -517,14 +584,18 @@ TEST(ArtGenerator, WritesTheSameFilesEveryRun) {
     const std::string a = ReadAll(dirs[0] + "/" + f), b = ReadAll(dirs[1] + "/" + f);
     EXPECT_GT(a.size(), 54u) << f;
     EXPECT_TRUE(a == b) << f << " differs between runs";
-    EXPECT_TRUE(a == ReadAll(std::string("data/") + f)) << f << " differs from the build's data folder";
+    EXPECT_TRUE(a == ReadAll(std::string("data/") + f))
+        << f << " differs from the build's data folder";
   }
   for (const std::string& dir : dirs) std::system(("rm -rf " + dir).c_str());
 }
 
 TEST(ArtGenerator, RefusesAMissingFolderArgument) {
   EXPECT_NE(std::system((std::string("\"") + MORVANE_ARTGEN + "\" > /dev/null 2>&1").c_str()), 0);
-  EXPECT_NE(std::system((std::string("\"") + MORVANE_ARTGEN + "\" /nonexistent/folder > /dev/null 2>&1").c_str()), 0);
+  EXPECT_NE(
+      std::system(
+          (std::string("\"") + MORVANE_ARTGEN + "\" /nonexistent/folder > /dev/null 2>&1").c_str()),
+      0);
 }
 #endif
 

@@ -43,7 +43,11 @@ TEST_F(BulletsTest, RankFallsOnlyWhenFewTanksRemain) {
 }
 
 TEST_F(BulletsTest, TallBlocksStopBulletsAndKindFiveBurstsWithinItsMargin) {
-  struct Case { int32_t type, height; bool stopped; int ring; };
+  struct Case {
+    int32_t type, height;
+    bool stopped;
+    int ring;
+  };
   // The block's left edge is at 550; the bullets end the frame at 545.9 px.
   const Case cases[] = {{5, 10, true, 16}, {1, 10, false, 0}, {5, 5, false, 0}, {2, 5, false, 0}};
   for (const Case& c : cases) {
@@ -167,7 +171,10 @@ TEST_F(BulletsTest, TheTankBurstsIntoAFastRingAndASlowRing) {
 }
 
 TEST_F(BulletsTest, BulletsLeaveBeyond128PixelsOutsideTheView) {
-  struct Case { int32_t screenX; bool kept; };
+  struct Case {
+    int32_t screenX;
+    bool kept;
+  };
   // The view's left edge is world x 480; bullets stand still (speed 0).
   const Case cases[] = {{-128, true}, {-129, false}, {608, true}, {609, false}};
   for (const Case& c : cases) {

@@ -24,7 +24,11 @@ std::vector<int> Types(const cChara& list) {
 }
 
 TEST(CharaList, RemoveKeepsLinksWhole) {
-  struct Case { int removeAt; std::vector<int> left; bool returnsNull; };
+  struct Case {
+    int removeAt;
+    std::vector<int> left;
+    bool returnsNull;
+  };
   const Case cases[] = {{0, {2, 3}, false}, {1, {1, 3}, false}, {2, {1, 2}, true}};
   for (const Case& c : cases) {
     cChara list;
@@ -101,7 +105,8 @@ TEST(CharaList, AnimateStepsOnePeriodPlusOne) {
       cChara::Animate(&n, period);
       if (n.frame != before) stepsAt.push_back(call);
     }
-    EXPECT_EQ(stepsAt, (std::vector<int>{period + 1, 2 * (period + 1), 3 * (period + 1)})) << period;
+    EXPECT_EQ(stepsAt, (std::vector<int>{period + 1, 2 * (period + 1), 3 * (period + 1)}))
+        << period;
   }
 }
 

@@ -21,12 +21,17 @@ class ChasersTest : public WorldTest {
 
 TEST_F(ChasersTest, SetUpValuesAndTurretMounts) {
   // Every turret's barrel starts toward the player.
-  struct Mounted { int32_t kind, side, forward; };
-  struct Case { int32_t kind, hp, size; std::vector<Mounted> turrets; };
+  struct Mounted {
+    int32_t kind, side, forward;
+  };
+  struct Case {
+    int32_t kind, hp, size;
+    std::vector<Mounted> turrets;
+  };
   const Case cases[] = {
-      {1, 200, 16, {}},       {2, 600, 32, {}},       {3, 400, 32, {{1, 0, -4}}},
-      {8, 320, 24, {{6, 0, 0}}}, {9, 240, 26, {}},
-      {11, 3000, 41, {{7, 0, -22}, {8, 0, 24}}},      {13, 400, 32, {}},
+      {1, 200, 16, {}},          {2, 600, 32, {}}, {3, 400, 32, {{1, 0, -4}}},
+      {8, 320, 24, {{6, 0, 0}}}, {9, 240, 26, {}}, {11, 3000, 41, {{7, 0, -22}, {8, 0, 24}}},
+      {13, 400, 32, {}},
   };
   PlaceTank(900, 1200);
   const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
@@ -46,15 +51,17 @@ TEST_F(ChasersTest, SetUpValuesAndTurretMounts) {
 TEST_F(ChasersTest, SpeedsFollowEachKindsRhythm) {
   // Far from the player and from any wall: every frame is one free step at
   // the speed of the frame's phase.
-  struct Phase { int32_t from, speed; };
-  struct Case { int32_t kind, period; std::vector<Phase> phases; };
+  struct Phase {
+    int32_t from, speed;
+  };
+  struct Case {
+    int32_t kind, period;
+    std::vector<Phase> phases;
+  };
   const Case cases[] = {
-      {1, 80, {{0, 15}, {16, 9}}},
-      {9, 80, {{0, 15}, {16, 9}}},
-      {2, 80, {{0, 4}, {20, 2}, {40, 16}}},
-      {3, 80, {{0, 10}, {20, 2}, {40, 12}}},
-      {8, 80, {{0, 10}, {20, 2}, {40, 12}}},
-      {11, 120, {{0, 7}, {50, 4}}},
+      {1, 80, {{0, 15}, {16, 9}}},           {9, 80, {{0, 15}, {16, 9}}},
+      {2, 80, {{0, 4}, {20, 2}, {40, 16}}},  {3, 80, {{0, 10}, {20, 2}, {40, 12}}},
+      {8, 80, {{0, 10}, {20, 2}, {40, 12}}}, {11, 120, {{0, 7}, {50, 4}}},
   };
   for (const Case& c : cases) {
     enemyList.Clear();
@@ -88,11 +95,12 @@ TEST_F(ChasersTest, SpeedsFollowEachKindsRhythm) {
 TEST_F(ChasersTest, TurningAwayTakesEachKindsDetourSpeed) {
   // Put into turn-away in open ground, a chaser makes one step along its
   // heading plus the detour turn at its turn-away speed, then chases again.
-  struct Case { int32_t kind, speedBefore, speed; };
+  struct Case {
+    int32_t kind, speedBefore, speed;
+  };
   const Case cases[] = {
       {1, 0, 15},  // unchanged: the dash speed set at the frame's start
-      {9, 0, 15},  {2, 0, 16}, {3, 0, 16}, {8, 0, 16}, {11, 0, 6},
-      {13, 5, 6},  {13, 20, 20},
+      {9, 0, 15}, {2, 0, 16}, {3, 0, 16}, {8, 0, 16}, {11, 0, 6}, {13, 5, 6}, {13, 20, 20},
   };
   for (const Case& c : cases) {
     enemyList.Clear();
@@ -116,7 +124,9 @@ TEST_F(ChasersTest, TurningAwayTakesEachKindsDetourSpeed) {
 TEST_F(ChasersTest, ChasersFleeOnlyWhenThePlayerIsNearerThanTheirRadius) {
   // Facing the player in the steering phase: a fleeing chaser turns toward
   // the opposite heading by its turn step, one that chases keeps its heading.
-  struct Case { int32_t kind, radius, turn; };
+  struct Case {
+    int32_t kind, radius, turn;
+  };
   const Case cases[] = {{2, 120, 8}, {3, 240, 2}, {8, 240, 2}, {11, 40, 2}, {13, 100, 4}};
   for (const Case& c : cases) {
     for (int32_t distance : {c.radius - 1, c.radius}) {
@@ -151,7 +161,7 @@ TEST_F(ChasersTest, ALightTankDrivesStraightUntilEngaged) {
 
 TEST_F(ChasersTest, TouchingTerrainEngagesALightTank) {
   PlaceTank(1400, 100);
-  AddBlock(360, 1000, 100, 100);       // ahead, its left edge at 310
+  AddBlock(360, 1000, 100, 100);  // ahead, its left edge at 310
   CharaNode* e = Add(enemyList, 1, 280, 1000, 0);
   for (int f = 0; f < 20 && e->work3 == 0; f++) RunEnemies(1);
   EXPECT_EQ(e->work3, 1);
@@ -233,7 +243,9 @@ TEST_F(ChasersTest, AFanTankFiresTwoFansAWindowWithTheSecondOpened) {
 }
 
 TEST_F(ChasersTest, ChargerFireCadencesPerDifficulty) {
-  struct Case { int difficulty, twinPairs, spreads; };
+  struct Case {
+    int difficulty, twinPairs, spreads;
+  };
   const Case cases[] = {{0, 2, 1}, {1, 4, 0}, {2, 4, 1}, {3, 6, 1}};
   const int s320[4] = {960, 720, 480, 320};
   for (const Case& c : cases) {
@@ -254,7 +266,11 @@ TEST_F(ChasersTest, ChargerFireCadencesPerDifficulty) {
 TEST_F(ChasersTest, TheChargersSpreadDrawsOnceAndOpensBothWays) {
   // INSANE: the spread comes at timer 194. Pinned against the player, the
   // charger draws nothing else.
-  struct Case { const char* what; int32_t grace; size_t bullets; };
+  struct Case {
+    const char* what;
+    int32_t grace;
+    size_t bullets;
+  };
   const Case cases[] = {{"made", 0, 2}, {"refused by the spawner", 1, 0}};
   for (const Case& c : cases) {
     enemyList.Clear();

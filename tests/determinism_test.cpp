@@ -16,8 +16,14 @@ class DeterminismTest : public GameTest {
   static int PadFor(long frame) {
     uint32_t s = static_cast<uint32_t>(frame / 23) * 2654435761u;
     s ^= s >> 13;
-    const int directions[] = {0, kPadUp, kPadDown, kPadLeft, kPadRight, kPadUp | kPadLeft,
-                              kPadDown | kPadRight, kPadUp | kPadRight};
+    const int directions[] = {0,
+                              kPadUp,
+                              kPadDown,
+                              kPadLeft,
+                              kPadRight,
+                              kPadUp | kPadLeft,
+                              kPadDown | kPadRight,
+                              kPadUp | kPadRight};
     int pad = directions[s % 8];
     if ((s >> 4) % 3 != 0) pad |= kPadFire;
     if ((s >> 7) % 5 == 0) pad |= kPadSpecial;
@@ -60,7 +66,8 @@ TEST_F(DeterminismTest, TheSameInputGivesTheSameRunAndItsReplayRepeatsIt) {
     const std::vector<uint64_t> replay = Play(stage, kPlayReplay, frames);
     ASSERT_EQ(replay.size(), live.size());
     for (size_t f = 0; f < live.size(); f++) {
-      ASSERT_EQ(replay[f], live[f]) << "stage " << stage << ": replay parts from the run at frame " << f + 1;
+      ASSERT_EQ(replay[f], live[f])
+          << "stage " << stage << ": replay parts from the run at frame " << f + 1;
     }
   }
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/sprites.h"
+#include "common/screen_text.h"
 #include "game_fixture.h"
 #include "render/draw_frame.h"
-#include "common/screen_text.h"
 #include "run/run_game.h"
 #include "world/stage_clear.h"
-#include "assets/sprites.h"
 
 namespace {
 
@@ -124,8 +124,8 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   shots.frame[kBombEntry] = 3;
   DrawFrame();
   const std::vector<std::string> expected = {
-      "floor", "hull", "turret", "enemy", "turretSprite", "explosion+125", "item", "shot+200",
-      "bullet", "top", "grenade+200", "grenadeBlast+200", "shell", "frame"};
+      "floor",    "hull",   "turret", "enemy",       "turretSprite",     "explosion+125", "item",
+      "shot+200", "bullet", "top",    "grenade+200", "grenadeBlast+200", "shell",         "frame"};
   EXPECT_EQ(Layers(), expected);
   const DrawCall blastDraw = Find(grenadeBlastSprites[1])[0];
   EXPECT_DOUBLE_EQ(blastDraw.scale, 1.5);
@@ -136,10 +136,13 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
 }
 
 TEST_F(DrawFrameTest, TilesExactly60PixelsOutsideAreNotDrawn) {
-  struct Case { int32_t camX, camY; bool drawn; };
+  struct Case {
+    int32_t camX, camY;
+    bool drawn;
+  };
   // Tile (0, 0) has its centre at (60, 60) px in the world.
-  const Case cases[] = {{120, 0, false}, {119, 0, true}, {-480, 0, false}, {-479, 0, true},
-                        {0, 120, false}, {0, -479, true}};
+  const Case cases[] = {{120, 0, false}, {119, 0, true},  {-480, 0, false},
+                        {-479, 0, true}, {0, 120, false}, {0, -479, true}};
   for (const Case& c : cases) {
     Prepare();
     gs.stageTiles[0][0] = 6;
@@ -151,7 +154,10 @@ TEST_F(DrawFrameTest, TilesExactly60PixelsOutsideAreNotDrawn) {
 }
 
 TEST_F(DrawFrameTest, GaugeGrowsFromItsLeftEdge) {
-  struct Case { int32_t energy; int barCentre; };
+  struct Case {
+    int32_t energy;
+    int barCentre;
+  };
   const Case cases[] = {{5000, 571}, {2500, 546}, {49, -1}, {0, -1}};
   for (const Case& c : cases) {
     Prepare();
@@ -200,7 +206,10 @@ TEST_F(DrawFrameTest, ClearCountStartsWhenOnlyWrecksAreLeft) {
 }
 
 TEST_F(DrawFrameTest, ATankHitByFireVanishesOneRunDryStays) {
-  struct Case { int32_t deathTimer, energyOut; bool shown; };
+  struct Case {
+    int32_t deathTimer, energyOut;
+    bool shown;
+  };
   const Case cases[] = {{0, 0, true}, {1, 0, true}, {2, 0, false}, {100, 0, false}, {100, 1, true}};
   for (const Case& c : cases) {
     Prepare();
@@ -212,7 +221,9 @@ TEST_F(DrawFrameTest, ATankHitByFireVanishesOneRunDryStays) {
 }
 
 TEST_F(DrawFrameTest, TheBonusIsPaidOnceOnFrame201) {
-  struct Case { int32_t energy, lives, difficulty, stage, rankBefore, rankAfter, bonus; };
+  struct Case {
+    int32_t energy, lives, difficulty, stage, rankBefore, rankAfter, bonus;
+  };
   const Case cases[] = {
       {3000, 2, 1, 3, 10, 12, 13000 * 14},  // (182000 - 163324) / 10000 = 1
       {1000, 1, 0, 1, 10, 0, 6000 * 11},    // below 11666 a unit: rank falls, not below 0
@@ -261,7 +272,10 @@ TEST_F(DrawFrameTest, ClearCounterCountsEveryFrameUnderFastForward) {
 // The HUD's numbers: the difficulty's high score, the score, the stage and
 // the reserve tanks, never below 0; its two messages only when due.
 TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
-  struct Case { int32_t lives, energy, startDelay, reserve; std::vector<ScreenText> messages; };
+  struct Case {
+    int32_t lives, energy, startDelay, reserve;
+    std::vector<ScreenText> messages;
+  };
   const Case cases[] = {
       {3, 5000, 0, 2, {}},
       {6, 5000, 0, 5, {}},
@@ -281,8 +295,9 @@ TEST_F(DrawFrameTest, TheHudShowsItsNumbersAndMessagesInPlace) {
     gs.energy = c.energy;
     gs.startDelay = c.startDelay;
     DrawFrame();
-    std::vector<ScreenText> expected = {NumberText(495, 90, 987654, 10), NumberText(495, 120, 4321, 10),
-                                        NumberText(591, 150, 12, 2), NumberText(603, 180, c.reserve, 1)};
+    std::vector<ScreenText> expected = {NumberText(495, 90, 987654, 10),
+                                        NumberText(495, 120, 4321, 10), NumberText(591, 150, 12, 2),
+                                        NumberText(603, 180, c.reserve, 1)};
     expected.insert(expected.end(), c.messages.begin(), c.messages.end());
     EXPECT_EQ(ReadTexts(headless::PendingDraws()), Sorted(expected)) << c.lives << " tanks";
   }
@@ -296,13 +311,17 @@ TEST_F(DrawFrameTest, TheBonusScreenSetsOutTheSum) {
   gs.clearCounter = 250;
   DrawFrame();
   // (3000 + 2 x 5000) x (1 + 3 + 10)
-  const std::vector<ScreenText> expected = {
-      {100, 80, "ENERGY AND LIFE"}, NumberText(100, 96, 13000, 10),
-      {100, 128, "LEVEL AND STAGE"}, NumberText(100, 160, 14, 10),
-      {100, 192, "BONUS"},
-      NumberText(172, 208, 13000, 5), {256, 208, "*"}, NumberText(268, 208, 14, 3), {328, 208, "="},
-      NumberText(352, 208, 182000, 10),
-      {100, 400, "CLEAR"}};
+  const std::vector<ScreenText> expected = {{100, 80, "ENERGY AND LIFE"},
+                                            NumberText(100, 96, 13000, 10),
+                                            {100, 128, "LEVEL AND STAGE"},
+                                            NumberText(100, 160, 14, 10),
+                                            {100, 192, "BONUS"},
+                                            NumberText(172, 208, 13000, 5),
+                                            {256, 208, "*"},
+                                            NumberText(268, 208, 14, 3),
+                                            {328, 208, "="},
+                                            NumberText(352, 208, 182000, 10),
+                                            {100, 400, "CLEAR"}};
   EXPECT_EQ(ReadTexts(headless::PendingDraws()), Sorted(expected));
 }
 
@@ -320,7 +339,10 @@ TEST_F(DrawFrameTest, HeadingsTurnByTheGamesOwnAngleFactor) {
 
 // An explosion shrinks by half a percent for every frame of its age.
 TEST_F(DrawFrameTest, ExplosionsShrinkWithAge) {
-  struct Case { int32_t age; double scale; };
+  struct Case {
+    int32_t age;
+    double scale;
+  };
   const Case cases[] = {{0, 1.0}, {1, 0.995}, {40, 0.8}, {150, 0.25}};
   for (const Case& c : cases) {
     Prepare();
@@ -334,7 +356,10 @@ TEST_F(DrawFrameTest, ExplosionsShrinkWithAge) {
 // The bomb's target mark shows only while the bomb is at rest and charged
 // above 90, where the tank aims it.
 TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
-  struct Case { int32_t charge, bombState; bool shown; };
+  struct Case {
+    int32_t charge, bombState;
+    bool shown;
+  };
   const Case cases[] = {{45, kShotFree, false},    {90, kShotFree, false},
                         {91, kShotFree, true},     {210, kShotFree, true},
                         {210, kShotFlying, false}, {210, kShotBlast, false}};
@@ -359,7 +384,11 @@ TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
 // Blasts, the grenade's and the bomb's, flicker: drawn additively on even
 // timer values only, at a tenth of their size value.
 TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
-  struct Case { bool bomb; int32_t timer; bool shown; };
+  struct Case {
+    bool bomb;
+    int32_t timer;
+    bool shown;
+  };
   const Case cases[] = {{false, 4, true}, {false, 5, false}, {true, 6, true}, {true, 7, false}};
   for (const Case& c : cases) {
     Prepare();

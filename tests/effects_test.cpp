@@ -10,7 +10,10 @@ namespace {
 class EffectsTest : public WorldTest {};
 
 TEST_F(EffectsTest, ParticlesWaitAnimateSlowAndVanish) {
-  struct Case { int32_t type, delay; int activeUpdates; };
+  struct Case {
+    int32_t type, delay;
+    int activeUpdates;
+  };
   const Case cases[] = {{2, 4, 40}, {0, 0, 30}, {1, 1, 30}, {3, 0, 25}};
   for (const Case& c : cases) {
     effectList.Clear();
@@ -77,7 +80,10 @@ TEST_F(EffectsTest, APickedUpItemShowsFrames16To24AndGoesOnItsFortyFifthUpdate) 
 }
 
 TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
-  struct Case { int32_t distance; int32_t range; };
+  struct Case {
+    int32_t distance;
+    int32_t range;
+  };
   const Case cases[] = {{40, 90}, {200, 200}, {500, 360}};
   for (const Case& c : cases) {
     grenadeList.Clear();

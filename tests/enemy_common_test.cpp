@@ -21,7 +21,11 @@ class EnemyCommonTest : public WorldTest {
 };
 
 TEST_F(EnemyCommonTest, CrowdingForbidsOnlyStepsDeeperIntoTheFirstOverlap) {
-  struct Case { const char* what; int32_t newX, newY; int32_t expected; };
+  struct Case {
+    const char* what;
+    int32_t newX, newY;
+    int32_t expected;
+  };
   const Case cases[] = {
       {"away", 497, 500, 0},
       {"along", 500, 503, 0},
@@ -59,7 +63,7 @@ TEST_F(EnemyCommonTest, TerrainTestsGrowBlocksByTheScaledSize) {
   EXPECT_EQ(EnemyHitsTerrain(enemyController, e, 2), 1);  // grown by 16: from 534
   e->x = 534 * kPx;
   EXPECT_EQ(EnemyHitsTerrain(enemyController, e, 2), 0);  // exactly on the edge
-  e->speed = 8;  // a step of 1016 units along heading 0
+  e->speed = 8;                                           // a step of 1016 units along heading 0
   e->x = 541 * kPx;
   EXPECT_EQ(EnemyBlockedAhead(enemyController, e, 1, 0), 0);
   e->x = 541 * kPx + 10;
@@ -104,7 +108,11 @@ TEST_F(EnemyCommonTest, DeathSequenceBurstsAndEndsOnTheTwentyFirstUpdate) {
 }
 
 TEST_F(EnemyCommonTest, InsanePartingShots) {
-  struct Case { const char* what; int32_t grace, stageFrame, x, kind; int shots; };
+  struct Case {
+    const char* what;
+    int32_t grace, stageFrame, x, kind;
+    int shots;
+  };
   const Case cases[] = {
       {"plain", 0, 1000, 700, 1, 1},
       {"before frame 300", 0, 10, 700, 1, 1},
@@ -133,21 +141,27 @@ TEST_F(EnemyCommonTest, InsanePartingShots) {
 void Steady(CharaNode* e) { e->speed = 8; }
 
 TEST_F(EnemyCommonTest, AxisTrackerLinesUpWithThePlayer) {
-  struct Case { int32_t angle; bool waits; int32_t stageFrame; int32_t tankX, tankY; int32_t dx, dy; };
+  struct Case {
+    int32_t angle;
+    bool waits;
+    int32_t stageFrame;
+    int32_t tankX, tankY;
+    int32_t dx, dy;
+  };
   const AxisKind steady = {Steady, 10, 1, false};
   const Case cases[] = {
-      {256, false, 0, 500, 700, 0, 1},      // facing down, player below: forward
-      {256, false, 0, 500, 300, 0, -1},     // player above: back
-      {256, false, 0, 500, 505, 0, 0},      // inside the dead zone
-      {0, false, 0, 700, 500, 1, 0},        // facing right, player right
-      {512, false, 0, 700, 500, 1, 0},      // facing left, player right: backward, +x
-      {768, false, 0, 500, 300, 0, 0},      // up: only the waiting kinds
+      {256, false, 0, 500, 700, 0, 1},   // facing down, player below: forward
+      {256, false, 0, 500, 300, 0, -1},  // player above: back
+      {256, false, 0, 500, 505, 0, 0},   // inside the dead zone
+      {0, false, 0, 700, 500, 1, 0},     // facing right, player right
+      {512, false, 0, 700, 500, 1, 0},   // facing left, player right: backward, +x
+      {768, false, 0, 500, 300, 0, 0},   // up: only the waiting kinds
       {768, true, 700, 500, 300, 0, -1},
-      {256, true, 500, 500, 700, 0, 0},     // vertical waits for frame 600
+      {256, true, 500, 500, 700, 0, 0},  // vertical waits for frame 600
       {256, true, 601, 500, 700, 0, 1},
-      {100, false, 0, 700, 700, 0, 0},      // no rail for other headings
-      {1280, true, 700, 700, 700, 0, 0},    // nor out of range, where no table is read
-      {-768, true, 700, 700, 300, 0, 0},    // past its end (the sanitizer build sees it)
+      {100, false, 0, 700, 700, 0, 0},    // no rail for other headings
+      {1280, true, 700, 700, 700, 0, 0},  // nor out of range, where no table is read
+      {-768, true, 700, 700, 300, 0, 0},  // past its end (the sanitizer build sees it)
   };
   for (const Case& c : cases) {
     enemyList.Clear();

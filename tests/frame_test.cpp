@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/frame.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
-#include "frame/frame.h"
 
 namespace {
 
@@ -19,14 +19,16 @@ class FrameTest : public ::testing::Test {
 };
 
 TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
-  struct Case { int pad, returned, stored; };
+  struct Case {
+    int pad, returned, stored;
+  };
   const Case cases[] = {
       {0x00, 0x00, 0x00},
       {0x10, 0x10, 0x10},
-      {0x80, 0xA0, 0xA0},          // A alone: special in play and in the record
-      {0x400, 0x420, 0x20},        // Q: only the fold reaches the byte
-      {0x9F, 0xBF, 0xBF},          // directions, fire, A
-      {0xDF, 0xFF, 0x00},          // all eight low bits: stored as 0
+      {0x80, 0xA0, 0xA0},    // A alone: special in play and in the record
+      {0x400, 0x420, 0x20},  // Q: only the fold reaches the byte
+      {0x9F, 0xBF, 0xBF},    // directions, fire, A
+      {0xDF, 0xFF, 0x00},    // all eight low bits: stored as 0
       {0x1F | 0x40 | 0x80, 0xFF, 0x00},
   };
   for (const Case& c : cases) {
@@ -89,9 +91,10 @@ TEST_F(FrameTest, FramesAreNeverCloserThan17Ms) {
 // work and by the frame end's sleep: a frame that works less than 17 ms ends
 // exactly 17 ms after the previous one, on either side of the clock's wrap.
 TEST_F(FrameTest, AFrameEndsExactly17MsAfterThePreviousUnlessItWorkedLonger) {
-  struct Case { int workMs, gapMs; };
-  const Case cases[] = {{0, 17}, {0, 17}, {1, 17}, {16, 17}, {17, 17},
-                        {18, 18}, {40, 40}, {0, 17}};
+  struct Case {
+    int workMs, gapMs;
+  };
+  const Case cases[] = {{0, 17}, {0, 17}, {1, 17}, {16, 17}, {17, 17}, {18, 18}, {40, 40}, {0, 17}};
   for (int start : {1000, INT32_MAX - 40}) {
     headless::Reset();
     gs = GameState();

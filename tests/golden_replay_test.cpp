@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "common/golden_table.h"
 #include "common/replay_run.h"
+#include "game_fixture.h"
 #include "player/death.h"
 #include "world/stage_clear.h"
 
@@ -33,7 +33,8 @@ class GoldenReplayTest : public GameTest {
 TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
   const std::vector<GoldenRow> rows = Rows();
   ASSERT_FALSE(rows.empty());
-  const char* patterns[] = {"", "all", "1-700,1500-5200,9000-30000", "301-301,2000-2007,4001-12000"};
+  const char* patterns[] = {"", "all", "1-700,1500-5200,9000-30000",
+                            "301-301,2000-2007,4001-12000"};
   for (const GoldenRow& row : rows) {
     const std::vector<unsigned char> bytes = Bytes(row);
     for (const char* pattern : patterns) {

@@ -41,14 +41,14 @@ class HeavyKindsTest : public WorldTest {
 
 TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherRidesItsAxisOutsideTheDeadZone) {
   struct Case {
-    int32_t angle, dx, dy;   // player offset from the enemy, px
-    int32_t moveX, moveY;    // sign of the expected move
+    int32_t angle, dx, dy;  // player offset from the enemy, px
+    int32_t moveX, moveY;   // sign of the expected move
   };
   const Case cases[] = {
-      {256, 0, 200, 0, 1},  {256, 0, -200, 0, -1}, {256, 300, 39, 0, 0}, {256, 300, 40, 0, 1},
-      {0, 200, 0, 1, 0},    {0, -40, 300, -1, 0},  {0, 39, 300, 0, 0},
-      {512, 200, 0, 1, 0},  {512, -200, 0, -1, 0}, {512, -39, 300, 0, 0},
-      {768, 0, -300, 0, 0}, {768, 0, 300, 0, 0},   {100, 300, 300, 0, 0},
+      {256, 0, 200, 0, 1},   {256, 0, -200, 0, -1}, {256, 300, 39, 0, 0}, {256, 300, 40, 0, 1},
+      {0, 200, 0, 1, 0},     {0, -40, 300, -1, 0},  {0, 39, 300, 0, 0},   {512, 200, 0, 1, 0},
+      {512, -200, 0, -1, 0}, {512, -39, 300, 0, 0}, {768, 0, -300, 0, 0}, {768, 0, 300, 0, 0},
+      {100, 300, 300, 0, 0},
   };
   for (const Case& k : cases) {
     enemyList.Clear();
@@ -71,8 +71,7 @@ TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherSpeedsUpAfterSixteenFramesOfEighty
     RunEnemies(1);
     steps.push_back(e->y - y);
   }
-  for (int f = 0; f < 82; f++)
-    EXPECT_EQ(steps[f], SinTable[256] * (f % 80 < 16 ? 4 : 6)) << f;
+  for (int f = 0; f < 82; f++) EXPECT_EQ(steps[f], SinTable[256] * (f % 80 < 16 ? 4 : 6)) << f;
 }
 
 TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndCloses) {
@@ -213,8 +212,12 @@ TEST_F(HeavyKindsTest, FourWayBatteryAddsPatternsAsEnemiesFall) {
     int32_t enemies;
     size_t bullets;
   };
-  const Case cases[] = {{6, 64}, {5, 64}, {4, 64 + 5}, {3, 64 + 5 + 17},
-                        {2, 64 + 22 + 16 * 12}, {1, 64 + 22 + 192 + 20 * 4}};
+  const Case cases[] = {{6, 64},
+                        {5, 64},
+                        {4, 64 + 5},
+                        {3, 64 + 5 + 17},
+                        {2, 64 + 22 + 16 * 12},
+                        {1, 64 + 22 + 192 + 20 * 4}};
   for (const Case& k : cases) {
     enemyList.Clear();
     PlaceTank(720, 960);
@@ -230,7 +233,9 @@ TEST_F(HeavyKindsTest, FourWayBatteryPatternsKeepTheirPhasesAndSpeeds) {
   // With three enemies left: the four-way volley every S(80); an aimed shot
   // at phase 162 of S(320); at phase 2 the diagonal four, an aimed shot and
   // the ring of sixteen. Every pattern but the four-way volley is kind 3.
-  struct Shot { int32_t speed, angle; };
+  struct Shot {
+    int32_t speed, angle;
+  };
   for (int d : {2, 3}) {
     enemyList.Clear();
     gs.difficulty = d;
@@ -283,8 +288,8 @@ TEST_F(HeavyKindsTest, FourWayBatteryVolleyLeavesFromItsFourSides) {
       default: ADD_FAILURE() << v[i].angle;
     }
   }
-  EXPECT_EQ(Angles(v), (std::vector<int32_t>{768, 768, 768, 768, 256, 256, 256, 256, 512, 512,
-                                             512, 512, 0, 0, 0, 0}));
+  EXPECT_EQ(Angles(v), (std::vector<int32_t>{768, 768, 768, 768, 256, 256, 256, 256, 512, 512, 512,
+                                             512, 0, 0, 0, 0}));
 }
 
 TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
@@ -338,8 +343,8 @@ TEST_F(HeavyKindsTest, BossMountsFiveTurretsAimedAtThePlayerAndIsABox) {
   PlaceTank(900, 1200);
   CharaNode* e = LoneBoss(720, 700);
   const int32_t a = AngleTo(720 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
-  ExpectMounts(e, {{7, -77, -50, a}, {8, -77, 39, a}, {7, 77, -50, a}, {8, 77, 39, a},
-                   {10, 0, -16, a}});
+  ExpectMounts(
+      e, {{7, -77, -50, a}, {8, -77, 39, a}, {7, 77, -50, a}, {8, 77, 39, a}, {10, 0, -16, a}});
   ExpectSetUp(e, 54000, 114, 66);
   // A 4-px shot level with the centre 100 px aside hits; 100 px above misses.
   EXPECT_TRUE(Touches(e, e->x + 100 * kPx, e->y, 4, 4));
@@ -373,7 +378,9 @@ TEST_F(HeavyKindsTest, BossSalvoesFlyFromEightMuzzlesAtTheAimAboveItsCentre) {
 TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
   // A step down at the start of the patrol is 6 x 127 units: from one unit
   // higher than this start it would end past the limit.
-  struct Case { int32_t y, direction; };
+  struct Case {
+    int32_t y, direction;
+  };
   const Case cases[] = {{990 * kPx - 762, 1}, {990 * kPx - 761, -1}};
   for (const Case& c : cases) {
     enemyList.Clear();
@@ -443,14 +450,14 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   RunEnemies(1);
   // Each small burst opens with its one ring particle, at the burst point:
   // every centre, then its four corners.
-  const int32_t centres[7][2] = {{0, 0}, {-90, -70}, {-90, 70}, {90, -70},
-                                 {90, 70}, {0, -80},  {0, 80}};
+  const int32_t centres[7][2] = {{0, 0},   {-90, -70}, {-90, 70}, {90, -70},
+                                 {90, 70}, {0, -80},   {0, 80}};
   const int32_t corners[5][2] = {{0, 0}, {-32, -32}, {32, -32}, {-32, 32}, {32, 32}};
   std::vector<std::pair<int32_t, int32_t>> expected, seen;
   for (const auto& centre : centres)
     for (const auto& corner : corners)
-      expected.push_back({e->x + (centre[0] + corner[0]) * kPx,
-                          e->y + (centre[1] + corner[1]) * kPx});
+      expected.push_back(
+          {e->x + (centre[0] + corner[0]) * kPx, e->y + (centre[1] + corner[1]) * kPx});
   int i = 0;
   for (const CharaNode* p = effectList.head; p; p = p->next, i++)
     if (i % 9 == 0) seen.push_back({p->x, p->y});

@@ -39,14 +39,16 @@ struct Png {
 Png Read(const Bytes& f) {
   Png png;
   const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (f.size() < 8 || !std::equal(signature, signature + 8, f.begin())) return png.fault = "signature", png;
+  if (f.size() < 8 || !std::equal(signature, signature + 8, f.begin()))
+    return png.fault = "signature", png;
   Bytes z;
   bool ended = false;
   for (size_t at = 8; at + 12 <= f.size() && !ended;) {
     const uint32_t length = Big32(f, at);
     if (at + 12 + length > f.size()) return png.fault = "chunk past the end", png;
     const std::string type(f.begin() + at + 4, f.begin() + at + 8);
-    if (Crc(&f[at + 4], length + 4) != Big32(f, at + 8 + length)) return png.fault = "CRC of " + type, png;
+    if (Crc(&f[at + 4], length + 4) != Big32(f, at + 8 + length))
+      return png.fault = "CRC of " + type, png;
     const size_t data = at + 8;
     if (type == "IHDR") {
       png.width = Big32(f, data);
@@ -60,7 +62,8 @@ Png Read(const Bytes& f) {
     at += 12 + length;
   }
   if (!ended) return png.fault = "no IEND", png;
-  if (z.size() < 6 || (z[0] * 256 + z[1]) % 31 != 0 || (z[0] & 0x0F) != 8) return png.fault = "zlib header", png;
+  if (z.size() < 6 || (z[0] * 256 + z[1]) % 31 != 0 || (z[0] & 0x0F) != 8)
+    return png.fault = "zlib header", png;
   Bytes raw;
   size_t at = 2;
   for (bool last = false; !last;) {
@@ -87,7 +90,8 @@ Bytes DrawIconFile(int size) {
   char folder[] = "/tmp/morvane-icon-XXXXXX";
   if (!mkdtemp(folder)) return {};
   const std::string file = std::string(folder) + "/icon.png";
-  const std::string command = std::string("\"") + MORVANE_ARTGEN + "\" --icon " + std::to_string(size) + " " + file;
+  const std::string command =
+      std::string("\"") + MORVANE_ARTGEN + "\" --icon " + std::to_string(size) + " " + file;
   Bytes bytes;
   if (std::system(command.c_str()) == 0) {
     std::ifstream in(file, std::ios::binary);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/assets.h"
+#include "assets/game_folders.h"
+#include "assets/sprites.h"
 #include "finishes_within.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
-#include "assets/assets.h"
-#include "assets/game_folders.h"
 #include "shell/launch.h"
-#include "assets/sprites.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ class LaunchTest : public GameTest {
     std::vector<std::string> found;
     for (const auto& e : fs::recursive_directory_iterator(root_)) {
       const std::string p = e.path().string();
-      if (p.rfind(root_ + "/bin", 0) != 0 && p.rfind(root_ + "/share", 0) != 0 && p != root_ + "/data")
+      if (p.rfind(root_ + "/bin", 0) != 0 && p.rfind(root_ + "/share", 0) != 0 &&
+          p != root_ + "/data")
         found.push_back(p);
     }
     return found;
@@ -91,7 +92,8 @@ TEST_F(LaunchTest, DataBesideTheProgramComesBeforeTheInstalledData) {
     EXPECT_TRUE(headless::ImageValid(titleBackground)) << c.name;
     EXPECT_EQ(headless::SoundPath(gs.sndHit), data + "/hit.wav") << c.name;
     bool titleMusic = false;
-    for (const std::string& m : headless::MusicLog()) titleMusic |= m == "play " + data + "/titl.mid 3";
+    for (const std::string& m : headless::MusicLog())
+      titleMusic |= m == "play " + data + "/titl.mid 3";
     EXPECT_TRUE(titleMusic) << c.name;
   }
 }
@@ -186,8 +188,9 @@ TEST_F(LaunchTest, FifosAmongTheSavedFilesHoldNothingUp) {
     if (gs.replayFrame > 40) headless::SetKey(kKeyEsc, true);
   });
   int result = -1;
-  ASSERT_TRUE(FinishesWithin(kNoHangLimit, [&] { result = Launch({"--save-dir", saves}); }))
-      << "the game is still waiting";
+  ASSERT_TRUE(FinishesWithin(kNoHangLimit, [&] {
+    result = Launch({"--save-dir", saves});
+  })) << "the game is still waiting";
   EXPECT_EQ(result, 0);
   EXPECT_EQ(gs.playMode, 1);  // the replay did run
   std::string expected;
@@ -199,7 +202,10 @@ TEST_F(LaunchTest, FifosAmongTheSavedFilesHoldNothingUp) {
 TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
   LinkData(beside_);
   const std::vector<std::vector<std::string>> lines = {
-      {"--bogus"}, {"--save-dir"}, {"--save-dir", "a", "--save-dir", "b"}, {"play"},
+      {"--bogus"},
+      {"--save-dir"},
+      {"--save-dir", "a", "--save-dir", "b"},
+      {"play"},
       {"--save-dir", ""}};  // "" would save into whatever folder the game started in
   for (const auto& args : lines) {
     QuitAtTitle();  // a game started by mistake still ends

@@ -15,11 +15,13 @@ class MathTest : public ::testing::Test {
 };
 
 TEST_F(MathTest, TrigTablesHoldTheTellingValues) {
-  struct Case { int index, sin, cos; };
-  const Case cases[] = {{0, 0, 127},     {1, 1, 127},      {63, 48, 118},    {127, 90, 90},
-                        {255, 128, 0},   {256, 127, 0},    {383, 90, -90},   {511, 0, -128},
-                        {512, 0, -127},  {639, -90, -90},  {767, -128, 0},   {895, -90, 90},
-                        {1022, 0, 127},  {1023, 0, 128}};
+  struct Case {
+    int index, sin, cos;
+  };
+  const Case cases[] = {{0, 0, 127},    {1, 1, 127},     {63, 48, 118},  {127, 90, 90},
+                        {255, 128, 0},  {256, 127, 0},   {383, 90, -90}, {511, 0, -128},
+                        {512, 0, -127}, {639, -90, -90}, {767, -128, 0}, {895, -90, 90},
+                        {1022, 0, 127}, {1023, 0, 128}};
   for (const Case& c : cases) {
     EXPECT_EQ(SinTable[c.index], c.sin) << "sin " << c.index;
     EXPECT_EQ(CosTable[c.index], c.cos) << "cos " << c.index;
@@ -41,11 +43,16 @@ TEST_F(MathTest, TrigTablesAreQuarterTurnsOfEachOther) {
 }
 
 TEST_F(MathTest, AngleHelpers) {
-  struct Norm { int in, out; };
-  for (const Norm& c : {Norm{-1, 1023}, Norm{1024, 0}, Norm{-2048, 0}, Norm{2047, 1023}, Norm{5, 5}})
+  struct Norm {
+    int in, out;
+  };
+  for (const Norm& c :
+       {Norm{-1, 1023}, Norm{1024, 0}, Norm{-2048, 0}, Norm{2047, 1023}, Norm{5, 5}})
     EXPECT_EQ(NormalizeAngle(c.in), c.out) << c.in;
 
-  struct Diff { int a, b, out; };
+  struct Diff {
+    int a, b, out;
+  };
   for (const Diff& c : {Diff{0, 1023, 1}, Diff{1023, 0, -1}, Diff{512, 0, 512}, Diff{0, 512, -512},
                         Diff{100, 900, 224}})
     EXPECT_EQ(AngleDiff(c.a, c.b), c.out) << c.a << " " << c.b;
@@ -58,10 +65,12 @@ TEST_F(MathTest, AngleHelpers) {
 }
 
 TEST_F(MathTest, AngleToCoversDiagonalsAndVerticals) {
-  struct Case { int x, y, heading; };
-  const Case cases[] = {{1024, 0, 0},       {1024, 1024, 128},  {-1024, 1024, 384},
-                        {-1024, 0, 512},    {-1024, -1024, 640}, {1024, -1024, 896},
-                        {0, 102400, 255},   {0, -102400, 769},  {0, 0, 0}};
+  struct Case {
+    int x, y, heading;
+  };
+  const Case cases[] = {{1024, 0, 0},     {1024, 1024, 128},   {-1024, 1024, 384},
+                        {-1024, 0, 512},  {-1024, -1024, 640}, {1024, -1024, 896},
+                        {0, 102400, 255}, {0, -102400, 769},   {0, 0, 0}};
   for (const Case& c : cases) EXPECT_EQ(AngleTo(0, 0, c.x, c.y), c.heading) << c.x << "," << c.y;
 }
 

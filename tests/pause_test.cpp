@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
-#include "assets/assets.h"
-#include "assets/sprites.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ TEST_F(PauseTest, APausedRunShowsItsFrozenPictureWithPaused) {
     if (c.op == headless::Op::Image && c.y == 222) glyphs.push_back({c.handle, c.x});
   }
   EXPECT_TRUE(tank);
-  const std::vector<std::pair<int, int>> paused = {
-      {fontGlyphs['P'], 210}, {fontGlyphs['A'], 222}, {fontGlyphs['U'], 234},
-      {fontGlyphs['S'], 246}, {fontGlyphs['E'], 258}, {fontGlyphs['D'], 270}};
+  const std::vector<std::pair<int, int>> paused = {{fontGlyphs['P'], 210}, {fontGlyphs['A'], 222},
+                                                   {fontGlyphs['U'], 234}, {fontGlyphs['S'], 246},
+                                                   {fontGlyphs['E'], 258}, {fontGlyphs['D'], 270}};
   EXPECT_EQ(glyphs, paused);
 }
 

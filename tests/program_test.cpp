@@ -89,13 +89,17 @@ TEST_F(ProgramTest, ANewBestIsSavedWithItsReplayAndEscAfterTheResultQuits) {
 }
 
 TEST_F(ProgramTest, OnlyNormalPlaySavesABestScore) {
-  struct Case { const char* name; PadScript menu; int score; bool saved; };
+  struct Case {
+    const char* name;
+    PadScript menu;
+    int score;
+    bool saved;
+  };
   const Case cases[] = {
       {"normal, no better", Menu().Tap(kPadFire), 100, false},
       {"normal, better", Menu().Tap(kPadFire), 101, true},
       {"replay", Menu().Tap(kPadDown).Tap(kPadFire), 5000, false},
-      {"stage select", Menu().Tap(kPadDown).Tap(kPadDown).Tap(kPadFire).Tap(kPadFire), 5000,
-       false},
+      {"stage select", Menu().Tap(kPadDown).Tap(kPadDown).Tap(kPadFire).Tap(kPadFire), 5000, false},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -142,7 +146,7 @@ void PlayTwoRuns(int32_t frames, std::function<void()> eachRunFrame,
   headless::SetPad(0);
   headless::OnFlip([=, &runsOver, &titleFrames](long flips) {
     if (flips > 100000) headless::SetKey(kKeyEsc, true);  // a limit no test needs
-    if (gs.currentMusic != 0) return;                      // a frame of a run
+    if (gs.currentMusic != 0) return;                     // a frame of a run
     eachTitleFrame(flips);
     headless::SetKey(kKeySpace, false);
     headless::SetPad(++titleFrames % 2 ? kPadFire : 0);  // START on the title's second frame
@@ -178,7 +182,10 @@ TEST_F(ProgramTest, EveryRunStartsFromTheSameSeed) {
 // sndBak3 sounds once as each run starts, after the title's last frame; a
 // program that quits from the title plays it no more.
 TEST_F(ProgramTest, EveryRunStartsWithItsSound) {
-  struct Title { int bak3; long lastFlip; };
+  struct Title {
+    int bak3;
+    long lastFlip;
+  };
   std::vector<Title> titles;
   bool inTitle = false;
   PlayTwoRuns(

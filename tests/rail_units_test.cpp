@@ -23,8 +23,14 @@ class RailUnitsTest : public WorldTest {
 };
 
 TEST_F(RailUnitsTest, SetUpValuesAndTurretMounts) {
-  struct Mounted { int32_t kind, side, forward; bool towardPlayer; };
-  struct Case { int32_t kind, hp, size, speed; std::vector<Mounted> turrets; };
+  struct Mounted {
+    int32_t kind, side, forward;
+    bool towardPlayer;
+  };
+  struct Case {
+    int32_t kind, hp, size, speed;
+    std::vector<Mounted> turrets;
+  };
   const Case cases[] = {
       {4, 6000, 52, 6, {{2, 0, 16, true}}},
       {5, 400, 42, 4, {}},
@@ -51,7 +57,11 @@ TEST_F(RailUnitsTest, SetUpValuesAndTurretMounts) {
 
 TEST_F(RailUnitsTest, DeadZonesHeadingsAndTheVerticalHold) {
   // The unit sits at (400, 600); the player is `gap` px along the unit's axis.
-  struct Case { const char* what; int32_t kind, angle, gap, stageFrame; int32_t moved; };
+  struct Case {
+    const char* what;
+    int32_t kind, angle, gap, stageFrame;
+    int32_t moved;
+  };
   const Case cases[] = {
       {"4 inside its zone", 4, 256, 63, 0, 0},
       {"4 at its zone's edge", 4, 256, 64, 0, 1},
@@ -86,7 +96,9 @@ TEST_F(RailUnitsTest, DeadZonesHeadingsAndTheVerticalHold) {
 }
 
 TEST_F(RailUnitsTest, SpeedRulesRunOnAnEightyFrameCycle) {
-  struct Case { int32_t kind, slow, fast, fastFrom; };
+  struct Case {
+    int32_t kind, slow, fast, fastFrom;
+  };
   const Case cases[] = {{4, 6, 9, 60}, {5, 4, 6, 16}, {7, 6, 9, 60}, {12, 6, 9, 60}};
   for (const Case& c : cases) {
     Reset();
@@ -103,7 +115,12 @@ TEST_F(RailUnitsTest, SpeedRulesRunOnAnEightyFrameCycle) {
 
 TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
   // Moving right toward the player, with a tall block or the player in the way.
-  struct Case { const char* what; int32_t kind; bool block; int32_t stopsFrom, stopsBefore; };
+  struct Case {
+    const char* what;
+    int32_t kind;
+    bool block;
+    int32_t stopsFrom, stopsBefore;
+  };
   const Case cases[] = {
       {"4: terrain at twice its size", 4, true, 52, 53},
       {"7: terrain at twice its size", 7, true, 52, 53},
@@ -131,7 +148,10 @@ TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
 }
 
 TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
-  struct Case { int32_t difficulty; int firstCycle, secondCycle; };
+  struct Case {
+    int32_t difficulty;
+    int firstCycle, secondCycle;
+  };
   const Case cases[] = {{0, 2, 1}, {1, 2, 2}, {2, 3, 2}, {3, 4, 4}};
   for (const Case& c : cases) {
     Reset();
@@ -183,12 +203,14 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
   std::vector<CharaNode> shots;
   for (int f = 0; f < 212; f++) {
     const auto made = RunEnemies(1);
-    if (e->timer % 10 == 2) frames.push_back(e->frame);
-    else EXPECT_EQ(e->frame, frames.empty() ? 0 : frames.back()) << e->timer;  // held between steps
+    if (e->timer % 10 == 2)
+      frames.push_back(e->frame);
+    else
+      EXPECT_EQ(e->frame, frames.empty() ? 0 : frames.back()) << e->timer;  // held between steps
     for (const CharaNode& b : made[0]) shots.push_back(b);
   }
-  EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 1, 0, 0, 0,
-                                          0, 0, 0, 1}));
+  EXPECT_EQ(frames, (std::vector<int32_t>{1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3,
+                                          3, 3, 2, 1, 0, 0, 0, 0, 0, 0, 1}));
   ASSERT_EQ(shots.size(), 9u);
   for (int i = 0; i < 9; i++) {
     EXPECT_EQ(shots[i].type, 0);
@@ -216,7 +238,9 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
 }
 
 TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
-  struct Muzzle { int32_t side, forward; };
+  struct Muzzle {
+    int32_t side, forward;
+  };
   struct Case {
     int32_t kind;
     int firstShot;
@@ -253,7 +277,10 @@ TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
 TEST_F(RailUnitsTest, EmplacementsFireOnlyWithin159UnitsOfTheAim) {
   // The player straight right: aim 0. At a fire phase the heading, turned
   // by 2 first, must be less than 160 from it.
-  struct Case { int32_t before; bool fires; };
+  struct Case {
+    int32_t before;
+    bool fires;
+  };
   const Case cases[] = {{162, false}, {161, true}, {-162, false}, {-161, true}};
   for (int32_t kind : {6, 10}) {
     for (const Case& c : cases) {
@@ -271,7 +298,10 @@ TEST_F(RailUnitsTest, EmplacementsFireOnlyWithin159UnitsOfTheAim) {
 }
 
 TEST_F(RailUnitsTest, DeathSequencesAndTurretsGoingWithTheirCarrier) {
-  struct Case { int32_t kind; int burstsPerUpdate; };
+  struct Case {
+    int32_t kind;
+    int burstsPerUpdate;
+  };
   const Case cases[] = {{4, 5}, {5, 1}, {6, 1}, {7, 5}, {10, 1}, {12, 5}};
   for (const Case& c : cases) {
     Reset();

@@ -26,7 +26,8 @@ struct Ran {
 
 // `errors`, when given, names a file for the tool's stderr. A tool still
 // running after `seconds` (0: no limit) is stopped and ends with status 124.
-Ran RunTool(const std::string& arguments, const std::string& errors = "/dev/null", int seconds = 0) {
+Ran RunTool(const std::string& arguments, const std::string& errors = "/dev/null",
+            int seconds = 0) {
   Ran ran;
   const std::string limit = seconds ? "timeout " + std::to_string(seconds) + " " : "";
   FILE* p = popen((limit + kTool + " " + arguments + " 2>" + errors).c_str(), "r");
@@ -62,7 +63,8 @@ TEST_F(ReplayToolTest, AnyFileIsReadAsTheGameReadsAReplay) {
   // Not a replay at all, and a byte short: every byte is some pad input all
   // the same, and the missing last one reads as 0.
   std::string foreignPadded;
-  for (int i = 0; foreignPadded.size() < kReplaySize; i++) foreignPadded += static_cast<char>(i * 37);
+  for (int i = 0; foreignPadded.size() < kReplaySize; i++)
+    foreignPadded += static_cast<char>(i * 37);
   const std::string foreign = foreignPadded.substr(0, kReplaySize - 1);
   foreignPadded.back() = 0;
 
@@ -102,7 +104,8 @@ TEST_F(ReplayToolTest, AMissingFileOrBadArgumentsEndWithStatus2) {
 // a FIFO would otherwise hold the tool until a writer came.
 TEST_F(ReplayToolTest, AnythingButARegularFileIsRefusedAtOnceWithTheReason) {
   std::vector<OddFile> cases = OddFiles();
-  cases.push_back({"missing file", [](const std::string&) { return true; }, "No such file or directory"});
+  cases.push_back(
+      {"missing file", [](const std::string&) { return true; }, "No such file or directory"});
   for (const OddFile& odd : cases) {
     SCOPED_TRACE(odd.kind);
     std::filesystem::remove_all("odd");

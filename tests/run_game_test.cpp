@@ -51,12 +51,14 @@ TEST_F(RunGameTest, SpaceAbandonsTheRunAndWritesOnlyTheReachedStage) {
 
 TEST_F(RunGameTest, RunningDryCostsATankAndTheWorldStandsStill) {
   Start(1, kPlayNormal);
-  struct Seen { int energy, deathTimer, startDelay, lives, rank, energyOut; };
+  struct Seen {
+    int energy, deathTimer, startDelay, lives, rank, energyOut;
+  };
   std::vector<Seen> seen(1);
   EveryFrame([&](long flips) {
     if (flips == 1) Pacify();
-    seen.push_back({gs.energy, gs.deathTimer, gs.startDelay, player.rec.lives(), gs.rank,
-                    gs.energyOut});
+    seen.push_back(
+        {gs.energy, gs.deathTimer, gs.startDelay, player.rec.lives(), gs.rank, gs.energyOut});
   });
   RunGame();
   ASSERT_GT(seen.size(), 5181u);
@@ -103,7 +105,10 @@ TEST_F(RunGameTest, EnergyRunningOutDuringADeathStartsNoSecondOne) {
 }
 
 TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
-  struct Case { int stage, playMode; int nextStage, runResult; };
+  struct Case {
+    int stage, playMode;
+    int nextStage, runResult;
+  };
   const Case cases[] = {
       {1, kPlayNormal, 2, kRunAbandoned},        {12, kPlayNormal, 13, kRunAbandoned},
       {13, kPlayNormal, 0, kRunCompleted},       {13, kPlayReplay, 0, kRunCompleted},
@@ -135,7 +140,10 @@ TEST_F(RunGameTest, ClearedStagesAdvanceAndTheLastCompletesTheRun) {
 // Esc or Space on the frame the bonus screen ends abandons the run; the step
 // to the next stage must not bring it back at stage 1.
 TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
-  struct Case { int stage; int key; };
+  struct Case {
+    int stage;
+    int key;
+  };
   const Case cases[] = {{3, kKeySpace}, {3, kKeyEsc}, {13, kKeySpace}, {13, kKeyEsc}};
   for (const Case& c : cases) {
     ResetGlobals();
@@ -286,7 +294,9 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
   constexpr int32_t kEmptied = 5;  // the frame after which no enemy is left
   Start(1, kPlayNormal);
   for (int i = 0; i < 1000; i++) gs.ReplayBuffer[i] = 0x55;
-  struct Seen { int32_t stage, clearCounter, energy, score; };
+  struct Seen {
+    int32_t stage, clearCounter, energy, score;
+  };
   std::vector<Seen> seen(1);  // by run frame
   WatchRunFrames([&] {
     if (RunFrame() == kEmptied) {
@@ -369,7 +379,11 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
 // The death sequence sounds the loss on its second frame, unless the tank
 // ran dry: that one goes quietly.
 TEST_F(RunGameTest, ADeathSoundsOnItsSecondFrameUnlessTheTankRanDry) {
-  struct Case { const char* name; bool ranDry; int plays; };
+  struct Case {
+    const char* name;
+    bool ranDry;
+    int plays;
+  };
   const Case cases[] = {{"hit", false, 1}, {"ran dry", true, 0}};
   for (const Case& c : cases) {
     ResetGlobals();
@@ -401,7 +415,9 @@ TEST_F(RunGameTest, ADeathSoundsOnItsSecondFrameUnlessTheTankRanDry) {
 // A loss lowers rank by 10 for each tank short of four left, never raising
 // it, and with no floor; the next stage bonus clamps it at 0.
 TEST_F(RunGameTest, ALossLowersRankByTheTanksItLeavesShort) {
-  struct Case { int32_t livesBefore, rankBefore, rankAfter; };
+  struct Case {
+    int32_t livesBefore, rankBefore, rankAfter;
+  };
   const Case cases[] = {
       {7, 50, 50}, {5, 50, 50}, {4, 50, 40}, {3, 50, 30}, {2, 50, 20}, {1, 50, 10}, {3, 0, -20},
   };
@@ -463,7 +479,7 @@ TEST_F(RunGameTest, EveryStageStartsTheTankOnItsStartPoint) {
 
 TEST_F(RunGameTest, ARunStartsPointingUpAndEveryStageWithTheBombUncharged) {
   Start(1, kPlayNormal);
-  headless::SetPad(kPadSpecial);  // charging from the first frame, no direction
+  headless::SetPad(kPadSpecial);           // charging from the first frame, no direction
   std::vector<std::vector<int32_t>> seen;  // stage, stage frame, charge, hull, turret
   WatchRunFrames([&] {
     seen.push_back({gs.stage, gs.stageFrame, player.rec.charge(), player.rec.hullAngle(),

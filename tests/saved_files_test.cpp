@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "world/game_state.h"
 #include "assets/game_folders.h"
-#include "saves/saved_files.h"
 #include "finishes_within.h"
 #include "odd_files.h"
+#include "saves/saved_files.h"
 #include "temp_dir.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -56,16 +56,20 @@ class SavedFilesTest : public TempDirTest {
       const std::string name = entry.path().string();
       if (name == "./data") continue;
       const fs::file_status status = entry.symlink_status();
-      if (fs::is_symlink(status)) listing[name] = "link to " + fs::read_symlink(entry.path()).string();
-      else if (fs::is_regular_file(status)) listing[name] = Summary(ReadFile(name));
-      else listing[name] = fs::is_directory(status) ? "folder" : "other";
+      if (fs::is_symlink(status))
+        listing[name] = "link to " + fs::read_symlink(entry.path()).string();
+      else if (fs::is_regular_file(status))
+        listing[name] = Summary(ReadFile(name));
+      else
+        listing[name] = fs::is_directory(status) ? "folder" : "other";
     }
     return listing;
   }
 
   static std::string Summary(const std::string& bytes) {
     if (bytes.size() <= 16) return bytes;
-    return std::to_string(bytes.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(bytes));
+    return std::to_string(bytes.size()) + " bytes, hash " +
+           std::to_string(std::hash<std::string>()(bytes));
   }
 
   // A new best for NORMAL: the score, and a replay of one repeated byte.
@@ -99,7 +103,8 @@ class SavedFilesTest : public TempDirTest {
     std::string said;
     char buffer[256];
     ssize_t n;
-    while ((n = read(ends[0], buffer, sizeof buffer)) > 0) said.append(buffer, static_cast<size_t>(n));
+    while ((n = read(ends[0], buffer, sizeof buffer)) > 0)
+      said.append(buffer, static_cast<size_t>(n));
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -116,10 +121,13 @@ TEST_F(SavedFilesTest, NoFilesLeaveZeros) {
 }
 
 TEST_F(SavedFilesTest, NumbersAreReadLikeTheStreamReadsThem) {
-  struct Case { std::string content; int hiScore; };
+  struct Case {
+    std::string content;
+    int hiScore;
+  };
   const Case cases[] = {
-      {"123450\n", 123450}, {"  \r\n\t 77\r\n", 77}, {"", 0}, {"abc", 0}, {"x12", 0},
-      {"42junk", 42},       {"-5\n", 0},             {"-2147483648\n", 0},
+      {"123450\n", 123450}, {"  \r\n\t 77\r\n", 77}, {"", 0},     {"abc", 0},
+      {"x12", 0},           {"42junk", 42},          {"-5\n", 0}, {"-2147483648\n", 0},
   };
   for (const Case& c : cases) {
     gs = GameState();
@@ -188,12 +196,14 @@ TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
     const char* line;
   };
   const Case cases[] = {
-      {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); }, "blocker/saves", 0,
-       "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
+      {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); },
+       "blocker/saves", 0, "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
       {"full disk", [] { return static_cast<bool>(std::ofstream("start2.dat") << "4\n"); }, "", 1,
        "morvane: could not save start2.dat: File too large\n"},
-      {"name taken by a folder", [] {
-         return mkdir("start2.dat", 0700) == 0 && static_cast<bool>(std::ofstream("start2.dat/keep") << "x");
+      {"name taken by a folder",
+       [] {
+         return mkdir("start2.dat", 0700) == 0 &&
+                static_cast<bool>(std::ofstream("start2.dat/keep") << "x");
        },
        "", 0, "morvane: could not save start2.dat: Is a directory\n"},
   };
@@ -224,8 +234,9 @@ TEST_F(SavedFilesTest, AFailedNewRecordLeavesTheOldPairWhole) {
        [] { return std::remove("replay1.dat") == 0 && mkdir("replay1.dat", 0700) == 0; }, 0,
        "morvane: could not save replay1.dat: Is a directory\n"},
       // The replay could be renamed, but then the pair would part.
-      {"folder at the score's name", [] { return std::remove("score1.dat") == 0 && mkdir("score1.dat", 0700) == 0; },
-       0, "morvane: could not save score1.dat: Is a directory\n"},
+      {"folder at the score's name",
+       [] { return std::remove("score1.dat") == 0 && mkdir("score1.dat", 0700) == 0; }, 0,
+       "morvane: could not save score1.dat: Is a directory\n"},
       {"disk full part way through the replay", [] { return true; }, 1000,
        "morvane: could not save replay1.dat: File too large\n"},
   };
@@ -263,12 +274,16 @@ TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
     const char* kind;
   };
   const Planted planted[] = {
-      {"link to a file", [](const char* at) { return symlink("elsewhere", at) == 0; }, "a symbolic link"},
-      {"dangling link", [](const char* at) { return symlink("made-through-link", at) == 0; }, "a symbolic link"},
+      {"link to a file", [](const char* at) { return symlink("elsewhere", at) == 0; },
+       "a symbolic link"},
+      {"dangling link", [](const char* at) { return symlink("made-through-link", at) == 0; },
+       "a symbolic link"},
       {"folder", [](const char* at) { return mkdir(at, 0700) == 0; }, "a directory"},
       // Only root can give a file away; elsewhere the row is left out.
       {"another user's file",
-       [](const char* at) { return static_cast<bool>(std::ofstream(at) << "x") && chown(at, 65534, 65534) == 0; },
+       [](const char* at) {
+         return static_cast<bool>(std::ofstream(at) << "x") && chown(at, 65534, 65534) == 0;
+       },
        "a regular file of another user"},
   };
   for (const Save& s : saves) {
@@ -282,8 +297,8 @@ TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
       if (!p.plant(s.temporary)) continue;
       const Listing before = ListFolder();
       gs.reachedStage[1] = 9;
-      EXPECT_EQ(SaidBy(s.save),
-                std::string("morvane: could not save ") + s.file + ": " + s.temporary + " is in the way: " + p.kind + "\n");
+      EXPECT_EQ(SaidBy(s.save), std::string("morvane: could not save ") + s.file + ": " +
+                                    s.temporary + " is in the way: " + p.kind + "\n");
       EXPECT_EQ(ListFolder(), before);
     }
   }
@@ -292,7 +307,8 @@ TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
 // A save cut short by a crash leaves its temporary behind; the next save
 // makes way for it and completes.
 TEST_F(SavedFilesTest, OurOwnLeftoverTemporariesGiveWay) {
-  for (const char* leftover : {"start1.dat.tmp", "replay1.dat.tmp", "score1.dat.tmp"}) Write(leftover, "half");
+  for (const char* leftover : {"start1.dat.tmp", "replay1.dat.tmp", "score1.dat.tmp"})
+    Write(leftover, "half");
   gs.reachedStage[1] = 9;
   EXPECT_EQ(SaidBy([] {
               SaveReachedStage(1);
@@ -334,7 +350,9 @@ TEST_F(SavedFilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
       {"score2.dat", LoadScores, [] { return gs.hiScore[2] == 0; }},
       {"start2.dat", LoadScores, [] { return gs.reachedStage[2] == 0; }},
       {"replay2.dat", [] { LoadReplay(2); },
-       [] { return std::count(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55) == kReplayBytes; }},
+       [] {
+         return std::count(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55) == kReplayBytes;
+       }},
   };
   for (const OddFile& odd : OddFiles()) {
     for (const Reader& r : readers) {

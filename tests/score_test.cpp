@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "world/actor_lists.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 
 namespace {
@@ -21,12 +21,13 @@ class ScoreTest : public ::testing::Test {
 };
 
 TEST_F(ScoreTest, ExtendsOncePerCallAndKeepsTheRemainder) {
-  struct Step { int points, score, extendPoints, lives, extends; };
+  struct Step {
+    int points, score, extendPoints, lives, extends;
+  };
   const Step steps[] = {
-      {1499999, 1499999, 1499999, 3, 0},
-      {1, 1500000, 0, 4, 1},          // reaching the threshold exactly
-      {3100000, 4600000, 1600000, 5, 2},  // one tank, however large the gain
-      {0, 4600000, 100000, 6, 3},     // the remainder pays on the next call
+      {1499999, 1499999, 1499999, 3, 0}, {1, 1500000, 0, 4, 1},  // reaching the threshold exactly
+      {3100000, 4600000, 1600000, 5, 2},                         // one tank, however large the gain
+      {0, 4600000, 100000, 6, 3},  // the remainder pays on the next call
       {0, 4600000, 100000, 6, 3},
   };
   for (const Step& s : steps) {

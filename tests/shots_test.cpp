@@ -96,7 +96,11 @@ TEST_F(ShotsTest, OnlyActiveEnemiesAreHit) {
 }
 
 TEST_F(ShotsTest, TallBlocksStopShotsLowOnesDoNot) {
-  struct Case { int32_t height; int32_t startX; int expected; };
+  struct Case {
+    int32_t height;
+    int32_t startX;
+    int expected;
+  };
   // A 100 px block at x 300: its left edge is 250.
   const Case cases[] = {
       {10, 240, 0},  // 248 px: short of the edge; then 256: inside, stopped
@@ -127,7 +131,10 @@ TEST_F(ShotsTest, ShotsLeaveAtThePlayFieldBorderButMayStillStrike) {
 
 TEST_F(ShotsTest, ShotsLeaveBeyond32PixelsOutsideEveryBorder) {
   // A shot standing still at a play-field offset, in Fixed10.
-  struct Case { int32_t x, y; bool kept; };
+  struct Case {
+    int32_t x, y;
+    bool kept;
+  };
   const Case cases[] = {
       {-0x8000, 0x40000, true},  {-0x8001, 0x40000, false}, {0x40000, -0x8000, true},
       {0x40000, -0x8001, false}, {0x80000, 0x40000, true},  {0x80001, 0x40000, false},
@@ -254,14 +261,15 @@ TEST_F(ShotsTest, BlastPicturesChangeAfterTimers65_70_75AndTheBlastEndsAfter80) 
 TEST_F(ShotsTest, ABlastReachesBoxesBySixTenthsOfItsRadius) {
   // In the first testing frame the blast's radius is 27 px: circles are
   // reached within their radius plus 27, boxes within their halves plus 16.
-  struct Case { const char* what; int32_t dx, dy, hitW, hitH; bool hit; };
+  struct Case {
+    const char* what;
+    int32_t dx, dy, hitW, hitH;
+    bool hit;
+  };
   const Case cases[] = {
-      {"circle, inside", 46, 0, 20, 20, true},
-      {"circle, on the edge", 47, 0, 20, 20, false},
-      {"box side, inside", 45, 0, 30, 10, true},
-      {"box side, on the edge", 46, 0, 30, 10, false},
-      {"box top, inside", 0, 25, 30, 10, true},
-      {"box top, on the edge", 0, 26, 30, 10, false},
+      {"circle, inside", 46, 0, 20, 20, true},   {"circle, on the edge", 47, 0, 20, 20, false},
+      {"box side, inside", 45, 0, 30, 10, true}, {"box side, on the edge", 46, 0, 30, 10, false},
+      {"box top, inside", 0, 25, 30, 10, true},  {"box top, on the edge", 0, 26, 30, 10, false},
   };
   for (const Case& c : cases) {
     enemyList.Clear();

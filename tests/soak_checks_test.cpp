@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "assets/assets.h"
 #include "game_fixture.h"
 #include "invariants.h"
 #include "run/run_game.h"
-#include "assets/assets.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/assets.h"
 #include "platform/headless/headless.h"
 #include "world/game_state.h"
-#include "assets/assets.h"
 
 namespace {
 

@@ -27,11 +27,10 @@ class SpawnerTest : public ::testing::Test {
 
 // The words a spawner leaves alone must stay 0.
 void ExpectZeroExcept(const CharaNode& n, std::initializer_list<const int32_t*> set) {
-  const int32_t* words[] = {&n.vx,    &n.vy,         &n.dirX,  &n.dirY,       &n.hitW,
-                            &n.hitH,  &n.layer,      &n.stateCount, &n.timer, &n.hp,
-                            &n.category, &n.scoreValue, &n.animTick, &n.frame, &n.cycles,
-                            &n.age,   &n.speed,      &n.delay, &n.work1,      &n.work2,
-                            &n.work3};
+  const int32_t* words[] = {
+      &n.vx,         &n.vy,    &n.dirX,  &n.dirY,     &n.hitW,       &n.hitH,     &n.layer,
+      &n.stateCount, &n.timer, &n.hp,    &n.category, &n.scoreValue, &n.animTick, &n.frame,
+      &n.cycles,     &n.age,   &n.speed, &n.delay,    &n.work1,      &n.work2,    &n.work3};
   for (const int32_t* w : words) {
     bool named = false;
     for (const int32_t* s : set) named = named || s == w;
@@ -49,9 +48,9 @@ TEST_F(SpawnerTest, EnemyLevelFromRankDecidesTheUpgrade) {
   };
   // Row kind 1, upgrade kind 9.
   const Case cases[] = {
-      {0, 2, 1},     {19, 2, 1},    {20, 2, 9},  {20, 3, 1},   {139, 8, 1},  {140, 8, 9},
-      {100000, 8, 9}, {100000, 9, 1}, {100000, 0, 1}, {100000, 1, 1}, {0, -1, 9}, {-30, 2, 1},
-      {-30, 0, 1},   {-30, -1, 9},  {-60, -1, 1}, {60, 4, 9},   {60, 5, 1},
+      {0, 2, 1},      {19, 2, 1},     {20, 2, 9},     {20, 3, 1},     {139, 8, 1}, {140, 8, 9},
+      {100000, 8, 9}, {100000, 9, 1}, {100000, 0, 1}, {100000, 1, 1}, {0, -1, 9},  {-30, 2, 1},
+      {-30, 0, 1},    {-30, -1, 9},   {-60, -1, 1},   {60, 4, 9},     {60, 5, 1},
   };
   for (const Case& c : cases) {
     list.Clear();
@@ -152,10 +151,14 @@ TEST_F(SpawnerTest, BulletsAreHeldAtStageStartAndDuringTheRespawnGrace) {
     int expect;
   };
   const Case cases[] = {
-      {SpawnBullet, "bullet", 299, 0, 0},          {SpawnBullet, "bullet", 300, 0, 1},
-      {SpawnBullet, "bullet", 5000, 1, 0},         {SpawnGrenade, "grenade", 299, 0, 0},
-      {SpawnGrenade, "grenade", 300, 0, 1},        {SpawnGrenade, "grenade", 300, 240, 0},
-      {SpawnBulletUnscaled, "unscaled", 0, 0, 1},  {SpawnBulletUnscaled, "unscaled", 0, 1, 0},
+      {SpawnBullet, "bullet", 299, 0, 0},
+      {SpawnBullet, "bullet", 300, 0, 1},
+      {SpawnBullet, "bullet", 5000, 1, 0},
+      {SpawnGrenade, "grenade", 299, 0, 0},
+      {SpawnGrenade, "grenade", 300, 0, 1},
+      {SpawnGrenade, "grenade", 300, 240, 0},
+      {SpawnBulletUnscaled, "unscaled", 0, 0, 1},
+      {SpawnBulletUnscaled, "unscaled", 0, 1, 0},
       {SpawnBulletUnscaled, "unscaled", 500, 240, 0},
   };
   for (const Case& c : cases) {
@@ -178,11 +181,10 @@ TEST_F(SpawnerTest, BulletsOutsideTheBorderAroundThePlayFieldAreRefused) {
     int bullet, grenade;
   };
   const Case cases[] = {
-      {0x88000, 0, 1, 1},       {0x88001, 0, 0, 1},       {-0x10000, 0, 1, 1},
-      {-0x10001, 0, 0, 1},      {0, 0x88000, 1, 1},       {0, 0x88001, 0, 1},
-      {0, -0x10000, 1, 1},      {0, -0x10001, 0, 1},      {0x98000, 0, 0, 1},
-      {0x98001, 0, 0, 0},       {-0x20000, 0, 0, 1},      {-0x20001, 0, 0, 0},
-      {0, 0x98001, 0, 0},       {0, -0x20001, 0, 0},      {0x40000, 0x40000, 1, 1},
+      {0x88000, 0, 1, 1}, {0x88001, 0, 0, 1},  {-0x10000, 0, 1, 1},      {-0x10001, 0, 0, 1},
+      {0, 0x88000, 1, 1}, {0, 0x88001, 0, 1},  {0, -0x10000, 1, 1},      {0, -0x10001, 0, 1},
+      {0x98000, 0, 0, 1}, {0x98001, 0, 0, 0},  {-0x20000, 0, 0, 1},      {-0x20001, 0, 0, 0},
+      {0, 0x98001, 0, 0}, {0, -0x20001, 0, 0}, {0x40000, 0x40000, 1, 1},
   };
   for (const Case& c : cases) {
     list.Clear();

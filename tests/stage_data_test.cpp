@@ -45,11 +45,16 @@ const Outline& OutlineOf(int stage) {
       {2, {7}, {}, Range(107, 112, {201}), Range(1, 5)},
       {24, {1, 3, 5, 7, 8}, {{2, 5}, {3, 5}, {3, 9}, {4, 9}}, Range(107, 112), Range(1, 4)},
       {38, {1, 2, 3, 8, 11}, UpgradeRange(2, 5, 9), Range(129, 135), Range(31, 35)},
-      {24, {3, 6, 8, 9, 11}, {{2, 10}, {3, 9}, {4, 10}, {6, 9}, {7, 11}},
-       Range(129, 137, {202}), Range(1, 4, Range(31, 36))},
-      {30, {1, 3, 8, 9, 11, 12}, {{3, 3}, {5, 8}, {6, 9}, {7, 11}}, Range(134, 137),
-       Range(31, 35)},
-      {38, {1, 2, 5, 9, 13}, UpgradeRange(2, 6, 13, UpgradeRange(2, 7, 14)), Range(120, 128),
+      {24,
+       {3, 6, 8, 9, 11},
+       {{2, 10}, {3, 9}, {4, 10}, {6, 9}, {7, 11}},
+       Range(129, 137, {202}),
+       Range(1, 4, Range(31, 36))},
+      {30, {1, 3, 8, 9, 11, 12}, {{3, 3}, {5, 8}, {6, 9}, {7, 11}}, Range(134, 137), Range(31, 35)},
+      {38,
+       {1, 2, 5, 9, 13},
+       UpgradeRange(2, 6, 13, UpgradeRange(2, 7, 14)),
+       Range(120, 128),
        Range(24, 30, {1})},
       {4, {15}, {}, Range(107, 112, Range(120, 128)), Range(1, 4, Range(24, 28))},
       {10, {4, 7, 11, 12}, {}, Range(120, 128), Range(24, 30, {1, 3})},
@@ -77,8 +82,7 @@ bool IsRailUnit(int32_t kind) {
 std::vector<int32_t> RowKinds(const SpawnEntry& e) {
   std::vector<int32_t> kinds;
   if (e.type > 0) kinds.push_back(e.type);
-  if (static_cast<uint32_t>(e.upgradeLevel) >= 2 && e.upgradeType > 0 &&
-      e.upgradeType != e.type) {
+  if (static_cast<uint32_t>(e.upgradeLevel) >= 2 && e.upgradeType > 0 && e.upgradeType != e.type) {
     kinds.push_back(e.upgradeType);
   }
   return kinds;
@@ -200,8 +204,8 @@ TEST_P(StageDataTest, EnemiesStandOnOpenGroundClearOfEachOther) {
       int32_t r = 0;
       for (int32_t a : RowKinds(e))
         for (int32_t b : RowKinds(f))
-          r = std::max(r, std::max(KindSize(a).w, KindSize(a).h) +
-                              std::max(KindSize(b).w, KindSize(b).h));
+          r = std::max(
+              r, std::max(KindSize(a).w, KindSize(a).h) + std::max(KindSize(b).w, KindSize(b).h));
       int32_t dx = x - SpawnPixel(f.gridX), dy = y - SpawnPixel(f.gridY);
       EXPECT_GE(dx * dx + dy * dy, r * r) << "rows " << j << " and " << i << " overlap";
     }
@@ -310,12 +314,9 @@ TEST(StageTables, TellingRowsAreKept) {
     int stage, row;
     SpawnEntry e;
   };
-  const Case cases[] = {{1, 0, {1, 100, 60, 256, 0, 0}},
-                        {1, 13, {3, 150, 130, 512, 0, 0}},
-                        {3, 7, {1, 85, 125, 256, 2, 9}},
-                        {6, 3, {0, 125, 90, 256, 2, 5}},
-                        {7, 15, {2, 45, 190, 0, 1, 9}},
-                        {13, 0, {16, 115, 95, 256, 0, 0}}};
+  const Case cases[] = {{1, 0, {1, 100, 60, 256, 0, 0}}, {1, 13, {3, 150, 130, 512, 0, 0}},
+                        {3, 7, {1, 85, 125, 256, 2, 9}}, {6, 3, {0, 125, 90, 256, 2, 5}},
+                        {7, 15, {2, 45, 190, 0, 1, 9}},  {13, 0, {16, 115, 95, 256, 0, 0}}};
   for (const Case& c : cases) {
     const SpawnEntry& e = StageSpawnTable[c.stage - 1][c.row];
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " row " << c.row);
@@ -333,10 +334,9 @@ TEST(StageTables, StageOneGridIsTheFortress) {
   struct Case {
     int col, row, code;
   };
-  const Case cases[] = {{0, 0, 0},      {1, 1, 10521}, {5, 1, 10321},  {2, 2, 11},
-                        {4, 4, 10},     {7, 4, 12},    {8, 10, 10121}, {3, 11, 19},
-                        {8, 11, 20},    {3, 13, 18},   {8, 13, 17},    {10, 13, 21},
-                        {11, 15, 0},    {6, 12, 10421}};
+  const Case cases[] = {{0, 0, 0},   {1, 1, 10521},  {5, 1, 10321}, {2, 2, 11},    {4, 4, 10},
+                        {7, 4, 12},  {8, 10, 10121}, {3, 11, 19},   {8, 11, 20},   {3, 13, 18},
+                        {8, 13, 17}, {10, 13, 21},   {11, 15, 0},   {6, 12, 10421}};
   for (const Case& c : cases)
     EXPECT_EQ(StageMap[0][c.row * kMapCols + c.col], c.code) << c.col << ", " << c.row;
 }
@@ -345,8 +345,8 @@ TEST(StageTables, DifficultyRisesWithinEachGroup) {
   // Measured by the hit points placed at the lowest level; turrets and fire
   // patterns come on top, so only the rise within a group of one look and
   // the boss stage's lead are checked.
-  static const int32_t hp[17] = {0,   200, 600,  400, 6000, 400, 400,  6000, 320,
-                                 240, 420, 3000, 6000, 400, 400, 6000, 54000};
+  static const int32_t hp[17] = {0,   200, 600,  400,  6000, 400, 400,  6000, 320,
+                                 240, 420, 3000, 6000, 400,  400, 6000, 54000};
   auto total = [](int stage) {
     int32_t sum = 0;
     const SpawnEntry* t = StageSpawnTable[stage - 1];
@@ -355,7 +355,8 @@ TEST(StageTables, DifficultyRisesWithinEachGroup) {
     return sum;
   };
   const int groups[][2] = {{1, 3}, {4, 6}, {7, 9}, {10, 12}};
-  for (const auto& g : groups) EXPECT_LT(total(g[0]), total(g[1])) << "stages " << g[0] << ".." << g[1];
+  for (const auto& g : groups)
+    EXPECT_LT(total(g[0]), total(g[1])) << "stages " << g[0] << ".." << g[1];
   for (int s = 1; s < kStageCount; s++) EXPECT_GT(total(13), total(s)) << "stage " << s;
 }
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "game_fixture.h"
 #include "keep_shot.h"
 #include "render/draw_frame.h"
-#include "assets/assets.h"
-#include "assets/sprites.h"
 #include "stage_scene.h"
 
 namespace {
@@ -20,7 +20,8 @@ class StageLooksTest : public GameTest {
     GameTest::SetUp();
     headless::EnableRaster(true);
     LoadAssets();
-    ASSERT_TRUE(headless::ImageValid(floorTiles[24])) << "no data/ here: run the tests in the build folder";
+    ASSERT_TRUE(headless::ImageValid(floorTiles[24]))
+        << "no data/ here: run the tests in the build folder";
   }
 };
 

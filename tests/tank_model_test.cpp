@@ -55,10 +55,10 @@ TEST_F(TankModelTest, ThePredictedPathIsTheGamesPath) {
         for (int i = 0; i < kSteps; i++) {
           gs.padBits = bot::MovePad(move) | (special ? kPadSpecial : 0);
           UpdateTank();
-          ASSERT_EQ(path[i].x, player.rec.x) << s.x << "," << s.y << " move " << move
-                                             << " special " << special << " frame " << i;
-          ASSERT_EQ(path[i].y, player.rec.y) << s.x << "," << s.y << " move " << move
-                                             << " special " << special << " frame " << i;
+          ASSERT_EQ(path[i].x, player.rec.x)
+              << s.x << "," << s.y << " move " << move << " special " << special << " frame " << i;
+          ASSERT_EQ(path[i].y, player.rec.y)
+              << s.x << "," << s.y << " move " << move << " special " << special << " frame " << i;
         }
       }
     }

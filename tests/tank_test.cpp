@@ -27,7 +27,8 @@ class TankTest : public WorldTest {
   static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height = 10) {
     WorldTest::AddBlock(cx, cy, size, size, height);
   }
-  static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hitW, int32_t hitH, int state, int type) {
+  static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hitW, int32_t hitH, int state,
+                             int type) {
     CharaNode* e = new CharaNode{};
     e->x = x * kPx;
     e->y = y * kPx;
@@ -41,7 +42,10 @@ class TankTest : public WorldTest {
 };
 
 TEST_F(TankTest, TargetHeadingFollowsThePressedDirection) {
-  struct Case { int pad; int32_t heading; };
+  struct Case {
+    int pad;
+    int32_t heading;
+  };
   const Case cases[] = {
       {kPadRight, 0},
       {kPadDown | kPadRight, 128},
@@ -51,8 +55,8 @@ TEST_F(TankTest, TargetHeadingFollowsThePressedDirection) {
       {kPadUp | kPadLeft, 640},
       {kPadUp, 768},
       {kPadUp | kPadRight, 896},
-      {kPadLeft | kPadRight, 0},                       // right wins
-      {kPadUp | kPadDown, 768},                        // up wins
+      {kPadLeft | kPadRight, 0},  // right wins
+      {kPadUp | kPadDown, 768},   // up wins
       {kPadUp | kPadDown | kPadLeft | kPadRight, 896},
   };
   for (const Case& c : cases) {
@@ -67,7 +71,11 @@ TEST_F(TankTest, TargetHeadingFollowsThePressedDirection) {
 }
 
 TEST_F(TankTest, AReversalTurnsTheNegativeWay) {
-  struct Case { int32_t from; int pad; std::vector<int32_t> path; };
+  struct Case {
+    int32_t from;
+    int pad;
+    std::vector<int32_t> path;
+  };
   const Case cases[] = {
       {0, kPadLeft, {960, 896, 832, 768, 704, 640, 576, 512, 512}},
       {768, kPadDown, {704, 640, 576, 512, 448, 384, 320, 256, 256}},
@@ -82,7 +90,10 @@ TEST_F(TankTest, AReversalTurnsTheNegativeWay) {
 }
 
 TEST_F(TankTest, SpeedStraightDiagonalAndWhileCharging) {
-  struct Case { int pad; int32_t vx, vy; };
+  struct Case {
+    int pad;
+    int32_t vx, vy;
+  };
   const Case cases[] = {
       {kPadRight, 3200, 0},
       {kPadUp | kPadLeft, -2269, -2269},
@@ -132,7 +143,10 @@ TEST_F(TankTest, BlockedMovesDoNotSlide) {
 }
 
 TEST_F(TankTest, EnemiesBlockUnlessDyingExceptTheBossWreck) {
-  struct Case { int state, type; bool blocks; };
+  struct Case {
+    int state, type;
+    bool blocks;
+  };
   const Case cases[] = {{kStateNew, 1, true},    {kStateActive, 1, true}, {kStateDying, 1, false},
                         {kStateDying, 16, true}, {kStateWreck, 16, true}, {kStateDead, 1, false}};
   for (const Case& c : cases) {
@@ -170,7 +184,11 @@ TEST_F(TankTest, EnemyBoxesHoldTheTankByTheirOwnHalfWidthAndHalfHeight) {
   // A box 30 px half-wide, 10 px half-high: the tank's 4 px are added to
   // each half, so it is held 34 px off its sides and 14 px off its top and
   // bottom, in whole pixels: it stops where one more step would be inside.
-  struct Case { const char* what; int pad; int32_t dx, dy, reach; };
+  struct Case {
+    const char* what;
+    int pad;
+    int32_t dx, dy, reach;
+  };
   const Case cases[] = {
       {"from the right", kPadLeft, 60, 0, 34},
       {"from the left", kPadRight, -60, 0, 34},
@@ -200,7 +218,10 @@ TEST_F(TankTest, EnemyBoxesHoldTheTankByTheirOwnHalfWidthAndHalfHeight) {
 }
 
 TEST_F(TankTest, GunsAreSilentOnlyWhileTheBombFlies) {
-  struct Case { int32_t bomb; bool fires; };
+  struct Case {
+    int32_t bomb;
+    bool fires;
+  };
   const Case cases[] = {{kShotFree, true}, {kShotFlying, false}, {kShotBlast, true}};
   for (const Case& c : cases) {
     ResetShots(9);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless.h"
-#include "render/text.h"
 #include "assets/assets.h"
 #include "assets/sprites.h"
+#include "platform/headless/headless.h"
+#include "render/text.h"
 
 namespace {
 
@@ -37,12 +37,14 @@ class TextTest : public ::testing::Test {
   static std::vector<Drawn> NumberDraws(int x, int y, const std::string& shown) {
     std::vector<Drawn> out;
     for (int i = static_cast<int>(shown.size()) - 1; i >= 0; i--)
-      if (shown[i] != ' ') out.push_back({fontGlyphs[static_cast<int>(shown[i])], x + 12 * i + 6, y + 6});
+      if (shown[i] != ' ')
+        out.push_back({fontGlyphs[static_cast<int>(shown[i])], x + 12 * i + 6, y + 6});
     return out;
   }
 };
 
-void ExpectSame(const std::vector<Drawn>& got, const std::vector<Drawn>& want, const std::string& what) {
+void ExpectSame(const std::vector<Drawn>& got, const std::vector<Drawn>& want,
+                const std::string& what) {
   ASSERT_EQ(got.size(), want.size()) << what;
   for (size_t i = 0; i < got.size(); i++) {
     EXPECT_EQ(got[i].handle, want[i].handle) << what << " draw " << i;
@@ -73,8 +75,10 @@ TEST_F(TextTest, NumbersAreRightAlignedAndTruncated) {
     LoadAssets();
     DrawNumber(495, 90, c.value, c.last);
     std::string shown = c.shown;
-    if (shown.size() < static_cast<size_t>(c.last + 1)) shown = std::string(c.last + 1 - shown.size(), ' ') + shown;
-    ExpectSame(Draws(), NumberDraws(495, 90, shown), std::to_string(c.value) + " last " + std::to_string(c.last));
+    if (shown.size() < static_cast<size_t>(c.last + 1))
+      shown = std::string(c.last + 1 - shown.size(), ' ') + shown;
+    ExpectSame(Draws(), NumberDraws(495, 90, shown),
+               std::to_string(c.value) + " last " + std::to_string(c.last));
   }
 }
 
@@ -82,14 +86,17 @@ TEST_F(TextTest, TextCellsAreTwelvePixelsApart) {
   DrawText(100, 80, "HI-SCORE");
   std::vector<Drawn> want;
   const std::string text = "HI-SCORE";
-  for (size_t i = 0; i < text.size(); i++) want.push_back({fontGlyphs[static_cast<int>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
+  for (size_t i = 0; i < text.size(); i++)
+    want.push_back({fontGlyphs[static_cast<int>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
   ExpectSame(Draws(), want, "DrawText");
 }
 
 TEST_F(TextTest, SecondFontUsesItsOwnGlyphs) {
   DrawText2(172, 272, "EASY");
-  const std::vector<Drawn> want = {{font2Glyphs['E'], 178, 278}, {font2Glyphs['A'], 190, 278},
-                                   {font2Glyphs['S'], 202, 278}, {font2Glyphs['Y'], 214, 278}};
+  const std::vector<Drawn> want = {{font2Glyphs['E'], 178, 278},
+                                   {font2Glyphs['A'], 190, 278},
+                                   {font2Glyphs['S'], 202, 278},
+                                   {font2Glyphs['Y'], 214, 278}};
   ExpectSame(Draws(), want, "DrawText2");
   EXPECT_NE(font2Glyphs['E'], fontGlyphs['E']);
 }
@@ -103,8 +110,10 @@ TEST_F(TextTest, EmptyTextDrawsNothing) {
 
 TEST_F(TextTest, HighCodesDrawGlyphZero) {
   DrawText(0, 0, "A\x80\xff!");
-  const std::vector<Drawn> want = {
-      {fontGlyphs['A'], 6, 6}, {fontGlyphs[0], 18, 6}, {fontGlyphs[0], 30, 6}, {fontGlyphs['!'], 42, 6}};
+  const std::vector<Drawn> want = {{fontGlyphs['A'], 6, 6},
+                                   {fontGlyphs[0], 18, 6},
+                                   {fontGlyphs[0], 30, 6},
+                                   {fontGlyphs['!'], 42, 6}};
   ExpectSame(Draws(), want, "high codes");
   headless::Reset();
   LoadAssets();

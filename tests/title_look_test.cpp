@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <string>
 
-#include "game_fixture.h"
 #include "assets/assets.h"
-#include "shell/screens.h"
 #include "assets/sprites.h"
+#include "game_fixture.h"
 #include "keep_shot.h"
+#include "shell/screens.h"
 
 namespace {
 
-int Luminance(uint32_t c) { return (2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10; }
+int Luminance(uint32_t c) {
+  return (2 * ((c >> 16) & 0xFF) + 7 * ((c >> 8) & 0xFF) + (c & 0xFF)) / 10;
+}
 
 class TitleLookTest : public GameTest {
  protected:
@@ -21,7 +23,8 @@ class TitleLookTest : public GameTest {
     GameTest::SetUp();
     headless::EnableRaster(true);
     LoadAssets();
-    ASSERT_TRUE(headless::ImageValid(fontGlyphs['A'])) << "no data/ here: run the tests in the build folder";
+    ASSERT_TRUE(headless::ImageValid(fontGlyphs['A']))
+        << "no data/ here: run the tests in the build folder";
   }
   // The shown frames of one call of the menu, with the cursor on START and
   // then on REPLAY.
@@ -86,8 +89,8 @@ TEST_F(TitleLookTest, TheCursorLeavesAGapBeforeTheItem) {
     }
   ASSERT_GE(cursorRight, 164) << "no cursor drawn";
   ASSERT_LT(letterLeft, 640) << "no START drawn";
-  EXPECT_GE(letterLeft - cursorRight - 1, 2) << "cursor ends at x " << cursorRight << ", START begins at x "
-                                             << letterLeft;
+  EXPECT_GE(letterLeft - cursorRight - 1, 2)
+      << "cursor ends at x " << cursorRight << ", START begins at x " << letterLeft;
 }
 
 }  // namespace

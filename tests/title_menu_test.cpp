@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "assets/assets.h"
+#include "common/screen_text.h"
 #include "game_fixture.h"
 #include "pad_script.h"
-#include "common/screen_text.h"
-#include "assets/assets.h"
 #include "shell/screens.h"
 
 namespace {
@@ -72,10 +72,15 @@ TEST_F(TitleMenuTest, EscQuits) {
 }
 
 TEST_F(TitleMenuTest, StageChoiceWrapsWithinTheReachedStages) {
-  struct Case { int reached; int taps; int bit; int stage; };
+  struct Case {
+    int reached;
+    int taps;
+    int bit;
+    int stage;
+  };
   const Case cases[] = {
-      {5, 1, kPadLeft, 5}, {5, 2, kPadRight, 3}, {5, 5, kPadRight, 1}, {1, 3, kPadLeft, 1},
-      {1, 2, kPadRight, 1}, {0, 2, kPadLeft, 1}, {0, 1, kPadRight, 1},
+      {5, 1, kPadLeft, 5},  {5, 2, kPadRight, 3}, {5, 5, kPadRight, 1}, {1, 3, kPadLeft, 1},
+      {1, 2, kPadRight, 1}, {0, 2, kPadLeft, 1},  {0, 1, kPadRight, 1},
   };
   for (const Case& c : cases) {
     ResetGlobals();
@@ -106,8 +111,8 @@ TEST_F(TitleMenuTest, ReturnKeepsDifficultyAndLank) {
   gs.reachedStage[2] = 4;
   PadScript s;
   s.Tap(kPadRight).Tap(kPadDown).Tap(kPadDown).Tap(kPadFire);  // HARD, then STAGE SELECT
-  s.Tap(kPadUp).Tap(kPadFire);                                   // RETURN
-  s.Tap(kPadFire);                                               // START
+  s.Tap(kPadUp).Tap(kPadFire);                                 // RETURN
+  s.Tap(kPadFire);                                             // START
   Run(s);
   EXPECT_EQ(gs.difficulty, kHard);
   EXPECT_EQ(gs.selectRank, 40);
@@ -137,7 +142,11 @@ TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
 // Every move of the cursor, the difficulty or the stage blips sndHit; LANK
 // and the choices do not. REPLAY alone sounds sndCursol.
 TEST_F(TitleMenuTest, MovesBlipAndReplayHasItsOwnSound) {
-  struct Case { const char* name; PadScript script; int hits, cursols; };
+  struct Case {
+    const char* name;
+    PadScript script;
+    int hits, cursols;
+  };
   const Case cases[] = {
       {"cursor and difficulty",
        PadScript().Tap(kPadDown).Tap(kPadUp).Tap(kPadRight).Tap(kPadLeft).Tap(kPadFire), 4, 0},

@@ -64,8 +64,14 @@ TEST_F(TurretsTest, FireCadencesAndVolleysPerKind) {
   const Case cases[] = {
       {"1 insane", 1, 3, 5, 100, {2, 42, 82}, {30, 30}, 2},
       {"1 easy", 1, 0, 5, 130, {2, 122}, {20, 20}, 2},
-      {"2 insane: late in each 120", 2, 3, 5, 240,
-       {86, 92, 98, 104, 110, 116, 206, 212, 218, 224, 230, 236}, {30, 30, 30}, 3},
+      {"2 insane: late in each 120",
+       2,
+       3,
+       5,
+       240,
+       {86, 92, 98, 104, 110, 116, 206, 212, 218, 224, 230, 236},
+       {30, 30, 30},
+       3},
       {"2 normal", 2, 1, 5, 120, {93, 106, 119}, {25, 25, 25}, 3},
       {"3 with company", 3, 3, 2, 100, {2, 38, 74}, {10}, 2},
       {"3 on the last enemy", 3, 3, 1, 40, {2, 38}, {22, 16, 10}, 2},
@@ -102,9 +108,8 @@ TEST_F(TurretsTest, BurstTwinFiresFivePairsFasterEachTimeOnEveryDifficulty) {
     gs.difficulty = d;
     CharaNode* t = Mount(8, Carrier(720, 820, 256), 0, 0, 256);
     const auto made = Run(s160[d] + 39);
-    EXPECT_EQ(FiringTimers(made),
-              (std::vector<int>{22, 26, 30, 34, 38, s160[d] + 22, s160[d] + 26, s160[d] + 30,
-                                s160[d] + 34, s160[d] + 38}))
+    EXPECT_EQ(FiringTimers(made), (std::vector<int>{22, 26, 30, 34, 38, s160[d] + 22, s160[d] + 26,
+                                                    s160[d] + 30, s160[d] + 34, s160[d] + 38}))
         << d;
     if (d == 3) {
       for (int i = 0; i < 5; i++)
@@ -118,15 +123,15 @@ TEST_F(TurretsTest, BurstTwinFiresFivePairsFasterEachTimeOnEveryDifficulty) {
 }
 
 TEST_F(TurretsTest, ATurretRidesOnItsMountAsTheParentTurns) {
-  struct Case { int32_t side, forward, parentAngle, dx, dy; };
+  struct Case {
+    int32_t side, forward, parentAngle, dx, dy;
+  };
   const Case cases[] = {
-      {0, 16, 0, 16, 0},        // ahead along +x
-      {0, 16, 256, 0, 16},      // the parent turned: ahead is now +y
-      {0, -40, 256, 0, -40},
-      {31, -40, 256, 31, -40},  // positive sideways is the parent's left on screen
-      {-31, -40, 256, -31, -40},
-      {26, 43, 768, -26, -43},
-      {31, 0, 0, 0, -31},
+      {0, 16, 0, 16, 0},                                   // ahead along +x
+      {0, 16, 256, 0, 16},                                 // the parent turned: ahead is now +y
+      {0, -40, 256, 0, -40},     {31, -40, 256, 31, -40},  // positive sideways is the parent's left
+                                                           // on screen
+      {-31, -40, 256, -31, -40}, {26, 43, 768, -26, -43}, {31, 0, 0, 0, -31},
   };
   for (const Case& c : cases) {
     turretList.Clear();
@@ -146,7 +151,12 @@ TEST_F(TurretsTest, ATurretRidesOnItsMountAsTheParentTurns) {
 }
 
 TEST_F(TurretsTest, BarrelsTurnAtMostTenUnitsAFrame) {
-  struct Case { const char* what; int32_t start; int32_t tankX, tankY; int32_t after1, after2; };
+  struct Case {
+    const char* what;
+    int32_t start;
+    int32_t tankX, tankY;
+    int32_t after1, after2;
+  };
   // The turret sits at (600, 900); its target is AngleTo the tank.
   const Case cases[] = {
       {"target 255, near", 250, 600, 1100, 255, 255},
@@ -167,7 +177,11 @@ TEST_F(TurretsTest, BarrelsTurnAtMostTenUnitsAFrame) {
 }
 
 TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
-  struct Case { int32_t kind; int32_t firstStep; int32_t low, high; };
+  struct Case {
+    int32_t kind;
+    int32_t firstStep;
+    int32_t low, high;
+  };
   const Case cases[] = {{3, 6, -246, 246}, {4, -6, -246, 246}, {7, 1, -131, 129}};
   for (const Case& c : cases) {
     turretList.Clear();
@@ -296,8 +310,13 @@ TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
 }
 
 TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
-  struct Muzzle { int32_t side, forward; };
-  struct Case { int32_t kind; std::vector<Muzzle> muzzles; };
+  struct Muzzle {
+    int32_t side, forward;
+  };
+  struct Case {
+    int32_t kind;
+    std::vector<Muzzle> muzzles;
+  };
   const Case cases[] = {
       {1, {{-6, 32}, {6, 32}}},
       {2, {{0, 6}, {0, 6}, {0, 6}}},
@@ -308,8 +327,17 @@ TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
       {7, {{-5, 19}, {5, 19}}},
       {8, {{-5, 19}, {5, 19}}},
       {9, {{0, 71}}},
-      {10, {{-22, 50}, {22, 50}, {-22, 50}, {22, 50}, {-22, 50}, {22, 50}, {-22, 50}, {22, 50},
-            {-22, 50}, {22, 50}}},
+      {10,
+       {{-22, 50},
+        {22, 50},
+        {-22, 50},
+        {22, 50},
+        {-22, 50},
+        {22, 50},
+        {-22, 50},
+        {22, 50},
+        {-22, 50},
+        {22, 50}}},
       {11, {{-22, 15}, {-22, 15}, {-22, 15}, {22, 15}, {22, 15}, {22, 15}}},
       {12, {{0, 12}}},
   };
@@ -325,17 +353,21 @@ TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
     for (int f = 0; f < 130 && volley.empty(); f++) volley = Run(1)[0];
     ASSERT_EQ(volley.size(), c.muzzles.size()) << c.kind;
     for (size_t i = 0; i < volley.size(); i++) {
-      EXPECT_TRUE(LeftFrom(volley[i], t->x, t->y, c.muzzles[i].side, c.muzzles[i].forward,
-                           t->angle))
+      EXPECT_TRUE(
+          LeftFrom(volley[i], t->x, t->y, c.muzzles[i].side, c.muzzles[i].forward, t->angle))
           << c.kind << " " << i;
     }
   }
 }
 
 TEST_F(TurretsTest, TheBossGunsChangeOnlyBelowTheirThresholds) {
-  struct Case { int32_t kind, hp; int32_t typeAfter; int turretsAfter; };
-  const Case cases[] = {{10, 36000, 10, 1}, {10, 35999, 11, 1}, {11, 18000, 11, 1},
-                        {11, 17999, 11, 0}};
+  struct Case {
+    int32_t kind, hp;
+    int32_t typeAfter;
+    int turretsAfter;
+  };
+  const Case cases[] = {
+      {10, 36000, 10, 1}, {10, 35999, 11, 1}, {11, 18000, 11, 1}, {11, 17999, 11, 0}};
   for (const Case& c : cases) {
     turretList.Clear();
     enemyList.Clear();

@@ -12,13 +12,17 @@ class WorldEdgeTest : public WorldTest {};
 // The edge tests like a tall block standing just outside the world: the centre
 // against the edge moved in by the scaled margin, strictly.
 TEST_F(WorldEdgeTest, TheEdgeStopsAnEnemyAsAWallJustOutsideWould) {
-  struct Case { const char* edge; int32_t x, y, scale; int32_t hit; };
+  struct Case {
+    const char* edge;
+    int32_t x, y, scale;
+    int32_t hit;
+  };
   const Case cases[] = {
-      {"left, on the line", 16, 960, 2, 0},       {"left, past it", 15, 960, 2, 1},
-      {"left, half margin", 8, 960, 1, 0},        {"right, on the line", 1424, 960, 2, 0},
-      {"right, past it", 1425, 960, 2, 1},        {"top, on the line", 720, 16, 2, 0},
-      {"top, past it", 720, 15, 2, 1},            {"bottom, on the line", 720, 1904, 2, 0},
-      {"bottom, past it", 720, 1905, 2, 1},       {"well inside", 720, 960, 2, 0},
+      {"left, on the line", 16, 960, 2, 0}, {"left, past it", 15, 960, 2, 1},
+      {"left, half margin", 8, 960, 1, 0},  {"right, on the line", 1424, 960, 2, 0},
+      {"right, past it", 1425, 960, 2, 1},  {"top, on the line", 720, 16, 2, 0},
+      {"top, past it", 720, 15, 2, 1},      {"bottom, on the line", 720, 1904, 2, 0},
+      {"bottom, past it", 720, 1905, 2, 1}, {"well inside", 720, 960, 2, 0},
   };
   for (const Case& c : cases) {
     enemyList.Clear();
@@ -38,7 +42,9 @@ TEST_F(WorldEdgeTest, TheEdgeStopsAnEnemyAsAWallJustOutsideWould) {
 // An unengaged light or twin-gun tank keeps its heading for ever; the edge
 // must turn it or hold it inside.
 TEST_F(WorldEdgeTest, ATankDrivingStraightAtAnEdgeStaysInside) {
-  struct Case { int32_t kind, x, y, angle; };
+  struct Case {
+    int32_t kind, x, y, angle;
+  };
   const Case cases[] = {
       {1, 100, 960, 512}, {1, 1340, 960, 0}, {1, 720, 100, 768}, {1, 720, 1820, 256},
       {9, 100, 300, 512}, {9, 1340, 300, 0}, {9, 300, 100, 768}, {9, 300, 1820, 256},

@@ -9,5 +9,5 @@ constexpr uint32_t kRunSeed = 1;
 void SeedRandom(uint32_t seed);
 // Seeds for a run; the program and every tool that plays runs call it.
 void SeedRunRandom();
-int32_t NextRandom();  // 0..32767
+int32_t NextRandom();   // 0..32767
 uint32_t RandomSeed();  // the generator's state, for the state hash

@@ -1,4 +1,3 @@
-#include "platform/platform.h"
 #include "assets/assets.h"
 #include "assets/font_sheet.h"
 #include "assets/game_folders.h"
@@ -6,6 +5,7 @@
 #include "assets/sprites.h"
 #include "assets/tile_catalogue.h"
 #include "assets/unit_catalogue.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ void CutTiles(const TileCut* cuts, int count, int* table) {
 }
 
 void LoadTiles() {
-  const char* names[5] = {"haikei1.bmp", "haikei2.bmp", "haikei3.bmp", "haikei4.bmp", "haikei5.bmp"};
+  const char* names[5] = {"haikei1.bmp", "haikei2.bmp", "haikei3.bmp", "haikei4.bmp",
+                          "haikei5.bmp"};
   for (int i = 0; i < 5; i++) tileSheets[i] = LoadImage(DataPath(names[i]).c_str());
   CutTiles(kFloorCuts, sizeof kFloorCuts / sizeof kFloorCuts[0], floorTiles);
   CutTiles(kTopCuts, sizeof kTopCuts / sizeof kTopCuts[0], topTiles);
@@ -31,10 +32,13 @@ void LoadEnemies() {
   for (const KindCut& k : kEnemyCuts) CutKind(k, enemySheet, enemySprites);
   bossSheet = LoadImage(DataPath("boss.bmp").c_str());
   for (const KindCut& k : kBossCuts) CutKind(k, bossSheet, enemySprites);
-  for (const KindCut& k : kTurretCuts) CutKind(k, k.kind >= 10 && k.kind <= 11 ? bossSheet : enemySheet, turretSprites);
+  for (const KindCut& k : kTurretCuts)
+    CutKind(k, k.kind >= 10 && k.kind <= 11 ? bossSheet : enemySheet, turretSprites);
 }
 
-int CutFrame(const FrameRun& run, int f, int sheet) { return CutImage(run.X(f), run.Y(f), run.w, run.h, sheet); }
+int CutFrame(const FrameRun& run, int f, int sheet) {
+  return CutImage(run.X(f), run.Y(f), run.w, run.h, sheet);
+}
 
 // Frames 0.. of a run into table[first..].
 void CutRun(const FrameRun& run, int sheet, int* table, int first) {
@@ -56,7 +60,8 @@ void LoadBullets() {
   for (int t = 0; t < kBulletKinds; t++) CutRun(BulletRow(t), bulletSheet, bulletSprites, t * 16);
   // The two large kinds fly with bigger pictures; their waiting frame stays small.
   for (int t = 5; t <= 6; t++)
-    for (int f = 1; f <= 4; f++) bulletSprites[t * 16 + f] = CutFrame(*LargeBulletRun(t, f), (f - 1) % 2, bulletSheet);
+    for (int f = 1; f <= 4; f++)
+      bulletSprites[t * 16 + f] = CutFrame(*LargeBulletRun(t, f), (f - 1) % 2, bulletSheet);
 }
 
 void LoadGrenades() {
@@ -85,6 +90,7 @@ void LoadAssets() {
   LoadExplosions();
   framePicture = LoadImage(DataPath("waku.bmp").c_str());
   fontSheet = LoadImage(DataPath(kFontPicture).c_str());
-  titleLogo = CutImage(kTitleLogoCut.x, kTitleLogoCut.y, kTitleLogoCut.w, kTitleLogoCut.h, fontSheet);
+  titleLogo =
+      CutImage(kTitleLogoCut.x, kTitleLogoCut.y, kTitleLogoCut.w, kTitleLogoCut.h, fontSheet);
   titleBackground = LoadImage(DataPath("titleback.bmp").c_str());
 }

@@ -33,5 +33,7 @@ constexpr const FrameRun* LargeBulletRun(int kind, int frame) {
 }
 
 // The explosion sheet: one run per particle type.
-inline constexpr FrameRun kExplosionRuns[4] = {
-    {6, 0, 0, 60, 60, 60, 0}, {6, 0, 60, 40, 40, 40, 0}, {8, 0, 100, 30, 30, 30, 0}, {5, 0, 130, 20, 20, 20, 0}};
+inline constexpr FrameRun kExplosionRuns[4] = {{6, 0, 0, 60, 60, 60, 0},
+                                               {6, 0, 60, 40, 40, 40, 0},
+                                               {8, 0, 100, 30, 30, 30, 0},
+                                               {5, 0, 130, 20, 20, 20, 0}};

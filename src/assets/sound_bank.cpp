@@ -1,7 +1,7 @@
-#include "platform/platform.h"
-#include "world/game_state.h"
 #include "assets/assets.h"
 #include "assets/game_folders.h"
+#include "platform/platform.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 struct AxisKind {
   void (*speedRule)(CharaNode* e);

@@ -21,8 +21,8 @@ struct Offset {
 const Offset kSalvoMuzzles[8] = {{-23, -57}, {-23, -49}, {-16, -57}, {-16, -49},
                                  {16, -57},  {16, -49},  {23, -57},  {23, -49}};
 const int32_t kShellTurns[4] = {-240, -90, 90, 240};
-const Offset kDeathCentres[7] = {{0, 0},    {-90, -70}, {-90, 70}, {90, -70},
-                                 {90, 70},  {0, -80},   {0, 80}};
+const Offset kDeathCentres[7] = {{0, 0},   {-90, -70}, {-90, 70}, {90, -70},
+                                 {90, 70}, {0, -80},   {0, 80}};
 const Offset kCorners[5] = {{0, 0}, {-32, -32}, {32, -32}, {-32, 32}, {32, 32}};
 
 void SetUp(const EnemyController& c, CharaNode* e) {
@@ -69,14 +69,13 @@ void Dying(const EnemyController& c, CharaNode* e) {
     if (gs.difficulty == kInsane)
       for (const Offset& p : kDeathCentres) {
         const int32_t x = e->x + p.dx * kPx, y = e->y + p.dy * kPx;
-        SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y),
-                            0, 0);
+        SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y), 0,
+                            0);
       }
   }
   if (e->stateCount % 4 == 1)
-    ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
-      SpawnExplosion(c.effects, x, y, 1, 0, 0, 0, 8);
-    });
+    ForEachBurstPoint(
+        e, [&c](int32_t x, int32_t y) { SpawnExplosion(c.effects, x, y, 1, 0, 0, 0, 8); });
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ bool EndOfMoveBlocked(const EnemyController& c, const CharaNode* e, bool blocked
                       int32_t y0) {
   const CharaNode& tank = c.player->rec;
   if (!blocked)
-    blocked = InCircle(e->x / 1024, e->y / 1024, tank.x / 1024, tank.y / 1024,
-                       4 * tank.hitW + e->hitW);
+    blocked =
+        InCircle(e->x / 1024, e->y / 1024, tank.x / 1024, tank.y / 1024, 4 * tank.hitW + e->hitW);
   if (!blocked) blocked = EnemyCrowded(c, e, x0, y0);
   return blocked;
 }
@@ -95,8 +95,8 @@ bool Aimed(int32_t aim, int32_t heading) {
 
 void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,
                int32_t heading, int32_t speed, int32_t bulletKind, int32_t direction) {
-  SpawnBullet(c.bullets, OffsetX(e->x, side, forward, heading), OffsetY(e->y, side, forward, heading),
-              speed, direction, bulletKind, 0);
+  SpawnBullet(c.bullets, OffsetX(e->x, side, forward, heading),
+              OffsetY(e->y, side, forward, heading), speed, direction, bulletKind, 0);
 }
 
 void FireAlong(const EnemyController& c, const CharaNode* e, int32_t side, int32_t forward,

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 struct EnemyKindStats {
   int32_t hp;     // also the score paid for the kill

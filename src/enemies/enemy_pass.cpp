@@ -5,10 +5,22 @@
 namespace {
 
 const EnemyUpdate kKinds[kEnemyKinds + 1] = {
-    nullptr, UpdateLightTank, UpdateFanTank, UpdateTurretTank,
-    UpdateHeavyLauncherTank, UpdateNineMuzzleLauncher, UpdateGunEmplacement, UpdateTurretCarrier,
-    UpdateTurretTank2, UpdateFastTwinGunTank, UpdateQuadGunEmplacement, UpdateHeavyTwinTurretTank,
-    UpdateTurretCarrier2, UpdateCharger, UpdateHeavyNineMuzzleLauncher, UpdateFourWayBattery,
+    nullptr,
+    UpdateLightTank,
+    UpdateFanTank,
+    UpdateTurretTank,
+    UpdateHeavyLauncherTank,
+    UpdateNineMuzzleLauncher,
+    UpdateGunEmplacement,
+    UpdateTurretCarrier,
+    UpdateTurretTank2,
+    UpdateFastTwinGunTank,
+    UpdateQuadGunEmplacement,
+    UpdateHeavyTwinTurretTank,
+    UpdateTurretCarrier2,
+    UpdateCharger,
+    UpdateHeavyNineMuzzleLauncher,
+    UpdateFourWayBattery,
     UpdateBoss,
 };
 

@@ -1,7 +1,7 @@
 #include "actors/fixed_math.h"
+#include "assets/shot_catalogue.h"
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
-#include "assets/shot_catalogue.h"
 
 void UpdateExplosions() {
   explosionController.effects->UpdatePass([](CharaNode* p) {

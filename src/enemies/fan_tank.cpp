@@ -14,9 +14,11 @@ const SteerKind kFanTank = {10, 1, false, Chase, TurnAwaySpeed, nullptr, nullptr
 
 // Seven directions 64 apart, each split into a pair that opens by 8k.
 void Fan(const EnemyController& c, const CharaNode* e, int32_t k) {
-  struct Ray { int32_t offset, sign, speed; };
-  const Ray rays[14] = {{192, -1, 20}, {192, 1, 20},  {128, -1, 25}, {128, 1, 25}, {64, -1, 30},
-                        {64, 1, 30},   {0, 1, 30},    {0, -1, 30},   {-64, 1, 30}, {-64, -1, 30},
+  struct Ray {
+    int32_t offset, sign, speed;
+  };
+  const Ray rays[14] = {{192, -1, 20}, {192, 1, 20},   {128, -1, 25}, {128, 1, 25},  {64, -1, 30},
+                        {64, 1, 30},   {0, 1, 30},     {0, -1, 30},   {-64, 1, 30},  {-64, -1, 30},
                         {-128, 1, 25}, {-128, -1, 25}, {-192, 1, 20}, {-192, -1, 20}};
   const int32_t h = e->angle;
   for (const Ray& r : rays) {

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 // Muzzle offsets of kinds 15 and 16 are always taken along this heading:
 // sideways is +x on screen, forward +y.

@@ -1,9 +1,9 @@
 #include "enemies/player_hit.h"
 
 #include "actors/spawners.h"
-#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/death.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 
 void DestroyTank(cChara* effects) {

@@ -3,20 +3,20 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 struct SteerFrame {
-  int32_t x0, y0;   // position at the start of the frame
-  int32_t h0;       // heading at the start of the frame
-  int32_t distance; // whole pixels to the player at the start of the frame
-  int32_t aim;      // what the fire test compares the heading with
+  int32_t x0, y0;    // position at the start of the frame
+  int32_t h0;        // heading at the start of the frame
+  int32_t distance;  // whole pixels to the player at the start of the frame
+  int32_t aim;       // what the fire test compares the heading with
 };
 
 struct SteerKind {
-  int32_t detourStep;   // T
-  int32_t terrainScale; // S
-  bool steersWork3;     // the charger steers its body heading, not `angle`
+  int32_t detourStep;    // T
+  int32_t terrainScale;  // S
+  bool steersWork3;      // the charger steers its body heading, not `angle`
   // Sets `speed` and returns the new heading; `target` is the aim, or its
   // opposite when the kind flees.
   int32_t (*chase)(CharaNode* e, const SteerFrame& f);

@@ -3,8 +3,8 @@
 #include "actors/fixed_math.h"
 #include "enemies/enemy_common.h"
 #include "enemies/enemy_kinds.h"
-#include "enemies/turret_mounts.h"
 #include "enemies/steering.h"
+#include "enemies/turret_mounts.h"
 #include "world/game_state.h"
 
 namespace {
@@ -25,8 +25,8 @@ int32_t HeavyTwinTurretChase(CharaNode* e, const SteerFrame& f) {
 void HeavyTwinTurretTurnAway(CharaNode* e) { e->speed = 6; }
 
 const SteerKind kTurretTank = {5, 1, false, TurretTankChase, TurretTankTurnAway, nullptr, nullptr};
-const SteerKind kHeavyTwinTurretTank = {4, 2, false, HeavyTwinTurretChase, HeavyTwinTurretTurnAway,
-                                        nullptr, nullptr};
+const SteerKind kHeavyTwinTurretTank = {
+    4, 2, false, HeavyTwinTurretChase, HeavyTwinTurretTurnAway, nullptr, nullptr};
 
 void UpdateTurretTankOf(const EnemyController& c, CharaNode* e, const EnemyKindStats& stats) {
   if (e->state == kStateNew) {

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 // The first update: alive from now on. True when the caller should set its
 // kind's start values.

@@ -1,7 +1,7 @@
 // One update per turret kind: start-up, placement, aim and fire in one call.
 #pragma once
-#include "world/chara.h"
 #include "enemies/controllers.h"
+#include "world/chara.h"
 
 using TurretUpdate = void (*)(const TurretController&, CharaNode*);
 

@@ -6,12 +6,12 @@
 
 int SetWindowTitle(const char* text);
 void SetWindowed(int windowed);  // before PlatformInit: 1 opens a window, 0 full screen
-int PlatformInit();  // 0, or -1 when no real display can be opened
+int PlatformInit();              // 0, or -1 when no real display can be opened
 int SetScreenMode(int width, int height, int colourBits, int refreshHz);
 int PlatformEnd();
-int PumpMessages();  // -1 once the window is closing
+int PumpMessages();    // -1 once the window is closing
 int WindowHasFocus();  // 1 while the game's window has keyboard focus
-int NowMs();         // monotonic milliseconds
+int NowMs();           // monotonic milliseconds
 void SleepMs(int ms);
 // Returns once NowMs reads at least deadlineMs, within a fraction of a
 // millisecond of that moment; at once when it already does.
@@ -25,8 +25,8 @@ int ClearScreen();
 int FlipScreen();
 
 int LoadImage(const char* path);
-int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth,
-                  int cellHeight, int* handles);
+int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth, int cellHeight,
+                  int* handles);
 int CutImage(int x, int y, int width, int height, int source);
 int FreeImage(int handle, int unused);
 int DrawImageRotated(int centreX, int centreY, double scale, double angle, int handle,

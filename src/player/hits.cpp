@@ -2,8 +2,8 @@
 
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
-#include "world/actor_lists.h"
 #include "platform/platform.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 
 void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {

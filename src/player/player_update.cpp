@@ -1,8 +1,8 @@
 #include "player/player.h"
 
+#include "frame/frame.h"
 #include "player/death.h"
 #include "world/game_state.h"
-#include "frame/frame.h"
 
 void UpdatePlayer() {
   gs.padBits = TakeRunInput();

@@ -3,12 +3,12 @@
 #include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
-#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/hits.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 

@@ -1,10 +1,10 @@
 #include "actors/fixed_math.h"
-#include "world/actor_lists.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_drive.h"
 #include "player/tank_weapons.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 

@@ -1,18 +1,18 @@
 #include "render/draw_frame.h"
 
 #include "actors/fixed_math.h"
-#include "world/actor_lists.h"
+#include "assets/font_sheet.h"
+#include "assets/hud_layout.h"
+#include "assets/sprites.h"
 #include "platform/platform.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
 #include "render/text.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/stage_clear.h"
-#include "assets/font_sheet.h"
-#include "assets/hud_layout.h"
-#include "assets/sprites.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ void DrawTank() {
 void DrawExplosions() {
   for (const CharaNode* p = effectList.head; p; p = p->next)
     if (p->state != kStateDead)
-      DrawAt(p->x, p->y, 1.0 - 0.005 * p->age, p->angle, Pick(explosionSprites, p->type * 16 + p->frame));
+      DrawAt(p->x, p->y, 1.0 - 0.005 * p->age, p->angle,
+             Pick(explosionSprites, p->type * 16 + p->frame));
 }
 
 void DrawItems() {
@@ -73,7 +74,8 @@ void DrawItems() {
 void DrawPlayerShots() {
   for (int i = 0; i < 8; i++)
     if (shots.state[i] != kShotFree)
-      DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i], Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
+      DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i],
+             Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
 }
 
 void DrawGrenades() {
@@ -82,7 +84,8 @@ void DrawGrenades() {
       DrawAt(p->x, p->y, 1.0, p->angle, Pick(grenadeSprites, p->frame));
     } else if (p->type == 2) {
       Additive(200);
-      if (p->timer % 2 == 0) DrawAt(p->x, p->y, p->work1 * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
+      if (p->timer % 2 == 0)
+        DrawAt(p->x, p->y, p->work1 * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
     }
   }
 }
@@ -99,10 +102,11 @@ void DrawBomb() {
       break;
     case kShotBlast:
       Additive(200);
-      if (shots.timer[b] % 2 == 0) DrawAt(shots.x[b], shots.y[b], shots.range[b] * 0.1, 0, Pick(shotSprites, 48 + shots.frame[b]));
+      if (shots.timer[b] % 2 == 0)
+        DrawAt(shots.x[b], shots.y[b], shots.range[b] * 0.1, 0,
+               Pick(shotSprites, 48 + shots.frame[b]));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

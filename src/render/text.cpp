@@ -1,7 +1,7 @@
 #include "render/text.h"
 
-#include "platform/platform.h"
 #include "assets/sprites.h"
+#include "platform/platform.h"
 
 namespace {
 

@@ -23,8 +23,8 @@ cChara grenadeList;
 
 void ResetGameState() {
   gs = GameState();
-  for (cChara* list : {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList,
-                       &grenadeList})
+  for (cChara* list :
+       {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList, &grenadeList})
     list->Clear();
   terrain.Clear();
   ResetShots(kShotEntries);

@@ -2,22 +2,22 @@
 
 #include <utility>
 
-#include "world/actor_lists.h"
+#include "assets/assets.h"
 #include "enemies/passes.h"
+#include "frame/frame.h"
 #include "platform/platform.h"
+#include "player/death.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
 #include "render/draw_frame.h"
 #include "render/text.h"
-#include "player/death.h"
+#include "saves/saved_files.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/stage_clear.h"
 #include "world/terrain.h"
-#include "assets/assets.h"
-#include "frame/frame.h"
-#include "saves/saved_files.h"
 
 namespace {
 

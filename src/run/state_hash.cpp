@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "actors/random.h"
-#include "world/actor_lists.h"
 #include "player/shot_table.h"
 #include "run/state_hash_fields.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -67,8 +67,8 @@ uint64_t StateHash() {
   Hash h;
   AddRun(h);
   AddNode(h, player.rec);
-  for (const cChara* list : {&enemyList, &turretList, &bulletList, &effectList, &itemList,
-                             &grenadeList})
+  for (const cChara* list :
+       {&enemyList, &turretList, &bulletList, &effectList, &itemList, &grenadeList})
     AddList(h, *list);
   AddShots(h);
   AddTerrain(h);

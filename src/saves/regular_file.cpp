@@ -34,7 +34,9 @@ class DescriptorBuffer : public std::streambuf {
   char buffer_[4096];
 };
 
-std::string NotRegular(mode_t mode) { return std::string(KindOfFile(mode)) + ", not a regular file"; }
+std::string NotRegular(mode_t mode) {
+  return std::string(KindOfFile(mode)) + ", not a regular file";
+}
 
 // Why a file that would not open cannot be read: what it is when that is the
 // reason (a socket cannot be opened at all), else the system's word.
@@ -75,8 +77,10 @@ ReadOutcome ReadRegularFile(const std::string& path, const std::function<void(st
     DescriptorBuffer buffer(fd);
     std::istream in(&buffer);
     read(in);
-    if (buffer.error()) why = std::strerror(buffer.error());
-    else outcome = ReadOutcome::kRead;
+    if (buffer.error())
+      why = std::strerror(buffer.error());
+    else
+      outcome = ReadOutcome::kRead;
   }
   close(fd);
   return outcome;

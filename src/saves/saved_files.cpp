@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "world/game_state.h"
 #include "assets/game_folders.h"
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/platform.h"
 #include "assets/assets.h"
 #include "assets/game_folders.h"
+#include "platform/platform.h"
 #include "run/game_objects.h"
 #include "shell/program.h"
 

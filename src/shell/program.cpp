@@ -1,13 +1,13 @@
 #include "shell/program.h"
 
 #include "actors/random.h"
-#include "platform/platform.h"
-#include "world/game_state.h"
-#include "run/run_game.h"
 #include "assets/assets.h"
 #include "frame/frame.h"
+#include "platform/platform.h"
+#include "run/run_game.h"
 #include "saves/saved_files.h"
 #include "shell/screens.h"
+#include "world/game_state.h"
 
 namespace {
 

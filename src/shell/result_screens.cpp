@@ -1,8 +1,8 @@
-#include "render/text.h"
-#include "world/game_state.h"
 #include "assets/assets.h"
 #include "frame/frame.h"
+#include "render/text.h"
 #include "shell/screens.h"
+#include "world/game_state.h"
 
 namespace {
 

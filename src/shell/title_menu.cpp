@@ -1,15 +1,14 @@
-#include "platform/platform.h"
-#include "render/text.h"
-#include "world/game_state.h"
 #include "assets/assets.h"
-#include "frame/frame.h"
-#include "saves/saved_files.h"
-#include "shell/screens.h"
 #include "assets/sprites.h"
 #include "assets/title_layout.h"
+#include "frame/frame.h"
+#include "platform/platform.h"
+#include "render/text.h"
+#include "saves/saved_files.h"
+#include "shell/screens.h"
+#include "world/game_state.h"
 
 namespace {
-
 
 // A key acts once per press: only while its latch is clear.
 bool Pressed(int bit, int32_t& latch) {
@@ -86,7 +85,8 @@ void MainPage(Menu& m) {
     }
   }
   const char* rows[4] = {"START", "REPLAY", "STAGE SELECT", "END"};
-  for (int i = 0; i < kMenuRowCount; i++) DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep * i, rows[i]);
+  for (int i = 0; i < kMenuRowCount; i++)
+    DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep * i, rows[i]);
   DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }
 

@@ -1,7 +1,7 @@
 #include "world/game_state.h"
 
-#include "world/actor_lists.h"
 #include "platform/platform.h"
+#include "world/actor_lists.h"
 
 void AddScore(int32_t points) {
   gs.score += points;

@@ -13,7 +13,9 @@ constexpr int64_t kCellPx = (int64_t{1} << kCellShift) / 1024;  // Fixed10 to pi
 constexpr int64_t kCols = (kWorldWidth + kCellPx - 1) / kCellPx;
 constexpr int64_t kRows = (kWorldHeight + kCellPx - 1) / kCellPx;
 
-int64_t Cell(int64_t v, int64_t count) { return std::clamp<int64_t>(v >> kCellShift, 0, count - 1); }
+int64_t Cell(int64_t v, int64_t count) {
+  return std::clamp<int64_t>(v >> kCellShift, 0, count - 1);
+}
 
 bool Candidate(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t my,
                int32_t minHeight) {
@@ -48,8 +50,10 @@ void cChikei::Index() const {
   cells_.assign(kCols * kRows, {});
   for (const ChikeiBlock* b = head; b; b = b->next) {
     // A block goes into every cell its rectangle touches.
-    const int64_t c0 = Cell(int64_t{b->x} - b->left / 2, kCols), c1 = Cell(int64_t{b->x} + b->right / 2, kCols);
-    const int64_t r0 = Cell(int64_t{b->y} - b->top / 2, kRows), r1 = Cell(int64_t{b->y} + b->bottom / 2, kRows);
+    const int64_t c0 = Cell(int64_t{b->x} - b->left / 2, kCols),
+                  c1 = Cell(int64_t{b->x} + b->right / 2, kCols);
+    const int64_t r0 = Cell(int64_t{b->y} - b->top / 2, kRows),
+                  r1 = Cell(int64_t{b->y} + b->bottom / 2, kRows);
     for (int64_t r = r0; r <= r1; r++)
       for (int64_t c = c0; c <= c1; c++) cells_[r * kCols + c].push_back(b);
   }

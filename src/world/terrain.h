@@ -10,9 +10,9 @@ constexpr int32_t kLowBlock = 5;
 struct ChikeiBlock {
   ChikeiBlock* prev;
   ChikeiBlock* next;
-  int32_t x, y;  // centre, Fixed10 world
+  int32_t x, y;                      // centre, Fixed10 world
   int32_t left, top, right, bottom;  // full sizes; an edge lies at half of one
-  int32_t height;  // 10 tall, 5 low
+  int32_t height;                    // 10 tall, 5 low
   int32_t tag;
   int32_t solid;
 };

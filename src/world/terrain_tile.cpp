@@ -4,10 +4,9 @@
 namespace {
 
 struct BlockShape {
-  int32_t dx, dy;  // centre offset from the tile centre, px
+  int32_t dx, dy;                    // centre offset from the tile centre, px
   int32_t left, top, right, bottom;  // full sizes, px
 };
-
 
 void AddBlock(int32_t cx, int32_t cy, const BlockShape& s, int32_t height) {
   ChikeiBlock* b = new ChikeiBlock;
@@ -45,48 +44,34 @@ void BuildTerrainTile(int32_t tileCode, int32_t col, int32_t row) {
   // A side of 140 reaches 10 px into the neighbour and meets its 50 px half,
   // so joined tiles make one unbroken wall.
   switch (tileCode / 100) {
-    case 101: case 102: case 109: case 110: case 111: case 112: case 129:
-      one(100, 100, 100, 100);
-      break;
-    case 103: case 107: case 132:
-      one(100, 100, 140, 100);
-      break;
-    case 104: case 108: case 133:
-      one(140, 100, 100, 100);
-      break;
-    case 105: case 130:
-      one(100, 100, 100, 140);
-      break;
-    case 106: case 131:
-      one(100, 140, 100, 100);
-      break;
-    case 113:
-      one(110, 110, 110, 110);
-      break;
-    case 114: case 115:
-      one(140, 78, 140, 78);
-      break;
-    case 116: case 117:
-      one(78, 140, 78, 140);
-      break;
-    case 120:
-      one(101, 96, 101, 96);
-      break;
-    case 121:
-      one(96, 101, 96, 101);
-      break;
-    case 122:
-      one(101, 96, 101, 140);
-      break;
-    case 123:
-      one(101, 140, 101, 96);
-      break;
-    case 124:
-      one(96, 101, 140, 101);
-      break;
-    case 125:
-      one(140, 101, 96, 101);
-      break;
+    case 101:
+    case 102:
+    case 109:
+    case 110:
+    case 111:
+    case 112:
+    case 129: one(100, 100, 100, 100); break;
+    case 103:
+    case 107:
+    case 132: one(100, 100, 140, 100); break;
+    case 104:
+    case 108:
+    case 133: one(140, 100, 100, 100); break;
+    case 105:
+    case 130: one(100, 100, 100, 140); break;
+    case 106:
+    case 131: one(100, 140, 100, 100); break;
+    case 113: one(110, 110, 110, 110); break;
+    case 114:
+    case 115: one(140, 78, 140, 78); break;
+    case 116:
+    case 117: one(78, 140, 78, 140); break;
+    case 120: one(101, 96, 101, 96); break;
+    case 121: one(96, 101, 96, 101); break;
+    case 122: one(101, 96, 101, 140); break;
+    case 123: one(101, 140, 101, 96); break;
+    case 124: one(96, 101, 140, 101); break;
+    case 125: one(140, 101, 96, 101); break;
     case 134:
       AddBlock(cx, cy, {0, -30, 84, 45, 84, 45}, kTallBlock);
       AddBlock(cx, cy, {0, 30, 84, 45, 84, 45}, kTallBlock);
@@ -95,19 +80,15 @@ void BuildTerrainTile(int32_t tileCode, int32_t col, int32_t row) {
       AddBlock(cx, cy, {-30, 0, 45, 84, 45, 84}, kTallBlock);
       AddBlock(cx, cy, {30, 0, 45, 84, 45, 84}, kTallBlock);
       break;
-    case 136: case 137:
+    case 136:
+    case 137:
       AddBlock(cx, cy, {-30, -30, 45, 45, 45, 45}, kTallBlock);
       AddBlock(cx, cy, {-30, 30, 45, 45, 45, 45}, kTallBlock);
       AddBlock(cx, cy, {30, -30, 45, 45, 45, 45}, kTallBlock);
       AddBlock(cx, cy, {30, 30, 45, 45, 45, 45}, kTallBlock);
       break;
-    case 201:
-      one(110, 110, 110, 110, kLowBlock);
-      break;
-    case 202:
-      one(100, 100, 100, 100, kLowBlock);
-      break;
-    default:
-      break;
+    case 201: one(110, 110, 110, 110, kLowBlock); break;
+    case 202: one(100, 100, 100, 100, kLowBlock); break;
+    default: break;
   }
 }

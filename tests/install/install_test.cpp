@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +39,8 @@ std::string ReadFile(const fs::path& path) {
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
   if (fs::exists(folder))
-    for (const auto& e : fs::recursive_directory_iterator(folder)) names.push_back(e.path().string());
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+      names.push_back(e.path().string());
   return names;
 }
 
@@ -127,7 +128,8 @@ TEST_F(InstalledGame, PutsEachFileInItsPlace) {
   EXPECT_EQ(access(bin.c_str(), X_OK), 0) << bin;
 
   const fs::path built = fs::path(MORVANE_BUILD_DIR) / "data";
-  const fs::path data = (fs::path(prefix_) / MORVANE_BINDIR / MORVANE_INSTALLED_DATA).lexically_normal();
+  const fs::path data =
+      (fs::path(prefix_) / MORVANE_BINDIR / MORVANE_INSTALLED_DATA).lexically_normal();
   EXPECT_EQ(data, Share() / "morvane/data");
   int files = 0;
   for (const auto& e : fs::directory_iterator(built)) {
@@ -161,7 +163,8 @@ TEST_F(InstalledGame, StartsFromItsDesktopEntryAndSavesInTheUserDataFolder) {
   ASSERT_TRUE(display);
 
   const char* oldPath = std::getenv("PATH");
-  const std::string path = prefix_ + "/" + MORVANE_BINDIR + ":" + (oldPath ? oldPath : "/usr/bin:/bin");
+  const std::string path =
+      prefix_ + "/" + MORVANE_BINDIR + ":" + (oldPath ? oldPath : "/usr/bin:/bin");
   struct Case {
     const char* name;
     std::vector<std::string> command;
@@ -203,7 +206,8 @@ TEST_F(InstalledGame, StartsFromItsDesktopEntryAndSavesInTheUserDataFolder) {
     EXPECT_EQ(game.Wait(5), 0) << c.name << "\n" << game.Output();
     EXPECT_EQ(ReadFile(saved), "1\n") << c.name;
     EXPECT_EQ(Listing(xdg / "morvane"), std::vector<std::string>{saved.string()}) << c.name;
-    EXPECT_EQ(Listing(work), std::vector<std::string>()) << c.name << ": wrote into its working folder";
+    EXPECT_EQ(Listing(work), std::vector<std::string>())
+        << c.name << ": wrote into its working folder";
   }
   XCloseDisplay(display);
 }
@@ -216,12 +220,14 @@ TEST_F(InstalledGame, ACopyWithNoDataSaysWhereItLookedAndWritesNothing) {
   fs::permissions(bin, fs::perms::owner_all);
   const fs::path work = root_ + "/work-lonely", xdg = root_ + "/xdg-lonely";
   fs::create_directories(work);
-  Program game({bin.string()},
-               Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_DATA_HOME", xdg.string()}}),
-               work.string(), root_ + "/lonely.log");
+  Program game(
+      {bin.string()},
+      Environment({{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"XDG_DATA_HOME", xdg.string()}}),
+      work.string(), root_ + "/lonely.log");
   EXPECT_EQ(game.Wait(10), 1);
   const std::string beside = (bin.parent_path() / "data").string();
-  const std::string installed = (bin.parent_path() / MORVANE_INSTALLED_DATA).lexically_normal().string();
+  const std::string installed =
+      (bin.parent_path() / MORVANE_INSTALLED_DATA).lexically_normal().string();
   EXPECT_EQ(game.Output(), "morvane: no game data found in " + beside + " or " + installed + "\n");
   EXPECT_FALSE(fs::exists(xdg));
   EXPECT_EQ(Listing(work), std::vector<std::string>());

@@ -5,16 +5,16 @@
 
 #include "actors/fixed_math.h"
 #include "actors/random.h"
-#include "world/actor_lists.h"
+#include "common/fresh_game.h"
 #include "enemies/controllers.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "player/shot_table.h"
+#include "saves/saved_files.h"
+#include "temp_dir.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
-#include "saves/saved_files.h"
-#include "common/fresh_game.h"
-#include "temp_dir.h"
 
 inline void ResetGlobals() { ResetGame(); }
 

@@ -25,7 +25,8 @@ inline bool MakeSocket(const std::string& name) {
   if (name.size() >= sizeof address.sun_path) return false;
   std::strcpy(address.sun_path, name.c_str());
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  const bool bound =
+      fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) close(fd);  // the socket file stays
   return bound;
 }
@@ -42,7 +43,8 @@ inline const std::vector<OddFile>& OddFiles() {
        "a FIFO, not a regular file"},
       {"directory",
        [](const std::string& n) {
-         return mkdir(n.c_str(), 0700) == 0 && static_cast<bool>(std::ofstream(n + "/inside") << "x");
+         return mkdir(n.c_str(), 0700) == 0 &&
+                static_cast<bool>(std::ofstream(n + "/inside") << "x");
        },
        "a directory, not a regular file"},
       {"socket", MakeSocket, "a socket, not a regular file"},
@@ -52,7 +54,8 @@ inline const std::vector<OddFile>& OddFiles() {
       // there the row shows nothing and is left out.
       {"unreadable file",
        [](const std::string& n) {
-         return geteuid() != 0 && static_cast<bool>(std::ofstream(n) << "12\n") && chmod(n.c_str(), 0) == 0;
+         return geteuid() != 0 && static_cast<bool>(std::ofstream(n) << "12\n") &&
+                chmod(n.c_str(), 0) == 0;
        },
        "Permission denied"},
   };

@@ -12,12 +12,12 @@
 
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
-#include "world/actor_lists.h"
 #include "enemies/passes.h"
 #include "platform/common/bmp.h"
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "run/game_objects.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/terrain.h"
@@ -31,7 +31,7 @@ struct SceneLook {
 // Centres where nothing of interest passes under a roof.
 inline constexpr SceneLook kSceneLooks[] = {
     {"grassland", 2, 690, 1140}, {"industry", 4, 720, 1170}, {"desert", 7, 870, 810},
-    {"snow", 10, 750, 1560},     {"ice", 10, 450, 1050},      {"fortress", 13, 750, 630},
+    {"snow", 10, 750, 1560},     {"ice", 10, 450, 1050},     {"fortress", 13, 750, 630},
 };
 
 // Where the scene puts things, in screen pixels, for the checks.
@@ -63,7 +63,8 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   // A rust, an olive and a tan hull round the tank, each with a bullet on it.
   const int32_t kinds[3] = {2, 3, 8}, hullX[3] = {-150, 130, -120}, hullY[3] = {-140, -150, 120};
   for (int i = 0; i < 3; i++)
-    SpawnEnemy(kinds[i], &enemyList, (look.x + hullX[i]) * 1024, (look.y + hullY[i]) * 1024, 256 * i, 0, 0);
+    SpawnEnemy(kinds[i], &enemyList, (look.x + hullX[i]) * 1024, (look.y + hullY[i]) * 1024,
+               256 * i, 0, 0);
   UpdateEnemies();
   UpdateTurrets();
 
@@ -160,7 +161,8 @@ inline int ContrastingPixels(const Bitmap& a, const Bitmap& b, const ScenePoint&
 // a blast must change a wide patch of ground without burning it white.
 inline void ExpectSceneReads(const ScenePlan& plan, const SceneFrames& f) {
   for (const ScenePoint& b : plan.bullets)
-    EXPECT_GE(ContrastingPixels(f.noShots, f.noBullets, b, 64), 40) << "bullet at " << b.x << "," << b.y;
+    EXPECT_GE(ContrastingPixels(f.noShots, f.noBullets, b, 64), 40)
+        << "bullet at " << b.x << "," << b.y;
   for (const ScenePoint& s : plan.shots)
     EXPECT_GE(ContrastingPixels(f.all, f.noShots, s, 48), 40) << "shot at " << s.x << "," << s.y;
   for (const ScenePoint& e : plan.blasts) {
@@ -169,10 +171,12 @@ inline void ExpectSceneReads(const ScenePlan& plan, const SceneFrames& f) {
       for (int x = e.x - e.reach; x <= e.x + e.reach; x++) {
         const uint32_t with = f.noBullets.at(x, y), without = f.bare.at(x, y);
         int d = 0;
-        for (int shift = 0; shift <= 16; shift += 8) d += std::abs(SceneChannel(with, shift) - SceneChannel(without, shift));
+        for (int shift = 0; shift <= 16; shift += 8)
+          d += std::abs(SceneChannel(with, shift) - SceneChannel(without, shift));
         if (d < 48) continue;
         changed++;
-        white += std::min({SceneChannel(with, 0), SceneChannel(with, 8), SceneChannel(with, 16)}) >= 230;
+        white +=
+            std::min({SceneChannel(with, 0), SceneChannel(with, 8), SceneChannel(with, 16)}) >= 230;
       }
     EXPECT_GE(changed, 600) << "blast at " << e.x << "," << e.y << " hardly shows";
     EXPECT_LE(white, changed / 10) << "blast at " << e.x << "," << e.y << " burns white";

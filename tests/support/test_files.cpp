@@ -3,9 +3,9 @@
 #include <fstream>
 #include <vector>
 
-#include <cstdlib>
 #include <ftw.h>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace window_test {
 namespace {
@@ -83,11 +83,10 @@ bool WriteWav(const std::string& path, int milliseconds) {
 }
 
 bool WriteMidi(const std::string& path) {
-  const std::vector<uint8_t> track = {
-      0x00, 0xC0, 0x00,              // piano
-      0x00, 0x90, 0x3C, 0x64,        // middle C on
-      0x83, 0x60, 0x80, 0x3C, 0x40,  // off one beat later
-      0x00, 0xFF, 0x2F, 0x00};       // end of track
+  const std::vector<uint8_t> track = {0x00, 0xC0, 0x00,              // piano
+                                      0x00, 0x90, 0x3C, 0x64,        // middle C on
+                                      0x83, 0x60, 0x80, 0x3C, 0x40,  // off one beat later
+                                      0x00, 0xFF, 0x2F, 0x00};       // end of track
   std::vector<uint8_t> out;
   PutTag(out, "MThd");
   for (uint8_t b : {0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0}) out.push_back(b);

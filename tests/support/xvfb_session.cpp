@@ -4,8 +4,8 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,10 +60,9 @@ bool StartXvfb() {
   }
   fcntl(fds[1], F_SETFD, 0);  // Xvfb inherits the writing end
   const std::string fd = std::to_string(fds[1]);
-  const std::string screen =
-      std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
-  const char* const argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                              "-nolisten", "tcp", nullptr};
+  const std::string screen = std::to_string(kScreenW) + "x" + std::to_string(kScreenH) + "x24";
+  const char* const argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              screen.c_str(), "-nolisten",  "tcp",      nullptr};
   session.xvfb = Spawn(argv);
   close(fds[1]);
   std::string number;

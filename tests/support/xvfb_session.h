@@ -14,7 +14,7 @@ constexpr int kScreenH = 720;
 struct XSession {
   pid_t xvfb = -1;
   pid_t windowManager = -1;
-  std::string display;  // ":N"
+  std::string display;     // ":N"
   std::string skipReason;  // set when Xvfb itself could not start
   std::string failure;     // set when the display came up but is unusable
 };

@@ -66,8 +66,8 @@ class DrawTest : public WindowTest, public ::testing::WithParamInterface<const c
         if (want == 0) want = background;
         if (screen.at(x, y) != want) {
           if (bad < 5) {
-            ADD_FAILURE() << "at " << x << "," << y << " got " << Hex(screen.at(x, y))
-                          << " want " << Hex(want);
+            ADD_FAILURE() << "at " << x << "," << y << " got " << Hex(screen.at(x, y)) << " want "
+                          << Hex(want);
           }
           bad++;
         }
@@ -153,7 +153,7 @@ TEST_P(DrawTest, AdditiveBlendAddsTheWeightedSource) {
     SetBlend(2, c.weight);
     DrawImageRotated(150, 150, 1, 0, arrowHandle_, 1, 0);
     const Bitmap screen = Screen();
-    EXPECT_TRUE(Near(screen.at(154, 149), c.red, 2)) << Hex(screen.at(154, 149));  // head
+    EXPECT_TRUE(Near(screen.at(154, 149), c.red, 2)) << Hex(screen.at(154, 149));    // head
     EXPECT_TRUE(Near(screen.at(147, 149), c.white, 2)) << Hex(screen.at(147, 149));  // shaft
     EXPECT_EQ(screen.at(146, 153), 0x404040u);  // a black texel adds nothing
     EXPECT_EQ(screen.at(160, 160), 0x404040u);  // outside the sprite

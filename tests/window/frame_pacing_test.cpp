@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cpu_time.h"
-#include "platform/platform.h"
-#include "world/game_state.h"
 #include "frame/frame.h"
+#include "platform/platform.h"
 #include "test_files.h"
 #include "window_fixture.h"
+#include "world/game_state.h"
 #include "xvfb_session.h"
 
 namespace window_test {
@@ -53,7 +53,8 @@ TEST_F(FramePacingTest, TheFrameEndKeepsFrames17MsApartAtLittleCpu) {
     const double now = MonotonicSeconds();
     gapsMs.push_back((now - last) * 1000);
     last = now;
-    if (gs.lastFrameMs - before < 17 && shortKitGaps++ == 0) firstShortKitGap = gs.lastFrameMs - before;
+    if (gs.lastFrameMs - before < 17 && shortKitGaps++ == 0)
+      firstShortKitGap = gs.lastFrameMs - before;
   }
   const double wall = MonotonicSeconds() - wall0;
   const double cpu = ThisThreadCpuSeconds() - cpu0, server = ThreadCpuSeconds(xvfb, xvfb) - server0;

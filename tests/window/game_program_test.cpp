@@ -31,9 +31,7 @@
 namespace window_test {
 namespace {
 
-void Pause(double seconds) {
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
 // Compares the screen with the title's background picture along a band of
 // rows clear of the logo and the menu texts, where the title shows nothing
@@ -50,8 +48,8 @@ class TitleProbe {
   bool Shown(Display* x) {
     const int top = ScreenOf(kBandY, box_.y, box_.h, 480);
     const int bottom = ScreenOf(kBandY + kBandRows - 1, box_.y, box_.h, 480) + 1;
-    XImage* shown = XGetImage(x, DefaultRootWindow(x), box_.x, top, box_.w, bottom - top,
-                              AllPlanes, ZPixmap);
+    XImage* shown =
+        XGetImage(x, DefaultRootWindow(x), box_.x, top, box_.w, bottom - top, AllPlanes, ZPixmap);
     if (!shown) return false;
     int same = 0;
     for (int y = kBandY; y < kBandY + kBandRows; y++) {

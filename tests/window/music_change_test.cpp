@@ -8,17 +8,17 @@
 #include <cstdio>
 #include <string>
 
-#include "world/actor_lists.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "enemies/passes.h"
+#include "frame/frame.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
-#include "world/game_state.h"
-#include "world/terrain.h"
-#include "world/stage.h"
-#include "assets/assets.h"
-#include "frame/frame.h"
-#include "assets/sprites.h"
 #include "window_fixture.h"
+#include "world/actor_lists.h"
+#include "world/game_state.h"
+#include "world/stage.h"
+#include "world/terrain.h"
 
 namespace window_test {
 namespace {
@@ -93,8 +93,8 @@ TEST_F(MusicChangeTest, FramesAcrossMusicChangesStayShort) {
         sceneLongestFrame = frame;
       }
     }
-    std::printf("%-12s longest frame %6.1f ms (frame %d of the scene)\n", scene.name,
-                sceneLongest, sceneLongestFrame);
+    std::printf("%-12s longest frame %6.1f ms (frame %d of the scene)\n", scene.name, sceneLongest,
+                sceneLongestFrame);
     if (sceneLongest > longest) {
       longest = sceneLongest;
       where = std::string(scene.name) + ", frame " + std::to_string(sceneLongestFrame);

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <string>
 
-#include "world/actor_lists.h"
+#include "assets/assets.h"
 #include "enemies/passes.h"
+#include "keep_shot.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "stage_scene.h"
+#include "window_fixture.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage.h"
-#include "assets/assets.h"
-#include "window_fixture.h"
-#include "keep_shot.h"
-#include "stage_scene.h"
 
 namespace window_test {
 namespace {

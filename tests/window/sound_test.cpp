@@ -22,8 +22,8 @@ TEST(MixMathTest, VolumeFollowsTheDecibelRule) {
   // 128 x 10^(-dB / 20), rounded: 10 dB down is 40.5, 6 dB is 64.1. Below
   // 0.5 the rounding would silence a sound, so 50 dB down (0.4, the enemy
   // fire) and 99.99 dB down keep the quietest audible step.
-  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4}, {5000, 1},
-                        {1, 1},       {0, 0},     {-5, 0},    {12000, 128}};
+  const Case cases[] = {{10000, 128}, {9400, 64}, {9000, 40}, {8000, 13}, {7000, 4},
+                        {5000, 1},    {1, 1},     {0, 0},     {-5, 0},    {12000, 128}};
   for (const Case& c : cases) EXPECT_EQ(sdl_backend::MixerVolume(c.volume), c.mixer) << c.volume;
 }
 
@@ -34,12 +34,9 @@ TEST(MixMathTest, ANewPlayTakesAnIdleVoiceElseTheOldest) {
     int voice;
   };
   const Case cases[] = {
-      {{false, false, false}, {0, 0, 0}, 0},
-      {{true, false, false}, {1, 0, 0}, 1},
-      {{true, true, false}, {1, 2, 0}, 2},
-      {{true, true, true}, {1, 2, 3}, 0},
-      {{true, true, true}, {4, 2, 3}, 1},
-      {{true, true, true}, {4, 5, 3}, 2},
+      {{false, false, false}, {0, 0, 0}, 0}, {{true, false, false}, {1, 0, 0}, 1},
+      {{true, true, false}, {1, 2, 0}, 2},   {{true, true, true}, {1, 2, 3}, 0},
+      {{true, true, true}, {4, 2, 3}, 1},    {{true, true, true}, {4, 5, 3}, 2},
       {{true, false, true}, {4, 5, 3}, 1},  // a finished voice beats the oldest busy one
   };
   for (const Case& c : cases) EXPECT_EQ(sdl_backend::PickVoice(c.busy, c.order, 3), c.voice);

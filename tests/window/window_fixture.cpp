@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "run/game_objects.h"
 #include "assets/assets.h"
+#include "run/game_objects.h"
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "child_process.h"
@@ -18,11 +18,11 @@
 #include "xvfb_session.h"
 
 // Xlib's macros (None, Bool, ...) clash with GoogleTest's names: include last.
-#include "real_window.h"
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include "real_window.h"
 
 namespace window_test {
 namespace {
@@ -42,7 +42,8 @@ TEST_F(RealWindowTest, FlipShowsTheBackBufferLetterboxedWithoutSmoothing) {
   Bitmap pattern = SolidSprite(640, 480, 0);
   for (int y = 0; y < 480; y++)
     for (int x = 0; x < 640; x++)
-      pattern.at(x, y) = 0x808080 | ((x * 37) & 0x7F) << 16 | ((y * 23) & 0x7F) << 8 | ((x + y) & 0x7F);
+      pattern.at(x, y) =
+          0x808080 | ((x * 37) & 0x7F) << 16 | ((y * 23) & 0x7F) << 8 | ((x + y) & 0x7F);
   const int picture = LoadPicture(pattern, "pattern.bmp");
   ASSERT_GT(picture, 0);
   ASSERT_TRUE(PumpUntil([this] { return CoversTheScreen(); }));
@@ -113,9 +114,9 @@ TEST_F(RealWindowTest, KeysReachIsKeyDownAndReadPad) {
     int padBits;
   };
   const Case cases[] = {
-      {XK_Escape, 0x01, 0},   {XK_q, 0x10, 0x400},  {XK_space, 0x39, 0},  {XK_Up, 0xC8, 0x8},
-      {XK_Down, 0xD0, 0x1},   {XK_Left, 0xCB, 0x2}, {XK_Right, 0xCD, 0x4}, {XK_KP_Down, 0x50, 0x1},
-      {XK_KP_Left, 0x4B, 0x2}, {XK_z, 0x2C, 0x10},  {XK_x, 0x2D, 0x20},   {XK_w, 0x11, 0x800},
+      {XK_Escape, 0x01, 0},    {XK_q, 0x10, 0x400},  {XK_space, 0x39, 0},   {XK_Up, 0xC8, 0x8},
+      {XK_Down, 0xD0, 0x1},    {XK_Left, 0xCB, 0x2}, {XK_Right, 0xCD, 0x4}, {XK_KP_Down, 0x50, 0x1},
+      {XK_KP_Left, 0x4B, 0x2}, {XK_z, 0x2C, 0x10},   {XK_x, 0x2D, 0x20},    {XK_w, 0x11, 0x800},
   };
   ASSERT_TRUE(PumpUntil([this] { return CoversTheScreen(); }));
   for (const Case& c : cases) {
@@ -186,8 +187,7 @@ TEST_F(RealWindowTest, TheFirstControllerJoinsTheKeyboardWhilePluggedIn) {
   first.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
   first.Button(SDL_CONTROLLER_BUTTON_A, true);
   first.Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == (0x8 | 0x10 | 0x800); }))
-      << ReadPad(0x1001);
+  EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == (0x8 | 0x10 | 0x800); })) << ReadPad(0x1001);
 
   // A second pad is ignored until the first goes away.
   VirtualPad second;
@@ -204,9 +204,9 @@ TEST_F(RealWindowTest, TheFirstControllerJoinsTheKeyboardWhilePluggedIn) {
 
 // No window without a display: SDL's invisible fallback drivers are refused.
 TEST(StartUpTest, FailsWithoutADisplay) {
-  const ChildResult child = RunChild(kChildNoDisplay,
-                                     {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
-                                     {{"SDL_AUDIODRIVER", "dummy"}});
+  const ChildResult child = RunChild(
+      kChildNoDisplay, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+      {{"SDL_AUDIODRIVER", "dummy"}});
   EXPECT_EQ(child.exitCode, 0) << child.output;
 }
 

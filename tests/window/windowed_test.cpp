@@ -15,10 +15,10 @@
 #include "xvfb_session.h"
 
 // Xlib's macros clash with GoogleTest's names: include last.
-#include "real_window.h"
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include "real_window.h"
 
 namespace window_test {
 namespace {
@@ -44,7 +44,8 @@ class WindowedTest : public RealWindowTest {
     unsigned char* data = nullptr;
     bool found = false;
     if (XGetWindowProperty(x_.get(), window_, state, 0, 32, False, XA_ATOM, &type, &format, &count,
-                           &after, &data) == Success && data) {
+                           &after, &data) == Success &&
+        data) {
       const Atom* atoms = reinterpret_cast<const Atom*>(data);
       for (unsigned long i = 0; i < count; i++) found = found || atoms[i] == full;
     }
@@ -81,10 +82,10 @@ class WindowedTest : public RealWindowTest {
       };
       const int midX = box.x + box.w / 2, midY = box.y + box.h / 2;
       const Probe probes[] = {
-          {box.x, midY, true},           {box.x + box.w - 1, midY, true},
-          {midX, box.y, true},           {midX, box.y + box.h - 1, true},
-          {box.x - 1, midY, false},      {box.x + box.w, midY, false},
-          {midX, box.y - 1, false},      {midX, box.y + box.h, false},
+          {box.x, midY, true},      {box.x + box.w - 1, midY, true},
+          {midX, box.y, true},      {midX, box.y + box.h - 1, true},
+          {box.x - 1, midY, false}, {box.x + box.w, midY, false},
+          {midX, box.y - 1, false}, {midX, box.y + box.h, false},
       };
       why = std::to_string(w) + " x " + std::to_string(h) + ":";
       bool ok = true;
@@ -93,7 +94,8 @@ class WindowedTest : public RealWindowTest {
         const unsigned long got = XGetPixel(shown, p.x, p.y) & 0xFFFFFF;
         if ((got == 0xFFFFFF) != p.white || (!p.white && got != 0)) {
           ok = false;
-          why += " " + std::to_string(p.x) + "," + std::to_string(p.y) + " is " + std::to_string(got);
+          why +=
+              " " + std::to_string(p.x) + "," + std::to_string(p.y) + " is " + std::to_string(got);
         }
       }
       XDestroyImage(shown);
@@ -120,7 +122,6 @@ class WindowedTest : public RealWindowTest {
       return !keys[SDL_SCANCODE_RETURN] && !keys[SDL_SCANCODE_LALT];
     }));
   }
-
 };
 
 TEST_F(WindowedTest, StartsInAResizableWindowAndAltEnterSwitchesToFullScreenAndBack) {

@@ -7,7 +7,7 @@ namespace window_test {
 class XKey {
  public:
   explicit XKey(unsigned long keySym);  // an X KeySym, e.g. XK_z
-  ~XKey();  // releases a key left down
+  ~XKey();                              // releases a key left down
   XKey(const XKey&) = delete;
   XKey& operator=(const XKey&) = delete;
   bool Press();  // false when the display has no XTEST

@@ -15,11 +15,21 @@ Canvas BossGun(int w, int h, bool broken) {
     Solid(cv, shroud, Rgb{66, 70, 80}, 2, 0.1, 300);
   }
   Mask body(w, h);
-  body.Poly({{cx - 30, cy - 16}, {cx - 18, cy - 28}, {cx + 14, cy - 28}, {cx + 24, cy - 18}, {cx + 24, cy + 18},
-             {cx + 14, cy + 28}, {cx - 18, cy + 28}, {cx - 30, cy + 16}});
+  body.Poly({{cx - 30, cy - 16},
+             {cx - 18, cy - 28},
+             {cx + 14, cy - 28},
+             {cx + 24, cy - 18},
+             {cx + 24, cy + 18},
+             {cx + 14, cy + 28},
+             {cx - 18, cy + 28},
+             {cx - 30, cy + 16}});
   Solid(cv, body, Rgb{66, 70, 80}, 6, 0.14, 301);
   Mask plate(w, h);
-  plate.Poly({{cx - 20, cy - 14}, {cx + 12, cy - 14}, {cx + 18, cy - 8}, {cx + 18, cy + 8}, {cx + 12, cy + 14},
+  plate.Poly({{cx - 20, cy - 14},
+              {cx + 12, cy - 14},
+              {cx + 18, cy - 8},
+              {cx + 18, cy + 8},
+              {cx + 12, cy + 14},
               {cx - 20, cy + 14}});
   Solid(cv, plate, Rgb{140, 36, 30}, 4, 0.12, 302);
   Grille(cv, cx - 28, cy - 10, cx - 22, cy + 10, 4, false);
@@ -30,7 +40,8 @@ Canvas BossGun(int w, int h, bool broken) {
     // Scorched, and the barrels torn off short.
     for (int y = 0; y < h; y++)
       for (int x = 0; x < w; x++)
-        if (cv.On(x, y) && Fbm(x / 5.0, y / 5.0, 309, 3) > 0.55) cv.c[y * w + x] = cv.c[y * w + x] * 0.45;
+        if (cv.On(x, y) && Fbm(x / 5.0, y / 5.0, 309, 3) > 0.55)
+          cv.c[y * w + x] = cv.c[y * w + x] * 0.45;
     for (double s : {-22.0, 22.0}) {
       Mask hole(w, h);
       hole.Ellipse(cx + 33 + (s > 0 ? 6 : 0), cy + s, 2.6, 2.6);
@@ -56,7 +67,8 @@ Canvas DrawBoss(bool wreck, int w, int h) {
       Tint(cv, wheel, 0.8);
     }
   Mask hull(w, h);
-  hull.Poly({{4, 30}, {fw - 30, 30}, {fw - 4, 56}, {fw - 4, fh - 56}, {fw - 30, fh - 30}, {4, fh - 30}});
+  hull.Poly(
+      {{4, 30}, {fw - 30, 30}, {fw - 4, 56}, {fw - 4, fh - 56}, {fw - 30, fh - 30}, {4, fh - 30}});
   Solid(cv, hull, hullCol, 7, 0.16, 311);
   // Crimson armour plates on the flanks and the glacis.
   Mask plates(w, h);
@@ -103,7 +115,12 @@ Canvas DrawBoss(bool wreck, int w, int h) {
   }
   // A raised deck between the gun mounts.
   Mask deck(w, h);
-  deck.Poly({{24, 64}, {fw - 40, 64}, {fw - 32, 72}, {fw - 32, fh - 72}, {fw - 40, fh - 64}, {24, fh - 64}});
+  deck.Poly({{24, 64},
+             {fw - 40, 64},
+             {fw - 32, 72},
+             {fw - 32, fh - 72},
+             {fw - 40, fh - 64},
+             {24, fh - 64}});
   Solid(cv, deck, hullCol * 1.12, 4, 0.12, 316);
   Groove(cv, 30, cy, w - 36, cy);
   for (double v : {-44.0, 44.0}) {
@@ -116,7 +133,8 @@ Canvas DrawBoss(bool wreck, int w, int h) {
   Lamp(cv, w - 16, cy - 40, 2.5, pal::kRedGlow);
   Lamp(cv, w - 16, cy + 40, 2.5, pal::kRedGlow);
   Lamp(cv, w - 14, cy, 3.5, pal::kRedGlow);
-  Rivets(cv, {{30, 58}, {60, 58}, {90, 58}, {30, fh - 59.0}, {60, fh - 59.0}, {90, fh - 59.0}}, hullCol);
+  Rivets(cv, {{30, 58}, {60, 58}, {90, 58}, {30, fh - 59.0}, {60, fh - 59.0}, {90, fh - 59.0}},
+         hullCol);
   if (wreck) {
     // Burnt out: blackened, torn open, embers in the holes.
     for (int y = 0; y < h; y++)

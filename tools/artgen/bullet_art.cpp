@@ -47,8 +47,13 @@ Canvas Bullet(int kind, int f, int size) {
     Glow(cv, c - 5 * k, c, (3.0 * pulse + (f % 2) * 0.8) * k, kYellowHot, kOrange * 0.5);
     Canvas m(size, size);
     Mask body(size, size);
-    body.Poly({{c - 5 * k, c - 1.8 * k}, {c + 3 * k, c - 1.8 * k}, {c + 6 * k, c}, {c + 3 * k, c + 1.8 * k}, {c - 5 * k, c + 1.8 * k}});
-    body.Poly({{c - 5 * k, c - 4 * k}, {c - 2 * k, c - 1}, {c - 2 * k, c + 1}, {c - 5 * k, c + 4 * k}});
+    body.Poly({{c - 5 * k, c - 1.8 * k},
+               {c + 3 * k, c - 1.8 * k},
+               {c + 6 * k, c},
+               {c + 3 * k, c + 1.8 * k},
+               {c - 5 * k, c + 1.8 * k}});
+    body.Poly(
+        {{c - 5 * k, c - 4 * k}, {c - 2 * k, c - 1}, {c - 2 * k, c + 1}, {c - 5 * k, c + 4 * k}});
     Solid(m, body, look.rim, 1.2, 0, 1);
     m.Set(static_cast<int>(c + 4), static_cast<int>(c), look.core);
     m.Set(static_cast<int>(c + 5), static_cast<int>(c), look.core);

@@ -4,13 +4,20 @@
 #include "parts.h"
 #include "units.h"
 
-void TankHull(Canvas& cv, double x0, double y0, double x1, double y1, double tread, Rgb col, double nose) {
+void TankHull(Canvas& cv, double x0, double y0, double x1, double y1, double tread, Rgb col,
+              double nose) {
   Treads(cv, x0, y0, x1, y0 + tread);
   Treads(cv, x0, y1 - tread, x1, y1);
   Mask body(cv.w, cv.h);
   const double by0 = y0 + tread * 0.6, by1 = y1 - tread * 0.6;
-  body.Poly({{x0 + 2, by0}, {x1 - nose, by0}, {x1 - 1, by0 + nose}, {x1 - 1, by1 - nose}, {x1 - nose, by1},
-             {x0 + 2, by1}, {x0 + 0.5, by1 - 2}, {x0 + 0.5, by0 + 2}});
+  body.Poly({{x0 + 2, by0},
+             {x1 - nose, by0},
+             {x1 - 1, by0 + nose},
+             {x1 - 1, by1 - nose},
+             {x1 - nose, by1},
+             {x0 + 2, by1},
+             {x0 + 0.5, by1 - 2},
+             {x0 + 0.5, by0 + 2}});
   Solid(cv, body, col, 3.5, 0.14, 31);
   Camo(cv, body, Rgb{196, 200, 170}, static_cast<uint32_t>(x1 * 7 + y1), 8);
   Groove(cv, x1 - nose - 1, by0 + 1, x1 - nose - 1, by1 - 1);
@@ -48,7 +55,8 @@ Canvas FanTank(int w, int h) {  // kind 2: seven tubes fanned across the nose
   TankHull(cv, 2, 2, w - 16, h - 2, 10, pal::kRust, 6);
   for (int i = -3; i <= 3; i++) {
     const double a = i * 0.36;
-    Barrel(cv, {w - 26.0, cy}, {w - 26.0 + 22 * std::cos(a), cy + 22 * std::sin(a)}, 1.8, pal::kGunmetal * 1.15, false);
+    Barrel(cv, {w - 26.0, cy}, {w - 26.0 + 22 * std::cos(a), cy + 22 * std::sin(a)}, 1.8,
+           pal::kGunmetal * 1.15, false);
   }
   Mask head(w, h);
   head.Ellipse(w - 27, cy, 13, 15);
@@ -66,8 +74,13 @@ Canvas TurretTank(int w, int h, double ringX, double ringR, Rgb col) {  // kinds
   Canvas cv(w, h);
   TankHull(cv, 2, 2, w - 2, h - 2, h * 0.2, col, 6);
   Grille(cv, 5, h * 0.32, 11, h * 0.68, 3, true);
-  Rivets(cv, {{w * 0.3, h * 0.25}, {w * 0.5, h * 0.25}, {w * 0.7, h * 0.25}, {w * 0.3, h * 0.75}, {w * 0.5, h * 0.75},
-              {w * 0.7, h * 0.75}},
+  Rivets(cv,
+         {{w * 0.3, h * 0.25},
+          {w * 0.5, h * 0.25},
+          {w * 0.7, h * 0.25},
+          {w * 0.3, h * 0.75},
+          {w * 0.5, h * 0.75},
+          {w * 0.7, h * 0.75}},
          col);
   TurretRing(cv, ringX, h / 2.0, ringR);
   Lamp(cv, w - 4, h * 0.3, 1, pal::kYellow);
@@ -96,8 +109,17 @@ Canvas HeavyLauncherTank(int w, int h) {  // kind 4: launchers at (+-11, -38), t
   }
   TurretRing(cv, cx + 16, cy, 14);
   Grille(cv, cx - 8, cy - 18, cx + 2, cy + 18, 4, true);
-  Rivets(cv, {{20, 20}, {40, 20}, {60, 20}, {80, 20}, {100, 20}, {20, h - 21.0}, {40, h - 21.0}, {60, h - 21.0},
-              {80, h - 21.0}, {100, h - 21.0}},
+  Rivets(cv,
+         {{20, 20},
+          {40, 20},
+          {60, 20},
+          {80, 20},
+          {100, 20},
+          {20, h - 21.0},
+          {40, h - 21.0},
+          {60, h - 21.0},
+          {80, h - 21.0},
+          {100, h - 21.0}},
          pal::kHeavy);
   Outline(cv, pal::kOutline);
   return cv;
@@ -147,7 +169,8 @@ Canvas NineLauncher(int w, int h, int open, bool heavy) {
     Solid(cv, door, col * 1.1, 2, 0.12, 63 + side);
     // Ribs across each door and a warning chevron on its leading edge.
     const double edge = side < 0 ? cy - gap : cy + gap;
-    for (double x = cx - 18; x <= cx + 18; x += 12) Groove(cv, x, side < 0 ? cy - 23 : edge + 2, x, side < 0 ? edge - 2 : cy + 23, 0.7);
+    for (double x = cx - 18; x <= cx + 18; x += 12)
+      Groove(cv, x, side < 0 ? cy - 23 : edge + 2, x, side < 0 ? edge - 2 : cy + 23, 0.7);
     Mask chevron(w, h);
     chevron.Rect(cx - 24, side < 0 ? edge - 4 : edge, cx + 24, side < 0 ? edge : edge + 4);
     chevron.And(door);
@@ -163,8 +186,14 @@ Canvas Emplacement(int w, int h) {  // kind 6: muzzle 29 ahead
   Canvas cv(w, h);
   const double cx = w / 2.0 - 2, cy = h / 2.0;
   Mask base(w, h);
-  base.Poly({{cx - 24, cy - 10}, {cx - 10, cy - 24}, {cx + 10, cy - 24}, {cx + 24, cy - 10}, {cx + 24, cy + 10},
-             {cx + 10, cy + 24}, {cx - 10, cy + 24}, {cx - 24, cy + 10}});
+  base.Poly({{cx - 24, cy - 10},
+             {cx - 10, cy - 24},
+             {cx + 10, cy - 24},
+             {cx + 24, cy - 10},
+             {cx + 24, cy + 10},
+             {cx + 10, cy + 24},
+             {cx - 10, cy + 24},
+             {cx - 24, cy + 10}});
   Solid(cv, base, pal::kConcrete, 4, 0.25, 71);
   Barrel(cv, {cx, cy}, {w - 1.5, cy}, 2.6, pal::kGunmetal * 1.2);
   Dome(cv, cx - 1, cy, 12, 12, pal::kOlive);
@@ -285,7 +314,13 @@ Canvas Charger(int w, int h, int frame) {  // kind 13: guns at (+-9, 25), rocket
     Fill(cv, tip, pal::kRed);
   }
   Mask body(w, h);
-  body.Poly({{12, cy - 19}, {26, cy - 19}, {38, cy - 8}, {38, cy + 8}, {26, cy + 19}, {12, cy + 19}, {9, cy + 12},
+  body.Poly({{12, cy - 19},
+             {26, cy - 19},
+             {38, cy - 8},
+             {38, cy + 8},
+             {26, cy + 19},
+             {12, cy + 19},
+             {9, cy + 12},
              {9, cy - 12}});
   Solid(cv, body, pal::kRust * 1.15, 4, 0.12, 132);
   Mask cockpit(w, h);
@@ -312,8 +347,14 @@ Canvas FourWay(int w, int h) {  // kind 15: guns on all four sides
   Barrel(cv, {cx, cy - 8}, {1.5, cy - 8}, 2.6, pal::kGunmetal * 1.2);
   Barrel(cv, {cx, cy + 8}, {1.5, cy + 8}, 2.6, pal::kGunmetal * 1.2);
   Mask body(w, h);
-  body.Poly({{cx - 40, cy - 36}, {cx + 40, cy - 36}, {cx + 44, cy - 28}, {cx + 44, cy + 28}, {cx + 40, cy + 36},
-             {cx - 40, cy + 36}, {cx - 44, cy + 28}, {cx - 44, cy - 28}});
+  body.Poly({{cx - 40, cy - 36},
+             {cx + 40, cy - 36},
+             {cx + 44, cy - 28},
+             {cx + 44, cy + 28},
+             {cx + 40, cy + 36},
+             {cx - 40, cy + 36},
+             {cx - 44, cy + 28},
+             {cx - 44, cy - 28}});
   Solid(cv, body, pal::kHeavy * 0.95, 5, 0.14, 151);
   Barrel(cv, {cx - 8, cy}, {cx - 8, 1.5}, 2.6, pal::kGunmetal * 1.2);
   Barrel(cv, {cx + 8, cy}, {cx + 8, 1.5}, 2.6, pal::kGunmetal * 1.2);
@@ -321,11 +362,18 @@ Canvas FourWay(int w, int h) {  // kind 15: guns on all four sides
   Barrel(cv, {cx + 8, cy}, {cx + 8, h - 1.5}, 2.6, pal::kGunmetal * 1.2);
   Mask corners(w, h);
   for (double sx : {-1.0, 1.0})
-    for (double sy : {-1.0, 1.0}) corners.Rect(cx + sx * 40 - 6, cy + sy * 32 - 4, cx + sx * 40 + 6, cy + sy * 32 + 4);
+    for (double sy : {-1.0, 1.0})
+      corners.Rect(cx + sx * 40 - 6, cy + sy * 32 - 4, cx + sx * 40 + 6, cy + sy * 32 + 4);
   Stripes(cv, corners, pal::kYellow, Rgb{40, 36, 30}, 3);
   Mask top(w, h);
-  top.Poly({{cx - 18, cy - 26}, {cx + 18, cy - 26}, {cx + 26, cy - 18}, {cx + 26, cy + 18}, {cx + 18, cy + 26},
-            {cx - 18, cy + 26}, {cx - 26, cy + 18}, {cx - 26, cy - 18}});
+  top.Poly({{cx - 18, cy - 26},
+            {cx + 18, cy - 26},
+            {cx + 26, cy - 18},
+            {cx + 26, cy + 18},
+            {cx + 18, cy + 26},
+            {cx - 18, cy + 26},
+            {cx - 26, cy + 18},
+            {cx - 26, cy - 18}});
   Solid(cv, top, pal::kHeavy * 1.1, 4, 0.1, 152);
   Dome(cv, cx, cy, 11, 11, pal::kGunmetal);
   Lamp(cv, cx, cy, 3, pal::kRedGlow);

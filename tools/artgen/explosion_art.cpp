@@ -65,7 +65,8 @@ Canvas Explosion(int type, int f) {
     cv.Draw(chunk, 0, 0);
   } else {
     // Spark: a bright streak that shortens and cools.
-    Streak(cv, 2 + 3 * t, 18 - 4 * t, c, 2.2 - t, Mix(FireRamp(1), kOrange, t), kOrange * (0.5 - t * 0.4));
+    Streak(cv, 2 + 3 * t, 18 - 4 * t, c, 2.2 - t, Mix(FireRamp(1), kOrange, t),
+           kOrange * (0.5 - t * 0.4));
   }
   return cv;
 }
@@ -75,6 +76,7 @@ Canvas Explosion(int type, int f) {
 Bitmap DrawExplosionSheet() {
   Sheet sheet(360, 150);
   for (int t = 0; t < 4; t++)
-    for (int f = 0; f < kExplosionRuns[t].frames; f++) sheet.Place(Explosion(t, f), RunBox(kExplosionRuns[t], f));
+    for (int f = 0; f < kExplosionRuns[t].frames; f++)
+      sheet.Place(Explosion(t, f), RunBox(kExplosionRuns[t], f));
   return sheet.Image();
 }

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "assets/font_sheet.h"
 #include "glyphs.h"
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
-#include "assets/font_sheet.h"
 #include "text_paint.h"
 
 namespace {
@@ -66,7 +66,8 @@ Canvas FullBar() {
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
       const double t = x / (w - 1.0);
-      Rgb c = t < 0.5 ? Mix(Rgb{230, 40, 30}, Rgb{250, 200, 40}, t * 2) : Mix(Rgb{250, 200, 40}, Rgb{60, 230, 90}, t * 2 - 1);
+      Rgb c = t < 0.5 ? Mix(Rgb{230, 40, 30}, Rgb{250, 200, 40}, t * 2)
+                      : Mix(Rgb{250, 200, 40}, Rgb{60, 230, 90}, t * 2 - 1);
       const double shade[8] = {0.35, 1.35, 1.15, 1.0, 0.92, 0.82, 0.7, 0.45};
       c = c * shade[y * 8 / h];
       if (y > 1 && y < h - 1 && x % 10 == 9) c = c * 0.75;
@@ -89,7 +90,9 @@ Canvas Logo() {
         if (!(bits & (16 >> c))) continue;
         const double y0 = top + r * cell, y1 = y0 + cell;
         const double s0 = (top + 7 * cell - y0) * shear, s1 = (top + 7 * cell - y1) * shear;
-        letters.Poly({{x0 + c * cell + s0, y0}, {x0 + (c + 1) * cell + s0, y0}, {x0 + (c + 1) * cell + s1, y1},
+        letters.Poly({{x0 + c * cell + s0, y0},
+                      {x0 + (c + 1) * cell + s0, y0},
+                      {x0 + (c + 1) * cell + s1, y1},
                       {x0 + c * cell + s1, y1}});
       }
     }
@@ -113,7 +116,8 @@ Canvas Logo() {
       if (!face.On(x, y)) continue;
       const double t = (y - top) / (7.0 * cell);
       // Chrome: sky above the horizon line, warm ground below it.
-      Rgb tint = t < 0.5 ? Mix(Rgb{255, 255, 255}, Rgb{150, 190, 240}, t * 2) : Mix(Rgb{90, 110, 150}, Rgb{230, 170, 90}, (t - 0.5) * 2);
+      Rgb tint = t < 0.5 ? Mix(Rgb{255, 255, 255}, Rgb{150, 190, 240}, t * 2)
+                         : Mix(Rgb{90, 110, 150}, Rgb{230, 170, 90}, (t - 0.5) * 2);
       const Rgb lit = face.Get(x, y);
       const double k = (lit.r + lit.g + lit.b) / (m.base.r + m.base.g + m.base.b);
       face.c[y * w + x] = tint * k;

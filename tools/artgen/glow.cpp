@@ -6,7 +6,8 @@
 void AddLight(Canvas& cv, int x, int y, Rgb col) {
   if (!cv.In(x, y)) return;
   const Rgb old = cv.On(x, y) ? cv.Get(x, y) : Rgb{};
-  const Rgb sum = {std::min(255.0, old.r + col.r), std::min(255.0, old.g + col.g), std::min(255.0, old.b + col.b)};
+  const Rgb sum = {std::min(255.0, old.r + col.r), std::min(255.0, old.g + col.g),
+                   std::min(255.0, old.b + col.b)};
   if (sum.r + sum.g + sum.b < 18) return;
   cv.Set(x, y, sum);
 }

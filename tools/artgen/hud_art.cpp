@@ -3,14 +3,14 @@
 // frame, each with its label standing clear above it.
 #include <algorithm>
 
-#include "panel_kit.h"
-#include "parts.h"
-#include "world/game_state.h"
-#include "sheet.h"
-#include "sheets.h"
 #include "assets/font_sheet.h"
 #include "assets/hud_layout.h"
+#include "panel_kit.h"
+#include "parts.h"
+#include "sheet.h"
+#include "sheets.h"
 #include "text_paint.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -21,12 +21,15 @@ struct Slot {
   int x0, y0, x1, y1;
 };
 // A number's cells, a glyph wide each.
-constexpr Slot Cells(const NumberSlot& n) { return {n.x, n.y, n.x + kGlyphSize * (n.last + 1), n.y + kGlyphSize}; }
+constexpr Slot Cells(const NumberSlot& n) {
+  return {n.x, n.y, n.x + kGlyphSize * (n.last + 1), n.y + kGlyphSize};
+}
 const Slot kHiScore = Cells(kHiScoreSlot);
 const Slot kScore = Cells(kScoreSlot);
 const Slot kStage = Cells(kStageSlot);
 const Slot kTanks = Cells(kTanksSlot);
-const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kEmptyGauge.w, kGaugeMidY + kEmptyGauge.h / 2};
+const Slot kGauge = {kGaugeLeft, kGaugeMidY - kEmptyGauge.h / 2, kGaugeLeft + kEmptyGauge.w,
+                     kGaugeMidY + kEmptyGauge.h / 2};
 // The whole world scaled down, and the marks' one-pixel arms past its far edges.
 const Slot kRadar = {kRadarLeft, kRadarTop, kRadarLeft + kWorldWidth / kRadarScale + 1,
                      kRadarTop + kWorldHeight / kRadarScale + 1};
@@ -69,7 +72,8 @@ Bitmap DrawFramePicture() {
   MetalPanel(cv, 0, 0, kPanel.w, kPanel.h, Rgb{58, 66, 80}, 901);
   // A heavy rail along the play field's edge.
   MetalPanel(cv, 0, 0, 6, kPanel.h, Rgb{90, 98, 112}, 902);
-  for (int y = 10; y < kPanel.h; y += 40) Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
+  for (int y = 10; y < kPanel.h; y += 40)
+    Rivets(cv, {{3, static_cast<double>(y)}}, Rgb{120, 130, 146});
   // Emblem at the top.
   MetalPanel(cv, 14, 12, 152, 58, Rgb{40, 46, 58}, 903);
   PaintText(cv, 40, 20, "MORVANE", kSteelText);

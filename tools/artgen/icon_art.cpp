@@ -29,11 +29,14 @@ void Badge(Canvas& cv, double k) {
     for (int x = 0; x < cv.w; x++)
       if (plate.At(x, y)) {
         const double t = static_cast<double>(y) / cv.h;
-        cv.Set(x, y, Mix(Hex(0x1C2C3A), Hex(0x0A1016), t) * (0.92 + 0.16 * Fbm(x / (6 * k), y / (6 * k), 41, 3)));
+        cv.Set(x, y,
+               Mix(Hex(0x1C2C3A), Hex(0x0A1016), t) *
+                   (0.92 + 0.16 * Fbm(x / (6 * k), y / (6 * k), 41, 3)));
       }
   Glow(cv, 64 * k, 68 * k, 52 * k, pal::kPlayerGlow * 0.28, light::kBlue * 0.05);
   Mask rim(cv.w, cv.h);
-  rim.RoundRect(5 * k, 5 * k, 123 * k, 123 * k, 24 * k).RoundRect(7.5 * k, 7.5 * k, 120.5 * k, 120.5 * k, 21.5 * k, false);
+  rim.RoundRect(5 * k, 5 * k, 123 * k, 123 * k, 24 * k)
+      .RoundRect(7.5 * k, 7.5 * k, 120.5 * k, 120.5 * k, 21.5 * k, false);
   Fill(cv, rim, pal::kPlayerGlow * 0.8);
 }
 
@@ -52,7 +55,8 @@ void Tank(Canvas& cv, const Placement& p) {
     }
   }
   Mask hull(cv.w, cv.h);
-  hull.Poly(p.Poly({{-36, -20}, {28, -20}, {38, -12}, {38, 12}, {28, 20}, {-36, 20}, {-40, 16}, {-40, -16}}));
+  hull.Poly(p.Poly(
+      {{-36, -20}, {28, -20}, {38, -12}, {38, 12}, {28, 20}, {-36, 20}, {-40, 16}, {-40, -16}}));
   Solid(cv, hull, pal::kPlayer, 5 * k, 0.1, 11);
   Mask stripes(cv.w, cv.h);
   stripes.Poly(p.Poly({{-6, -17}, {26, -17}, {26, -13.5}, {-6, -13.5}}));
@@ -63,7 +67,8 @@ void Tank(Canvas& cv, const Placement& p) {
   Barrel(cv, g0a, g0b, 3.4 * k, pal::kSteel * 0.75);
   Barrel(cv, g1a, g1b, 3.4 * k, pal::kSteel * 0.75);
   Mask turret(cv.w, cv.h);
-  turret.Poly(p.Poly({{-20, -9}, {-11, -18}, {5, -18}, {14, -9}, {14, 9}, {5, 18}, {-11, 18}, {-20, 9}}));
+  turret.Poly(
+      p.Poly({{-20, -9}, {-11, -18}, {5, -18}, {14, -9}, {14, 9}, {5, 18}, {-11, 18}, {-20, 9}}));
   Solid(cv, turret, pal::kPlayer * 1.08, 6 * k, 0.08, 21);
   const Pt hatch = p.At(-5, -4);
   Hatch(cv, hatch.x, hatch.y, 5 * k, pal::kPlayer);
@@ -105,7 +110,8 @@ std::vector<uint32_t> DrawIcon(int size) {
         }
       if (covered == 0) continue;
       const uint32_t alpha = static_cast<uint32_t>(covered * 255 / (kFine * kFine));
-      out[static_cast<size_t>(y) * size + x] = alpha << 24 | (Pack(sum * (1.0 / covered)) & 0xFFFFFF);
+      out[static_cast<size_t>(y) * size + x] =
+          alpha << 24 | (Pack(sum * (1.0 / covered)) & 0xFFFFFF);
     }
   return out;
 }

@@ -20,7 +20,8 @@ Canvas Item(int f) {
     Solid(cv, badge, Rgb{50, 180, 80}, 2.5, 0, 1);
     for (int r = 0; r < 5; r++)
       for (int c = 0; c < 5; c++)
-        if (GlyphRow('E', r) & (16 >> c)) cv.Set(6 + c, 5 + r + (r > 2 ? 1 : 0), Rgb{235, 255, 230});
+        if (GlyphRow('E', r) & (16 >> c))
+          cv.Set(6 + c, 5 + r + (r > 2 ? 1 : 0), Rgb{235, 255, 230});
     const int sweep = f - 2;  // diagonal band position
     for (int y = 0; y < 16; y++)
       for (int x = 0; x < 16; x++)
@@ -39,6 +40,7 @@ Canvas Item(int f) {
 
 Bitmap DrawItemSheet() {
   Sheet sheet(256, 32);
-  for (int f = 0; f < 32; f++) sheet.Place(Item(f > 24 ? 24 - (f - 24) % 8 : f), {16 * (f % 16), 16 * (f / 16), 16, 16});
+  for (int f = 0; f < 32; f++)
+    sheet.Place(Item(f > 24 ? 24 - (f - 24) % 8 : f), {16 * (f % 16), 16 * (f / 16), 16, 16});
   return sheet.Image();
 }

@@ -26,14 +26,22 @@ int main(int argc, char** argv) {
     Bitmap (*draw)();
   };
   const Out outs[] = {
-      {"jiki.bmp", DrawPlayerSheet},       {"bonus.bmp", DrawItemSheet},
-      {"font.bmp", DrawFontSheet},         {"font2.bmp", DrawFont2Sheet},
-      {"haikei1.bmp", [] { return DrawTileSheet(1); }}, {"haikei2.bmp", [] { return DrawTileSheet(2); }},
-      {"haikei3.bmp", [] { return DrawTileSheet(3); }}, {"haikei4.bmp", [] { return DrawTileSheet(4); }},
-      {"haikei5.bmp", [] { return DrawTileSheet(5); }}, {"teki.bmp", DrawEnemySheet},
-      {"boss.bmp", DrawBossSheet},         {"tama_01.bmp", DrawShotSheet},
-      {"tama_02.bmp", DrawBulletSheet},    {"baku.BMP", DrawExplosionSheet},
-      {"waku.bmp", DrawFramePicture},      {"titleback.bmp", DrawTitleBackground},
+      {"jiki.bmp", DrawPlayerSheet},
+      {"bonus.bmp", DrawItemSheet},
+      {"font.bmp", DrawFontSheet},
+      {"font2.bmp", DrawFont2Sheet},
+      {"haikei1.bmp", [] { return DrawTileSheet(1); }},
+      {"haikei2.bmp", [] { return DrawTileSheet(2); }},
+      {"haikei3.bmp", [] { return DrawTileSheet(3); }},
+      {"haikei4.bmp", [] { return DrawTileSheet(4); }},
+      {"haikei5.bmp", [] { return DrawTileSheet(5); }},
+      {"teki.bmp", DrawEnemySheet},
+      {"boss.bmp", DrawBossSheet},
+      {"tama_01.bmp", DrawShotSheet},
+      {"tama_02.bmp", DrawBulletSheet},
+      {"baku.BMP", DrawExplosionSheet},
+      {"waku.bmp", DrawFramePicture},
+      {"titleback.bmp", DrawTitleBackground},
   };
   int failures = 0;
   for (const Out& o : outs) {

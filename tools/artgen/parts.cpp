@@ -44,8 +44,8 @@ void Barrel(Canvas& cv, Pt from, Pt to, double radius, Rgb col, bool brake) {
   Paint(cv, mk, m);
   // Bore.
   Mask bore(cv.w, cv.h);
-  bore.Ellipse(to.x - (to.x - from.x) * 0.01, to.y - (to.y - from.y) * 0.01, std::max(0.6, radius * 0.45),
-               std::max(0.6, radius * 0.45));
+  bore.Ellipse(to.x - (to.x - from.x) * 0.01, to.y - (to.y - from.y) * 0.01,
+               std::max(0.6, radius * 0.45), std::max(0.6, radius * 0.45));
   bore.And(mk);
   Tint(cv, bore, 0.35);
 }
@@ -97,7 +97,8 @@ void Lamp(Canvas& cv, double cx, double cy, double r, Rgb col) {
   Mask core(cv.w, cv.h);
   core.Ellipse(cx, cy, r, r);
   Fill(cv, core, col);
-  cv.Set(static_cast<int>(cx - r * 0.3), static_cast<int>(cy - r * 0.3), Mix(col, Rgb{255, 255, 255}, 0.7));
+  cv.Set(static_cast<int>(cx - r * 0.3), static_cast<int>(cy - r * 0.3),
+         Mix(col, Rgb{255, 255, 255}, 0.7));
 }
 
 void Grille(Canvas& cv, double x0, double y0, double x1, double y1, int n, bool across) {

@@ -30,7 +30,8 @@ void Treads(Canvas& cv, double x0, double y0, double x1, double y1);
 // A gun barrel from `from` to `to`; `brake` adds a muzzle brake.
 void Barrel(Canvas& cv, Pt from, Pt to, double radius, Rgb col, bool brake = true);
 // Shaded solid of a mask in a colour, with relief.
-void Solid(Canvas& cv, const Mask& mk, Rgb col, double bevel = 3, double noise = 0.12, uint32_t seed = 7);
+void Solid(Canvas& cv, const Mask& mk, Rgb col, double bevel = 3, double noise = 0.12,
+           uint32_t seed = 7);
 void Dome(Canvas& cv, double cx, double cy, double rx, double ry, Rgb col);
 void Hatch(Canvas& cv, double cx, double cy, double r, Rgb col);
 void Rivets(Canvas& cv, const std::vector<Pt>& at, Rgb col);

@@ -5,7 +5,9 @@
 
 Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
 Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 Rgb Hex(uint32_t rgb) {
   return {static_cast<double>((rgb >> 16) & 0xFF), static_cast<double>((rgb >> 8) & 0xFF),
           static_cast<double>(rgb & 0xFF)};
@@ -20,7 +22,8 @@ uint32_t Pack(Rgb c) {
   return out == 0 ? 0x010101 : out;
 }
 
-Canvas::Canvas(int width, int height) : w(width), h(height), c(width * height), on(width * height, 0) {}
+Canvas::Canvas(int width, int height)
+    : w(width), h(height), c(width * height), on(width * height, 0) {}
 
 void Canvas::Set(int x, int y, Rgb col) {
   if (!In(x, y)) return;
@@ -56,7 +59,8 @@ void Cover(Mask& mk, double x0, double y0, double x1, double y1, bool add, Insid
 }  // namespace
 
 Mask& Mask::Rect(double x0, double y0, double x1, double y1, bool add) {
-  Cover(*this, x0, y0, x1, y1, add, [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
+  Cover(*this, x0, y0, x1, y1, add,
+        [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; });
   return *this;
 }
 
@@ -160,14 +164,16 @@ std::vector<double> EdgeDistance(const Mask& mk, double cap) {
     for (int x = 0; x < w; x++) {
       if (!mk.m[y * w + x]) continue;
       double v = d[y * w + x];
-      v = std::min({v, at(x - 1, y) + 1, at(x, y - 1) + 1, at(x - 1, y - 1) + 1.414, at(x + 1, y - 1) + 1.414});
+      v = std::min({v, at(x - 1, y) + 1, at(x, y - 1) + 1, at(x - 1, y - 1) + 1.414,
+                    at(x + 1, y - 1) + 1.414});
       d[y * w + x] = v;
     }
   for (int y = h - 1; y >= 0; y--)
     for (int x = w - 1; x >= 0; x--) {
       if (!mk.m[y * w + x]) continue;
       double v = d[y * w + x];
-      v = std::min({v, at(x + 1, y) + 1, at(x, y + 1) + 1, at(x + 1, y + 1) + 1.414, at(x - 1, y + 1) + 1.414});
+      v = std::min({v, at(x + 1, y) + 1, at(x, y + 1) + 1, at(x + 1, y + 1) + 1.414,
+                    at(x - 1, y + 1) + 1.414});
       d[y * w + x] = v;
     }
   return d;
@@ -193,7 +199,8 @@ void Paint(Canvas& cv, const Mask& mk, const Material& mat) {
       const double lambert = (-gx * lx - gy * ly + lz) / nlen;
       double k = std::clamp(lambert / lz, 0.35, 1.7);
       if (mat.gloss > 0 && lambert > lz * 1.15) k += mat.gloss * (lambert / lz - 1.15);
-      if (mat.noise > 0) k *= 1.0 + mat.noise * (Fbm(x / mat.grain, y / mat.grain, mat.seed, 3) - 0.5);
+      if (mat.noise > 0)
+        k *= 1.0 + mat.noise * (Fbm(x / mat.grain, y / mat.grain, mat.seed, 3) - 0.5);
       cv.Set(x, y, mat.base * k);
     }
 }
@@ -214,7 +221,8 @@ void Outline(Canvas& cv, Rgb col) {
   std::vector<uint8_t> add(cv.w * cv.h, 0);
   for (int y = 0; y < cv.h; y++)
     for (int x = 0; x < cv.w; x++)
-      if (!cv.On(x, y) && (cv.On(x - 1, y) || cv.On(x + 1, y) || cv.On(x, y - 1) || cv.On(x, y + 1)))
+      if (!cv.On(x, y) &&
+          (cv.On(x - 1, y) || cv.On(x + 1, y) || cv.On(x, y - 1) || cv.On(x, y + 1)))
         add[y * cv.w + x] = 1;
   for (int i = 0; i < cv.w * cv.h; i++)
     if (add[i]) {
@@ -230,7 +238,8 @@ void Line(Canvas& cv, double x0, double y0, double x1, double y1, Rgb col, doubl
 }
 
 double Hash(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xFFFFFF) / 16777216.0;

@@ -9,7 +9,9 @@ Sheet::Sheet(int width, int height) {
 void Sheet::Reserve(Box b) { reserved_.push_back(b); }
 
 void Sheet::Place(const Canvas& cv, Box b) {
-  auto inside = [](const Box& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; };
+  auto inside = [](const Box& r, int x, int y) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+  };
   for (int y = 0; y < b.h && y < cv.h; y++)
     for (int x = 0; x < b.w && x < cv.w; x++) {
       if (!cv.On(x, y)) continue;
@@ -28,6 +30,7 @@ void Sheet::Blit(const Canvas& cv, int x0, int y0) {
   for (int y = 0; y < cv.h; y++)
     for (int x = 0; x < cv.w; x++) {
       const int sx = x0 + x, sy = y0 + y;
-      if (cv.On(x, y) && sx >= 0 && sy >= 0 && sx < bmp_.width && sy < bmp_.height) bmp_.at(sx, sy) = Pack(cv.Get(x, y));
+      if (cv.On(x, y) && sx >= 0 && sy >= 0 && sx < bmp_.width && sy < bmp_.height)
+        bmp_.at(sx, sy) = Pack(cv.Get(x, y));
     }
 }

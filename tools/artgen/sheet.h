@@ -2,9 +2,9 @@
 #pragma once
 #include <vector>
 
+#include "assets/shot_catalogue.h"
 #include "platform/common/bmp.h"
 #include "raster.h"
-#include "assets/shot_catalogue.h"
 
 struct Box {
   int x, y, w, h;

@@ -101,7 +101,8 @@ Bitmap DrawShotSheet() {
   for (int f = 0; f < kBombBlastRun.frames; f++) {
     sheet.Place(Blast(f, kWhite, kCyan, kBlue), RunBox(kBombBlastRun, f));
     // Fire with no blue in it, so the blast stays fire-coloured on snow.
-    sheet.Place(Blast(f, Rgb{255, 176, 0}, Rgb{255, 104, 0}, Rgb{180, 28, 0}), RunBox(kGrenadeBlastRun, f));
+    sheet.Place(Blast(f, Rgb{255, 176, 0}, Rgb{255, 104, 0}, Rgb{180, 28, 0}),
+                RunBox(kGrenadeBlastRun, f));
   }
   return sheet.Image();
 }

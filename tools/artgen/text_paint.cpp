@@ -31,14 +31,16 @@ void PaintGlyph(Canvas& cv, int code, int x, int y, const TextStyle& style) {
     for (int c = 0; c < 5; c++) {
       if (!(bits & (16 >> c))) continue;
       for (int dy = 0; dy < 2; dy++)
-        for (int dx = 0; dx < 2; dx++) face.push_back({x + 2 * c + dx, y + 2 * r + dy, (2 * r + dy) / 9.0, dx == 0 && dy == 0});
+        for (int dx = 0; dx < 2; dx++)
+          face.push_back({x + 2 * c + dx, y + 2 * r + dy, (2 * r + dy) / 9.0, dx == 0 && dy == 0});
     }
   }
   PaintFace(cv, face, style);
 }
 
 void PaintText(Canvas& cv, int x, int y, const char* text, const TextStyle& style) {
-  for (int i = 0; text[i]; i++) PaintGlyph(cv, static_cast<unsigned char>(text[i]), x + 12 * i + 1, y + 1, style);
+  for (int i = 0; text[i]; i++)
+    PaintGlyph(cv, static_cast<unsigned char>(text[i]), x + 12 * i + 1, y + 1, style);
 }
 
 void PaintLabel(Canvas& cv, int x, int y, const char* text, const TextStyle& style) {
@@ -49,7 +51,8 @@ void PaintLabel(Canvas& cv, int x, int y, const char* text, const TextStyle& sty
     for (int r = 0; r < kLabelRows; r++) {
       const int bits = GlyphRow(static_cast<unsigned char>(text[i]), source[r]);
       for (int c = 0; c < 5; c++)
-        if (bits & (16 >> c)) face.push_back({x + kLabelAdvance * i + c, y + r, r / (kLabelRows - 1.0), false});
+        if (bits & (16 >> c))
+          face.push_back({x + kLabelAdvance * i + c, y + r, r / (kLabelRows - 1.0), false});
     }
   PaintFace(cv, face, style);
 }

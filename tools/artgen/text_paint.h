@@ -6,10 +6,10 @@
 #include "raster.h"
 
 struct TextStyle {
-  Rgb top, bottom;     // vertical gradient of the letter face
-  Rgb shadow;          // one pixel down and right, or the ring
-  bool ring = false;   // a ring all round, so the letters read on any ground
-  bool gleam = true;   // a lighter first pixel of every doubled cell
+  Rgb top, bottom;    // vertical gradient of the letter face
+  Rgb shadow;         // one pixel down and right, or the ring
+  bool ring = false;  // a ring all round, so the letters read on any ground
+  bool gleam = true;  // a lighter first pixel of every doubled cell
 };
 
 // A pixel of a letter face; `t` runs 0 at the top to 1 at the bottom of the

@@ -12,7 +12,9 @@ double PeriodicNoise(double x, double y, int cells, uint32_t seed) {
   double fx = x - ix, fy = y - iy;
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
-  auto h = [&](int a, int b) { return Hash(((a % cells) + cells) % cells, ((b % cells) + cells) % cells, seed); };
+  auto h = [&](int a, int b) {
+    return Hash(((a % cells) + cells) % cells, ((b % cells) + cells) % cells, seed);
+  };
   const double a = h(ix, iy), b = h(ix + 1, iy), c = h(ix, iy + 1), d = h(ix + 1, iy + 1);
   return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
 }
@@ -96,7 +98,8 @@ void PaintRoad(Canvas& cv, int exits, uint32_t seed) {
       if (d > half - 7 && d < half - 5 && worn > 0.3) col = Rgb{214, 212, 200} * (0.85 + 0.2 * n);
       const bool junction = count >= 3 && std::fabs(px - c) < half && std::fabs(py - c) < half;
       const double period = bend ? c * 1.5707963 / 3 : 30;
-      if (!junction && count >= 1 && d < 1.6 && std::fmod(along + 1000 * period, period) < period / 2 && worn > 0.25)
+      if (!junction && count >= 1 && d < 1.6 &&
+          std::fmod(along + 1000 * period, period) < period / 2 && worn > 0.25)
         col = Rgb{232, 188, 58} * (0.85 + 0.2 * n);
       cv.Set(x, y, col);
     }
@@ -110,9 +113,12 @@ Canvas SteelDeck(Rgb base, uint32_t seed, int style) {
       const double n = TileFbm(x, y, seed, 4, 4);
       double k = 0.86 + 0.28 * n;
       // Plate bevels: light on the top-left edge of each plate, dark at the seam.
-      if (lx == 0 || ly == 0) k *= 0.5;
-      else if (lx == 1 || ly == 1) k *= 1.25;
-      else if (lx == 59 || ly == 59) k *= 0.75;
+      if (lx == 0 || ly == 0)
+        k *= 0.5;
+      else if (lx == 1 || ly == 1)
+        k *= 1.25;
+      else if (lx == 59 || ly == 59)
+        k *= 0.75;
       if (style == 1 && lx > 4 && lx < 56 && ly > 4 && ly < 56) {
         // Grating: dark slots.
         if ((lx % 6) < 2) k *= 0.45;
@@ -147,7 +153,8 @@ void TallBlock(Canvas& cv, const Block& b, Rgb roof, Rgb wall, double face, uint
         cv.Set(x, y, wall * k);
       }
     // Contact shadow at the foot.
-    for (int x = static_cast<int>(b.x0); x < b.x1; x++) cv.Set(x, static_cast<int>(b.y1) - 1, wall * 0.3);
+    for (int x = static_cast<int>(b.x0); x < b.x1; x++)
+      cv.Set(x, static_cast<int>(b.y1) - 1, wall * 0.3);
   }
   // Roof with a rim: lit on its top and left edges.
   for (int y = static_cast<int>(b.y0); y < faceTop; y++)
@@ -157,9 +164,12 @@ void TallBlock(Canvas& cv, const Block& b, Rgb roof, Rgb wall, double face, uint
       const double dl = b.openLeft ? 99 : x - b.x0, dr = b.openRight ? 99 : b.x1 - 1 - x;
       const double dt = b.openTop ? 99 : y - b.y0, db = b.openBottom ? 99 : faceTop - 1 - y;
       const double edge = std::min({dl, dr, dt, db});
-      if (edge < 1) k = (dl < 1 || dt < 1) ? 1.45 : 0.55;
-      else if (edge < 4) k *= (dl < 4 || dt < 4) ? 1.18 : 0.8;
-      else if (edge < 5) k *= 0.7;  // inner edge of the parapet
+      if (edge < 1)
+        k = (dl < 1 || dt < 1) ? 1.45 : 0.55;
+      else if (edge < 4)
+        k *= (dl < 4 || dt < 4) ? 1.18 : 0.8;
+      else if (edge < 5)
+        k *= 0.7;  // inner edge of the parapet
       cv.Set(x, y, roof * k);
     }
 }

@@ -1,10 +1,9 @@
 // The five tile sheets, each tile at the place the catalogue cuts it from.
+#include "assets/tile_catalogue.h"
 #include "sheet.h"
 #include "sheets.h"
 #include "tile_kit.h"
 #include "tiles.h"
-#include "assets/tile_catalogue.h"
-
 
 Canvas FloorPicture(int index) {
   if (index >= 1 && index <= 5) return IndustryFloor(index);

@@ -103,23 +103,28 @@ Canvas Barracks() {  // tops 5 and 6 together: a long flat-roofed block
 
 Canvas BaseFloor(int index) {
   Canvas cv = Grassland();
-  const int exits[22] = {0, 0, 0, 0, 0, 0,
-                         kUp | kDown,            // 6
-                         kLeft | kRight,         // 7
+  const int exits[22] = {0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         0,
+                         kUp | kDown,                   // 6
+                         kLeft | kRight,                // 7
                          kUp | kDown | kLeft | kRight,  // 8
-                         kUp,                    // 9 dead end, open upwards
-                         kRight,                 // 10
-                         kDown,                  // 11
-                         kLeft,                  // 12
-                         kDown | kLeft | kRight,  // 13
-                         kUp | kDown | kRight,    // 14
-                         kUp | kDown | kLeft,     // 15
-                         kUp | kLeft | kRight,    // 16
-                         kUp | kLeft,             // 17
-                         kUp | kRight,            // 18
-                         kLeft | kDown,           // 19
-                         kRight | kDown,          // 20
-                         0};                      // 21 open ground
+                         kUp,                           // 9 dead end, open upwards
+                         kRight,                        // 10
+                         kDown,                         // 11
+                         kLeft,                         // 12
+                         kDown | kLeft | kRight,        // 13
+                         kUp | kDown | kRight,          // 14
+                         kUp | kDown | kLeft,           // 15
+                         kUp | kLeft | kRight,          // 16
+                         kUp | kLeft,                   // 17
+                         kUp | kRight,                  // 18
+                         kLeft | kDown,                 // 19
+                         kRight | kDown,                // 20
+                         0};                            // 21 open ground
   if (index >= 6 && index <= 21 && exits[index] != 0) PaintRoad(cv, exits[index], 600 + index);
   return cv;
 }

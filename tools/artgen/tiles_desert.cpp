@@ -19,7 +19,8 @@ Canvas Ripples() {
   Canvas cv = Sand();
   for (int y = 0; y < kTile; y++)
     for (int x = 0; x < kTile; x++) {
-      const double w = std::sin((y + 6 * std::sin(x * 6.2832 / kTile) + 8 * TileFbm(x, y, 3201, 2, 2)) * 6.2832 / 15);
+      const double w = std::sin(
+          (y + 6 * std::sin(x * 6.2832 / kTile) + 8 * TileFbm(x, y, 3201, 2, 2)) * 6.2832 / 15);
       cv.Set(x, y, cv.Get(x, y) * (1 + 0.09 * w));
     }
   return cv;
@@ -28,7 +29,8 @@ Canvas Ripples() {
 Canvas Stones() {
   Canvas cv = Sand();
   for (int i = 0; i < 14; i++) {
-    const double x = 8 + Hash(i, 1, 33) * 104, y = 8 + Hash(i, 2, 33) * 104, r = 2 + Hash(i, 3, 33) * 4;
+    const double x = 8 + Hash(i, 1, 33) * 104, y = 8 + Hash(i, 2, 33) * 104,
+                 r = 2 + Hash(i, 3, 33) * 4;
     Mask sh(kTile, kTile);
     sh.Ellipse(x + 1.5, y + 1.5, r, r * 0.8);
     Tint(cv, sh, 0.7);
@@ -72,7 +74,8 @@ Canvas Sandbags() {
       if (side == 3) x = 10, y = t;
       Mask bag(kTile, kTile);
       bag.RoundRect(x, y, x + 16, y + 14, 5);
-      Solid(cv, bag, Rgb{150, 130, 90} * (0.92 + 0.1 * Hash(side, i, 36)), 4, 0.2, 360 + side * 6 + i);
+      Solid(cv, bag, Rgb{150, 130, 90} * (0.92 + 0.1 * Hash(side, i, 36)), 4, 0.2,
+            360 + side * 6 + i);
     }
   Mask pit(kTile, kTile);
   pit.Rect(26, 26, 96, 96);
@@ -100,7 +103,8 @@ void Adobe(Canvas& cv, const Block& b, uint32_t seed) {
 Canvas Barrier(bool across) {  // tops 34 and 35: two barriers 84 x 45
   Canvas cv(kTile, kTile);
   for (double o : {-30.0, 30.0}) {
-    Block b = across ? Block{18, 60 + o - 22.5, 102, 60 + o + 22.5} : Block{60 + o - 22.5, 18, 60 + o + 22.5, 102};
+    Block b = across ? Block{18, 60 + o - 22.5, 102, 60 + o + 22.5}
+                     : Block{60 + o - 22.5, 18, 60 + o + 22.5, 102};
     TallBlock(cv, b, kBarrier, kBarrier, 12, 3400 + static_cast<int>(o));
     Mask band(kTile, kTile);
     if (across)
@@ -134,7 +138,8 @@ Canvas Hedgehogs(bool steel) {  // tops 36 and 37: four traps 45 x 45
         for (int y = static_cast<int>(oy - 22); y < oy + 22; y++)
           for (int x = static_cast<int>(ox - 22); x < ox + 22; x++) {
             const double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
-            double k = std::fabs(dx) > std::fabs(dy) ? (dx < 0 ? 1.15 : 0.7) : (dy < 0 ? 1.3 : 0.55);
+            double k =
+                std::fabs(dx) > std::fabs(dy) ? (dx < 0 ? 1.15 : 0.7) : (dy < 0 ? 1.3 : 0.55);
             k *= 0.92 + 0.16 * TileFbm(x, y, 3710, 8, 2);
             cv.Set(x, y, kBarrier * k);
           }

@@ -28,7 +28,8 @@ Canvas Grating() {
     for (int x = 0; x < kTile; x++) {
       const bool bar = (x % 10) < 3 || (y % 10) < 3;
       const double glow = 0.5 + 0.5 * TileFbm(x, y, 2301, 3, 3);
-      cv.Set(x, y, bar ? kDarkSteel * (0.9 + 0.2 * TileFbm(x, y, 2302, 8, 2)) : Rgb{150, 30, 16} * glow);
+      cv.Set(x, y,
+             bar ? kDarkSteel * (0.9 + 0.2 * TileFbm(x, y, 2302, 8, 2)) : Rgb{150, 30, 16} * glow);
     }
   return cv;
 }
@@ -92,7 +93,8 @@ Canvas Gantry(bool across) {
   for (int t = 0; t < kTile; t++)
     for (int s = static_cast<int>(a0); s < a1; s++) {
       const bool rail = s < a0 + 4 || s >= a1 - 4;
-      const int d = (t + static_cast<int>(s - a0)) % 24, e = (t - static_cast<int>(s - a0) + 240) % 24;
+      const int d = (t + static_cast<int>(s - a0)) % 24,
+                e = (t - static_cast<int>(s - a0) + 240) % 24;
       const bool brace = d < 3 || e < 3;
       if (!rail && !brace) continue;
       Rgb col = pal::kYellow * (rail ? (s < a0 + 2 ? 1.1 : 0.85) : 0.7);

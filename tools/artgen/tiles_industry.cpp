@@ -47,7 +47,8 @@ Canvas Containers() {  // tops 7 and 8: two containers side by side across both 
     TallBlock(cv, b, colours[i], colours[i], i == 1 ? 10 : 0, 700 + i);
     for (int x = 14; x < 226; x++)
       if (x % 6 == 0)
-        for (int y = static_cast<int>(y0) + 3; y < (i == 1 ? y1 - 10 : y1) - 2; y++) cv.Set(x, y, cv.Get(x, y) * 0.75);
+        for (int y = static_cast<int>(y0) + 3; y < (i == 1 ? y1 - 10 : y1) - 2; y++)
+          cv.Set(x, y, cv.Get(x, y) * 0.75);
     Mask corner(2 * kTile, kTile);
     corner.Rect(10, y0, 16, y0 + 6).Rect(224, y0, 230, y0 + 6);
     Fill(cv, corner, Rgb{60, 60, 62});
@@ -115,7 +116,8 @@ Canvas Generator() {  // top 10
 
 Canvas Crates() {  // top 11
   Canvas cv(kTile, kTile);
-  const double boxes[4][4] = {{10, 10, 58, 58}, {62, 10, 110, 58}, {10, 62, 58, 110}, {62, 62, 110, 110}};
+  const double boxes[4][4] = {
+      {10, 10, 58, 58}, {62, 10, 110, 58}, {10, 62, 58, 110}, {62, 62, 110, 110}};
   for (int i = 0; i < 4; i++) {
     const Rgb wood = Rgb{150, 112, 66} * (0.9 + 0.08 * i);
     TallBlock(cv, {boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]}, wood, wood, 8, 1100 + i);

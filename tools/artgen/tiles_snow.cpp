@@ -41,7 +41,8 @@ Canvas Ice() {
     for (int x = 0; x < kTile; x++) {
       const double n = TileFbm(x, y, 2601, 4, 3);
       if (std::fabs(n - 0.5) < 0.01) cv.Set(x, y, Rgb{178, 206, 228});
-      if ((x + 2 * y) % 53 == 0 && TileFbm(x, y, 2602, 3, 2) > 0.5) cv.Set(x, y, Rgb{196, 220, 238});
+      if ((x + 2 * y) % 53 == 0 && TileFbm(x, y, 2602, 3, 2) > 0.5)
+        cv.Set(x, y, Rgb{196, 220, 238});
     }
   return cv;
 }
@@ -49,7 +50,8 @@ Canvas Ice() {
 Canvas SnowRocks() {
   Canvas cv = Snow();
   for (int i = 0; i < 6; i++) {
-    const double x = 14 + Hash(i, 1, 29) * 92, y = 14 + Hash(i, 2, 29) * 92, r = 4 + Hash(i, 3, 29) * 6;
+    const double x = 14 + Hash(i, 1, 29) * 92, y = 14 + Hash(i, 2, 29) * 92,
+                 r = 4 + Hash(i, 3, 29) * 6;
     Mask st(kTile, kTile);
     st.Ellipse(x, y, r, r * 0.75);
     Solid(cv, st, Rgb{110, 108, 110}, r * 0.6, 0.15, 290 + i);
@@ -88,7 +90,8 @@ void SnowBunker(Canvas& cv, const Block& b, uint32_t seed) {
 Canvas Pines(int n, uint32_t seed) {
   Canvas cv(kTile, kTile);
   for (int i = 0; i < n; i++) {
-    const double cx = n == 1 ? 60 : 26 + Hash(i, 1, seed) * 68, cy = n == 1 ? 60 : 26 + Hash(i, 2, seed) * 68;
+    const double cx = n == 1 ? 60 : 26 + Hash(i, 1, seed) * 68,
+                 cy = n == 1 ? 60 : 26 + Hash(i, 2, seed) * 68;
     const double r = n == 1 ? 50 : 22 + Hash(i, 3, seed) * 8;
     // Tiers of branches from the wide bottom to the tip, each ragged at its
     // rim, shaded toward its edge and snow-laden on the side facing the light.
@@ -98,8 +101,9 @@ Canvas Pines(int n, uint32_t seed) {
         for (int x = 0; x < kTile; x++) {
           const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::hypot(dx, dy);
           const double a = std::atan2(dy, dx);
-          const double rim = lr * (0.78 + 0.22 * std::fabs(std::sin(a * 6 + layer)) +
-                                   0.12 * (Fbm(std::cos(a) * 3 + layer, std::sin(a) * 3, seed + i, 2) - 0.5));
+          const double rim =
+              lr * (0.78 + 0.22 * std::fabs(std::sin(a * 6 + layer)) +
+                    0.12 * (Fbm(std::cos(a) * 3 + layer, std::sin(a) * 3, seed + i, 2) - 0.5));
           if (d > rim) continue;
           const double t = d / rim;
           Rgb col = Rgb{30, 74, 50} * (0.7 + 0.2 * layer + 0.25 * (1 - t));

@@ -2,12 +2,12 @@
 // a dark plate behind the menu so its text stays clear.
 #include <cmath>
 
+#include "assets/font_sheet.h"
+#include "assets/title_layout.h"
 #include "panel_kit.h"
 #include "parts.h"
 #include "sheet.h"
 #include "sheets.h"
-#include "assets/font_sheet.h"
-#include "assets/title_layout.h"
 #include "units.h"
 
 namespace {
@@ -100,7 +100,8 @@ Bitmap DrawTitleBackground() {
   for (int y = 0; y < 480; y++)
     for (int x = 0; x < 640; x++) {
       const int e = std::min(std::min(x, y), std::min(639 - x, 479 - y));
-      if (e < 5) cv.Set(x, y, Rgb{70, 78, 92} * (e == 0 ? 0.5 : e == 1 ? 1.4 : e == 4 ? 0.55 : 1.0));
+      if (e < 5)
+        cv.Set(x, y, Rgb{70, 78, 92} * (e == 0 ? 0.5 : e == 1 ? 1.4 : e == 4 ? 0.55 : 1.0));
     }
   Sheet sheet(640, 480);
   sheet.Blit(cv, 0, 0);

@@ -10,9 +10,14 @@ Canvas Twin(int w, int h, double spread, double bodyR, double radius, Rgb col) {
   Barrel(cv, {cx, cy - spread}, {w - 1.5, cy - spread}, radius, pal::kGunmetal * 1.25);
   Barrel(cv, {cx, cy + spread}, {w - 1.5, cy + spread}, radius, pal::kGunmetal * 1.25);
   Mask body(w, h);
-  body.Poly({{cx - bodyR, cy - bodyR * 0.55}, {cx - bodyR * 0.55, cy - bodyR}, {cx + bodyR * 0.6, cy - bodyR},
-             {cx + bodyR, cy - bodyR * 0.6}, {cx + bodyR, cy + bodyR * 0.6}, {cx + bodyR * 0.6, cy + bodyR},
-             {cx - bodyR * 0.55, cy + bodyR}, {cx - bodyR, cy + bodyR * 0.55}});
+  body.Poly({{cx - bodyR, cy - bodyR * 0.55},
+             {cx - bodyR * 0.55, cy - bodyR},
+             {cx + bodyR * 0.6, cy - bodyR},
+             {cx + bodyR, cy - bodyR * 0.6},
+             {cx + bodyR, cy + bodyR * 0.6},
+             {cx + bodyR * 0.6, cy + bodyR},
+             {cx - bodyR * 0.55, cy + bodyR},
+             {cx - bodyR, cy + bodyR * 0.55}});
   Solid(cv, body, col, bodyR * 0.4, 0.1, 201);
   if (bodyR > 9) {
     Hatch(cv, cx - bodyR * 0.3, cy, bodyR * 0.3, col);
@@ -44,8 +49,14 @@ Canvas Howitzer(int w, int h) {  // kind 5: one heavy gun throwing bursting shel
   const double cx = w / 2.0, cy = h / 2.0;
   Barrel(cv, {cx, cy}, {w - 2.5, cy}, 3.6, pal::kGunmetal * 1.2);
   Mask body(w, h);
-  body.Poly({{cx - 15, cy - 9}, {cx - 8, cy - 13}, {cx + 8, cy - 13}, {cx + 13, cy - 7}, {cx + 13, cy + 7},
-             {cx + 8, cy + 13}, {cx - 8, cy + 13}, {cx - 15, cy + 9}});
+  body.Poly({{cx - 15, cy - 9},
+             {cx - 8, cy - 13},
+             {cx + 8, cy - 13},
+             {cx + 13, cy - 7},
+             {cx + 13, cy + 7},
+             {cx + 8, cy + 13},
+             {cx - 8, cy + 13},
+             {cx - 15, cy + 9}});
   Solid(cv, body, pal::kHeavy * 1.1, 5, 0.1, 211);
   Mask sleeve(w, h);
   sleeve.RoundRect(cx + 10, cy - 5, cx + 20, cy + 5, 2);

@@ -1,8 +1,8 @@
 // The enemy sheet and the boss sheet, laid out as the catalogue cuts them.
+#include "assets/unit_catalogue.h"
 #include "sheet.h"
 #include "sheets.h"
 #include "units.h"
-#include "assets/unit_catalogue.h"
 
 namespace {
 

@@ -11,5 +11,6 @@ Canvas PlayerHull();    // 64 x 64
 Canvas PlayerTurret();  // 64 x 64, drawn over the hull
 
 // Building blocks of the enemy designs.
-void TankHull(Canvas& cv, double x0, double y0, double x1, double y1, double tread, Rgb col, double nose);
+void TankHull(Canvas& cv, double x0, double y0, double x1, double y1, double tread, Rgb col,
+              double nose);
 void TurretRing(Canvas& cv, double cx, double cy, double r);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/command_line.h"
-#include "frame_clock.h"
 #include "common/golden_table.h"
 #include "common/replay_run.h"
+#include "frame_clock.h"
 #include "world/game_state.h"
 
 namespace {

@@ -16,16 +16,23 @@ constexpr int32_t kGunNear = 80, kGunFar = 190;
 // A long charge keeps the guns silent: bombs are thrown from close in.
 constexpr int32_t kBombNear = kMinCharge + kBombReach + 8, kBombFar = kBombNear + 50;
 constexpr int32_t kLongestThrow = kBombFar + 30;
-constexpr int32_t kLane = 60;       // pixels off the turret's line a bomb is thrown at
-constexpr int32_t kBoxReach = 45;   // of the blast round a box-shaped body
+constexpr int32_t kLane = 60;      // pixels off the turret's line a bomb is thrown at
+constexpr int32_t kBoxReach = 45;  // of the blast round a box-shaped body
 
 // Slow or heavy kinds: a bomb is the way to wear them down.
 bool Heavy(int32_t kind) {
   switch (kind) {
-    case 4: case 5: case 6: case 7: case 10: case 11: case 12: case 14: case 15: case 16:
-      return true;
-    default:
-      return false;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16: return true;
+    default: return false;
   }
 }
 

@@ -4,28 +4,28 @@
 #include <utility>
 
 #include "actors/fixed_math.h"
-#include "world/actor_lists.h"
 #include "bot/aim.h"
 #include "bot/int_math.h"
 #include "platform/platform.h"
 #include "player/shot_table.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 
 namespace bot {
 namespace {
 
-constexpr int32_t kReplanFrames = 60;       // the longest a plan is kept
-constexpr int32_t kRetryFrames = 8;         // frames between plans that lead nowhere
-constexpr int32_t kPlanSlack = 24;         // pixels an enemy may move before the plan is redone
-constexpr size_t kNearestFew = 6;          // enemies whose firing places are sought first
-constexpr int kGoalFrames = 10;            // frames of the way that count toward the waypoint
-constexpr int32_t kPerPixel = 100;         // cost of a pixel farther from the waypoint
-constexpr int32_t kKeepAway = 60;          // pixels kept from an enemy's body
-constexpr int32_t kEdgeRoom = 48;          // pixels kept from the world's edge
-constexpr int32_t kLoseAim = 3000;         // cost of a strafe that spoils the aim
-constexpr int32_t kTurnAllowance = 2000;   // how much worse a turning move may be
-constexpr int32_t kBodyRange = 120;        // pixels within which enemies block the model tank
+constexpr int32_t kReplanFrames = 60;     // the longest a plan is kept
+constexpr int32_t kRetryFrames = 8;       // frames between plans that lead nowhere
+constexpr int32_t kPlanSlack = 24;        // pixels an enemy may move before the plan is redone
+constexpr size_t kNearestFew = 6;         // enemies whose firing places are sought first
+constexpr int kGoalFrames = 10;           // frames of the way that count toward the waypoint
+constexpr int32_t kPerPixel = 100;        // cost of a pixel farther from the waypoint
+constexpr int32_t kKeepAway = 60;         // pixels kept from an enemy's body
+constexpr int32_t kEdgeRoom = 48;         // pixels kept from the world's edge
+constexpr int32_t kLoseAim = 3000;        // cost of a strafe that spoils the aim
+constexpr int32_t kTurnAllowance = 2000;  // how much worse a turning move may be
+constexpr int32_t kBodyRange = 120;       // pixels within which enemies block the model tank
 
 int32_t Px(int64_t fixed) { return static_cast<int32_t>(fixed / 1024); }
 int32_t Size(const SeenEnemy& e) { return e.halfW > e.halfH ? e.halfW : e.halfH; }
@@ -112,7 +112,8 @@ const Bot::Way* Bot::Weigh(bool special) {
   bool anySafe = false;
   for (int m = 0; m < kMoves; m++) {
     Way& w = ways[m];
-    TankModel::Predict(ground_, bodies_, {sight_.tankX, sight_.tankY}, m, special, kHorizon, w.path);
+    TankModel::Predict(ground_, bodies_, {sight_.tankX, sight_.tankY}, m, special, kHorizon,
+                       w.path);
     w.danger = threats_.None() ? 0 : threats_.Danger(w.path);
     anySafe = anySafe || w.danger < kHitCost / kHorizon;
   }

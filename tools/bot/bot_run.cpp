@@ -1,13 +1,13 @@
 #include "bot/bot_run.h"
 
-#include "world/actor_lists.h"
 #include "bot/bot.h"
 #include "common/fresh_game.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "run/run_game.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
-#include "run/run_game.h"
 
 BotRunResult PlayBotRun(const BotRunOptions& options, std::function<void(long frame)> each) {
   FreshGame();

@@ -8,12 +8,11 @@
 #include <ctime>
 #include <string>
 
+#include "assets/title_layout.h"
 #include "bot/bot_run.h"
 #include "common/command_line.h"
 #include "saves/saved_files.h"
 #include "world/game_state.h"
-#include "world/stage_data.h"
-#include "assets/title_layout.h"
 #include "world/stage_data.h"
 
 namespace {
@@ -67,8 +66,8 @@ int main(int argc, char** argv) {
   if (options.stageSelect) std::printf(", LANK %d", options.lank);
   std::printf("\n\n| stage | cleared | frames | score | lives |\n|---|---|---|---|---|\n");
   for (const StageResult& s : run.stages)
-    std::printf("| %d | %s | %ld | %d | %d |\n", s.stage, s.cleared ? "yes" : "no", s.frames, s.score,
-                s.lives);
+    std::printf("| %d | %s | %ld | %d | %d |\n", s.stage, s.cleared ? "yes" : "no", s.frames,
+                s.score, s.lives);
   const double seconds = static_cast<double>(end - start) / CLOCKS_PER_SEC;
   std::printf("\nrun %s after %ld frames; %.0f frames per second of processor time\n",
               run.runResult >= kRunAbandoned && run.runResult <= kRunCompleted

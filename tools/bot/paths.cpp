@@ -27,7 +27,8 @@ void Paths::Build(const Ground& ground) {
   for (int r = 0; r < kRows; r++) {
     for (int c = 0; c < kCols; c++) {
       const int32_t x = Centre(c), y = Centre(r);
-      if (x < kEdge || y < kEdge || x > kWorldWidth * 1024 - kEdge || y > kWorldHeight * 1024 - kEdge)
+      if (x < kEdge || y < kEdge || x > kWorldWidth * 1024 - kEdge ||
+          y > kWorldHeight * 1024 - kEdge)
         continue;
       bool fits = true;
       for (int32_t dy = -kRoom; dy <= kRoom && fits; dy += kRoom)

@@ -4,11 +4,11 @@
 
 #include "actors/blast.h"
 #include "actors/fixed_math.h"
-#include "world/actor_lists.h"
+#include "bot/int_math.h"
 #include "enemies/bullet_radius.h"
 #include "enemies/grenade_rules.h"
 #include "player/tank_drive.h"
-#include "bot/int_math.h"
+#include "world/actor_lists.h"
 
 namespace bot {
 namespace {
@@ -78,10 +78,11 @@ void Sight::LookAtBullets() {
     s.x = b->x;
     s.y = b->y;
     s.radius = b->type >= 0 && b->type < kBulletTypes ? kBulletRadius[b->type] : 10;
-    const int j = Match(lastBullets_, from, s.x, s.y, [](const SeenBullet& o, int32_t& ex, int32_t& ey) {
-      ex = o.x + o.vx + o.ax;
-      ey = o.y + o.vy + o.ay;
-    });
+    const int j =
+        Match(lastBullets_, from, s.x, s.y, [](const SeenBullet& o, int32_t& ex, int32_t& ey) {
+          ex = o.x + o.vx + o.ax;
+          ey = o.y + o.vy + o.ay;
+        });
     if (j >= 0) {
       const SeenBullet& o = lastBullets_[j];
       s.vx = s.x - o.x;
@@ -115,10 +116,11 @@ void Sight::LookAtGrenades() {
       continue;
     }
     Grenade s{g->x, g->y, 0, 0, 0, 0, 0};
-    const int j = Match(lastGrenades_, from, s.x, s.y, [](const Grenade& o, int32_t& ex, int32_t& ey) {
-      ex = o.x + o.vx;
-      ey = o.y + o.vy;
-    });
+    const int j =
+        Match(lastGrenades_, from, s.x, s.y, [](const Grenade& o, int32_t& ex, int32_t& ey) {
+          ex = o.x + o.vx;
+          ey = o.y + o.vy;
+        });
     if (j >= 0) {
       const Grenade& o = lastGrenades_[j];
       s.vx = s.x - o.x;

@@ -9,8 +9,15 @@ namespace {
 
 // The pads of the moves, in heading order from 0.
 constexpr int kPads[kMoves] = {
-    0,        kPadRight, kPadRight | kPadDown, kPadDown, kPadLeft | kPadDown,
-    kPadLeft, kPadLeft | kPadUp, kPadUp, kPadRight | kPadUp,
+    0,
+    kPadRight,
+    kPadRight | kPadDown,
+    kPadDown,
+    kPadLeft | kPadDown,
+    kPadLeft,
+    kPadLeft | kPadUp,
+    kPadUp,
+    kPadRight | kPadUp,
 };
 
 }  // namespace

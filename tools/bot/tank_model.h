@@ -22,7 +22,7 @@ struct Body {
 // 0 (right) round through 128 (down-right), so pad i heads (i - 1) * 128.
 constexpr int kMoves = 9;
 int MovePad(int move);
-int MoveHeading(int move);  // -1 for no direction
+int MoveHeading(int move);           // -1 for no direction
 int MoveOfHeading(int32_t heading);  // heading a multiple of 128
 
 class TankModel {

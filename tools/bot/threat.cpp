@@ -6,10 +6,10 @@
 namespace bot {
 namespace {
 
-constexpr int32_t kSafety = 2;        // pixels added to every hit radius
-constexpr int32_t kComfort = 8;       // pixels of clearance wanted beyond that
-constexpr int64_t kLineFrames = 40;   // how far beyond the look-ahead a bullet's line matters
-constexpr int64_t kLineCost = 6000;   // ending in a bullet's line, about to be passed
+constexpr int32_t kSafety = 2;       // pixels added to every hit radius
+constexpr int32_t kComfort = 8;      // pixels of clearance wanted beyond that
+constexpr int64_t kLineFrames = 40;  // how far beyond the look-ahead a bullet's line matters
+constexpr int64_t kLineCost = 6000;  // ending in a bullet's line, about to be passed
 
 int32_t HitRange(const SeenBullet& b) { return (kTankHitSize + b.radius + kSafety) * 1024; }
 
@@ -76,7 +76,8 @@ void Threats::Gather(const Sight& sight) {
     const SeenBullet& b = *kept[i];
     radius_[i] = HitRange(b);
     for (int t = 1; t <= kHorizon; t++)
-      at_[i * kHorizon + t - 1] = {b.x + b.vx * t + b.ax * Gain(t), b.y + b.vy * t + b.ay * Gain(t)};
+      at_[i * kHorizon + t - 1] = {b.x + b.vx * t + b.ax * Gain(t),
+                                   b.y + b.vy * t + b.ay * Gain(t)};
   }
   blasts_.clear();
   for (const Blast& b : sight.blasts) {
@@ -110,7 +111,8 @@ int32_t Threats::Danger(const Point* path) const {
       }
       last = d2;
     }
-    if (worst < kHitCost / kHorizon) worst += StillInLine(&at_[i * kHorizon], radius_[i], path[kHorizon - 1]);
+    if (worst < kHitCost / kHorizon)
+      worst += StillInLine(&at_[i * kHorizon], radius_[i], path[kHorizon - 1]);
     cost += worst;
   }
   for (const Blast& b : blasts_) cost += BlastDanger(b, path);

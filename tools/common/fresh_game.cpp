@@ -1,9 +1,9 @@
 #include "common/fresh_game.h"
 
-#include "platform/headless/headless.h"
-#include "run/game_objects.h"
 #include "assets/game_folders.h"
 #include "frame/frame.h"
+#include "platform/headless/headless.h"
+#include "run/game_objects.h"
 
 void ResetGame() {
   headless::Reset();

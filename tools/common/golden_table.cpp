@@ -56,17 +56,21 @@ bool ParseRow(const std::string& line, GoldenRow& row, std::string& error) {
     return false;
   }
   int32_t difficulty = -1;
-  std::map<std::string, int32_t*> numbers = {
-      {"d", &difficulty},           {"select", &row.setup.stageSelect},
-      {"lank", &row.setup.lank},    {"abandon", &row.setup.abandonAt},
-      {"frames", &row.outcome.frames}, {"stage", &row.outcome.stage},
-      {"score", &row.outcome.score}, {"lives", &row.outcome.lives},
-      {"result", &row.outcome.runResult}};
+  std::map<std::string, int32_t*> numbers = {{"d", &difficulty},
+                                             {"select", &row.setup.stageSelect},
+                                             {"lank", &row.setup.lank},
+                                             {"abandon", &row.setup.abandonAt},
+                                             {"frames", &row.outcome.frames},
+                                             {"stage", &row.outcome.stage},
+                                             {"score", &row.outcome.score},
+                                             {"lives", &row.outcome.lives},
+                                             {"result", &row.outcome.runResult}};
   bool hashSeen = false, checkpointsSeen = false;
   std::string word;
   while (in >> word) {
     const size_t eq = word.find('=');
-    const std::string key = word.substr(0, eq), value = eq == std::string::npos ? "" : word.substr(eq + 1);
+    const std::string key = word.substr(0, eq),
+                      value = eq == std::string::npos ? "" : word.substr(eq + 1);
     bool ok = false;
     if (numbers.count(key)) {
       ok = ToInt(value, *numbers[key]);

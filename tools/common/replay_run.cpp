@@ -7,14 +7,14 @@
 #include <sstream>
 
 #include "actors/random.h"
-#include "world/actor_lists.h"
 #include "common/fresh_game.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "world/game_state.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "saves/saved_files.h"
+#include "world/actor_lists.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ struct ReplayOutcome {
   int32_t score = 0;
   int32_t lives = 0;
   int32_t runResult = kRunAbandoned;
-  uint64_t hash = 0;  // StateHash once the run is over
+  uint64_t hash = 0;                                      // StateHash once the run is over
   std::vector<std::pair<int32_t, uint64_t>> checkpoints;  // frame, StateHash after it
 };
 

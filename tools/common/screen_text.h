@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/headless/headless.h"
 #include "assets/sprites.h"
+#include "platform/headless/headless.h"
 #include "render/text.h"
 
 struct ScreenText {
@@ -18,7 +18,9 @@ struct ScreenText {
   std::string text;
 
   bool operator==(const ScreenText& o) const { return x == o.x && y == o.y && text == o.text; }
-  bool operator<(const ScreenText& o) const { return std::tie(y, x, text) < std::tie(o.y, o.x, o.text); }
+  bool operator<(const ScreenText& o) const {
+    return std::tie(y, x, text) < std::tie(o.y, o.x, o.text);
+  }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ScreenText& t) {

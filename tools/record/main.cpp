@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_folders.h"
 #include "bot/bot.h"
 #include "common/command_line.h"
 #include "common/fresh_game.h"
@@ -22,13 +23,12 @@
 #include "menu_script.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "world/game_state.h"
-#include "world/stage_data.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
-#include "assets/game_folders.h"
-#include "shell/program.h"
 #include "saves/saved_files.h"
+#include "shell/program.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,8 @@ int Usage() {
 int ScriptedPad(int32_t frame) {
   const int directions[] = {kPadUp, kPadLeft | kPadUp, kPadRight, 0, kPadDown, kPadLeft};
   const int32_t phase = frame / 40;
-  return directions[phase % 6] | (phase % 5 != 4 ? kPadFire : 0) | (phase % 7 == 3 ? kPadSpecial : 0);
+  return directions[phase % 6] | (phase % 5 != 4 ? kPadFire : 0) |
+         (phase % 7 == 3 ? kPadSpecial : 0);
 }
 
 struct Live {
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
   const std::string saves = pattern;
   // Stage select offers only stages already reached.
   if (setup.stageSelect > 0) {
-    FILE* f = std::fopen((saves + "/start" + std::to_string(setup.difficulty) + ".dat").c_str(), "w");
+    FILE* f =
+        std::fopen((saves + "/start" + std::to_string(setup.difficulty) + ".dat").c_str(), "w");
     if (f) {
       std::fprintf(f, "%d\n", kStageCount);
       std::fclose(f);
@@ -164,7 +166,8 @@ int main(int argc, char** argv) {
       row.outcome.runResult != liveEnd.runResult)
     wrong.push_back("the replay ends otherwise than the live run");
   for (const auto& [frame, hash] : row.outcome.checkpoints)
-    if (live.checkpoints.at(frame) != hash) wrong.push_back("parts at frame " + std::to_string(frame));
+    if (live.checkpoints.at(frame) != hash)
+      wrong.push_back("parts at frame " + std::to_string(frame));
   for (const std::string& w : wrong) std::fprintf(stderr, "morvane-record: %s\n", w.c_str());
   std::printf("%s\n", FormatRow(row).c_str());
   return wrong.empty() ? 0 : 1;

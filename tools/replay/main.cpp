@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
 
   std::vector<unsigned char> bytes;
   std::string why;
-  if (!ReadReplayFile(file, bytes, &why)) return Usage(("cannot open " + file + ": " + why).c_str());
+  if (!ReadReplayFile(file, bytes, &why))
+    return Usage(("cannot open " + file + ": " + why).c_str());
   const std::vector<int32_t> checkpoints =
       row ? CheckpointFrames(kReplayFrameLimit, kCheckpointStep) : std::vector<int32_t>();
   const ReplayOutcome out = Timed(bytes, setup, checkpoints, [every](int32_t frame) {

@@ -4,18 +4,17 @@
 #include <memory>
 #include <vector>
 
-#include "world/actor_lists.h"
 #include "bot/bot.h"
 #include "platform/platform.h"
 #include "player/tank_drive.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
 namespace {
 
-constexpr int kDirections[8] = {
-    kPadUp, kPadUp | kPadRight, kPadRight, kPadRight | kPadDown,
-    kPadDown, kPadDown | kPadLeft, kPadLeft, kPadLeft | kPadUp};
+constexpr int kDirections[8] = {kPadUp,   kPadUp | kPadRight,  kPadRight, kPadRight | kPadDown,
+                                kPadDown, kPadDown | kPadLeft, kPadLeft,  kPadLeft | kPadUp};
 constexpr int kAllDirections = kPadUp | kPadDown | kPadLeft | kPadRight;
 // Every button the pad can report: fire, special and the six folded into it.
 constexpr int kAllButtons = kPadFire | kPadSpecial | kPadOtherKeys;
@@ -35,10 +34,22 @@ PadSource RandomBytes(uint64_t seed) {
 
 // One input held for a long stretch, then another.
 PadSource LongHolds(uint64_t seed) {
-  static const int kHeld[] = {
-      kPadUp, kPadDown, kPadLeft, kPadRight, kPadFire, kPadSpecial, kPadC, kPadA, kPadQ,
-      kAllDirections, kPadUp | kPadFire, kPadLeft | kPadSpecial, kPadFire | kPadSpecial,
-      kPadRight | kPadDown | kPadFire, 0xFF, kAllDirections | kAllButtons};
+  static const int kHeld[] = {kPadUp,
+                              kPadDown,
+                              kPadLeft,
+                              kPadRight,
+                              kPadFire,
+                              kPadSpecial,
+                              kPadC,
+                              kPadA,
+                              kPadQ,
+                              kAllDirections,
+                              kPadUp | kPadFire,
+                              kPadLeft | kPadSpecial,
+                              kPadFire | kPadSpecial,
+                              kPadRight | kPadDown | kPadFire,
+                              0xFF,
+                              kAllDirections | kAllButtons};
   struct Hold {
     SoakRandom r;
     int bits = 0, left = 0;
@@ -109,8 +120,12 @@ PadSource IntoWalls(uint64_t seed) {
       const int64_t d = std::llabs(ox) + std::llabs(oy);
       if (d < best) best = d, dx = Sign(ox), dy = Sign(oy);
     }
-    int bits = (dx < 0 ? kPadLeft : dx > 0 ? kPadRight : 0) |
-               (dy < 0 ? kPadUp : dy > 0 ? kPadDown : 0);
+    int bits = (dx < 0   ? kPadLeft
+                : dx > 0 ? kPadRight
+                         : 0) |
+               (dy < 0   ? kPadUp
+                : dy > 0 ? kPadDown
+                         : 0);
     if (r->OneIn(2)) bits |= kPadFire;
     if (r->OneIn(8)) bits |= kPadSpecial;
     return bits;
@@ -153,9 +168,8 @@ PadSource Autopilot(uint64_t) {
 PadSource Mixed(uint64_t seed);
 
 const InputStyle kStyles[] = {
-    {"random", RandomBytes}, {"holds", LongHolds}, {"mashing", Mashing},
-    {"still", StandingStill}, {"walls", IntoWalls}, {"hunt", Hunting}, {"bot", Autopilot},
-    {"mix", Mixed},
+    {"random", RandomBytes}, {"holds", LongHolds}, {"mashing", Mashing}, {"still", StandingStill},
+    {"walls", IntoWalls},    {"hunt", Hunting},    {"bot", Autopilot},   {"mix", Mixed},
 };
 constexpr int kStyleCount = sizeof kStyles / sizeof kStyles[0];
 

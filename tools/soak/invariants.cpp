@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "world/actor_lists.h"
 #include "actors/blast.h"
 #include "assets/shot_catalogue.h"
+#include "assets/sprites.h"
 #include "enemies/bullet_radius.h"
 #include "enemies/enemy_common.h"
 #include "enemies/grenade_rules.h"
@@ -17,11 +17,11 @@
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
 #include "run/run_game.h"
+#include "world/actor_lists.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
 #include "world/terrain.h"
-#include "assets/sprites.h"
 
 namespace {
 
@@ -126,7 +126,8 @@ void CheckEnemy(Findings& f, const CharaNode& e) {
   if (e.state == kStateNew) f.Range("stateCount", e.stateCount, 0, 0);
   if (e.state == kStateActive) f.Range("stateCount", e.stateCount, 0, 1);
   if (e.state == kStateDying) f.Range("stateCount", e.stateCount, 0, kDyingUpdates);
-  if (e.state == kStateWreck) f.Range("stateCount", e.stateCount, kDyingUpdates + 1, kDyingUpdates + 1);
+  if (e.state == kStateWreck)
+    f.Range("stateCount", e.stateCount, kDyingUpdates + 1, kDyingUpdates + 1);
   f.Range("timer", e.timer, 0, kTimerWrap - 1);
   InsideWorld(f, e);
   Picture(f, "enemySprites", enemySprites, int64_t{e.type} * 16 + e.frame);
@@ -187,7 +188,8 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   if (g.type == 1) {
     f.Range("state", g.state, kStateNew, kStateActive);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == kStateActive) f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
+    if (g.state == kStateActive)
+      f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
@@ -306,8 +308,8 @@ void CheckCounters(Findings& f, int32_t runFrames) {
 }  // namespace
 
 const char* SoakListName(int list) {
-  static const char* const kNames[kSoakLists] = {"enemyList", "turretList", "bulletList",
-                                                 "effectList", "itemList",  "grenadeList",
+  static const char* const kNames[kSoakLists] = {"enemyList",  "turretList", "bulletList",
+                                                 "effectList", "itemList",   "grenadeList",
                                                  "shot table"};
   return kNames[list];
 }

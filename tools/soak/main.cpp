@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
       if (!filter.Parse(text, error)) return Usage(error);
     } else if (arg == "--data") {
       options.dataFolder = text;
-    } else if (!ParseNumber(text, arg == "--seed" || arg == "--case" || arg == "--from-round" ? 0 : 1,
+    } else if (!ParseNumber(text,
+                            arg == "--seed" || arg == "--case" || arg == "--from-round" ? 0 : 1,
                             INT64_MAX, value)) {
       return Usage("bad value for " + arg);
     } else if (arg == "--frames") {

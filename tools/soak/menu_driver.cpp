@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "assets/title_layout.h"
+#include "common/screen_text.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
-#include "common/screen_text.h"
-#include "assets/title_layout.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "input_styles.h"
-#include "world/stage_data.h"
 #include "assets/title_layout.h"
+#include "input_styles.h"
 #include "soak_random.h"
+#include "world/stage_data.h"
 
 namespace {
 

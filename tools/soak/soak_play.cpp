@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "actors/random.h"
+#include "assets/assets.h"
+#include "assets/game_folders.h"
 #include "common/fresh_game.h"
 #include "input_styles.h"
 #include "menu_driver.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "run/run_game.h"
+#include "run/state_hash.h"
+#include "shell/program.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
-#include "run/run_game.h"
-#include "run/state_hash.h"
-#include "assets/assets.h"
-#include "assets/game_folders.h"
-#include "shell/program.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ void WriteAll(const char* text) {
 class CasePlay {
  public:
   CasePlay(const SoakCase& c, const SoakOptions& o)
-      : case_(c),
-        options_(o),
-        fastForward_(MixSeed(c.seed, 2)),
-        driver_(MixSeed(c.seed, 3)) {}
+      : case_(c), options_(o), fastForward_(MixSeed(c.seed, 2)), driver_(MixSeed(c.seed, 3)) {}
 
   CaseResult Play() {
     try {
@@ -80,9 +77,7 @@ class CasePlay {
   }
 
  private:
-  int64_t CaseFrame() const {
-    return result_.runFrames + headless::FlipCount() - drawnRunFrames_;
-  }
+  int64_t CaseFrame() const { return result_.runFrames + headless::FlipCount() - drawnRunFrames_; }
 
   [[noreturn]] void Fail(const std::string& what) {
     result_.failure = what;
@@ -123,7 +118,8 @@ class CasePlay {
 
     result_.highestStage = std::max(result_.highestStage, gs.stage);
     // The bonus screen over: on to the next stage, or the run completed.
-    if (gs.stageExit && gs.clearCounter > kClearLastFrame && (gs.stage != 0 || gs.runResult == kRunCompleted))
+    if (gs.stageExit && gs.clearCounter > kClearLastFrame &&
+        (gs.stage != 0 || gs.runResult == kRunCompleted))
       result_.stagesCleared++;
     if (gs.stage == 0) {
       result_.hash = FoldHash(result_.hash, StateHash());

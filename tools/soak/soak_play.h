@@ -26,7 +26,7 @@ struct CaseResult {
   // The game's state hash at the end of every run, folded in order: two
   // builds that play a case alike print the same.
   uint64_t hash = 0;
-  std::string failure;  // "" when the case ran clean
+  std::string failure;   // "" when the case ran clean
   int64_t failedAt = 0;  // the case's frame, runs and screens counted together
   std::string where;     // the run and its frame, or the menu
 };

@@ -176,18 +176,12 @@ void Bass(Part& part, const std::vector<ChordSpan>& chords, const std::string& p
     const int base = KeyAbove(low, chord.bass);
     const int fifth = KeyAbove(base, chord.tones[0] + 7);
     switch (c) {
-      case 'R':
-        return Played{{base, vel}};
-      case 'r':
-        return Played{{base, vel - 20}};
-      case 'O':
-        return Played{{base + 12, vel}};
-      case '5':
-        return Played{{fifth, vel - 8}};
-      case 'L':
-        return Played{{fifth - 12 >= low - 7 ? fifth - 12 : fifth, vel - 8}};
-      case '3':
-        return Played{{KeyAbove(base, chord.tones[1]), vel - 8}};
+      case 'R': return Played{{base, vel}};
+      case 'r': return Played{{base, vel - 20}};
+      case 'O': return Played{{base + 12, vel}};
+      case '5': return Played{{fifth, vel - 8}};
+      case 'L': return Played{{fifth - 12 >= low - 7 ? fifth - 12 : fifth, vel - 8}};
+      case '3': return Played{{KeyAbove(base, chord.tones[1]), vel - 8}};
     }
     throw std::runtime_error(std::string("bad bass pattern character ") + c);
   });

@@ -18,12 +18,9 @@ struct StateVariable {
     const double high = in - low - damping * band;
     band += f * high;
     switch (kind) {
-      case Filter::LowPass:
-        return low;
-      case Filter::BandPass:
-        return band;
-      case Filter::HighPass:
-        return high;
+      case Filter::LowPass: return low;
+      case Filter::BandPass: return band;
+      case Filter::HighPass: return high;
     }
     return low;
   }
@@ -46,12 +43,9 @@ double Blep(double c, double dt) {
 double Oscillate(Wave wave, double phase, double duty, double dt) {
   const double c = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine:
-      return Sine(c);
-    case Wave::Triangle:
-      return c < 0.5 ? 4.0 * c - 1.0 : 3.0 - 4.0 * c;
-    case Wave::Saw:
-      return 2.0 * c - 1.0 - Blep(c, dt);
+    case Wave::Sine: return Sine(c);
+    case Wave::Triangle: return c < 0.5 ? 4.0 * c - 1.0 : 3.0 - 4.0 * c;
+    case Wave::Saw: return 2.0 * c - 1.0 - Blep(c, dt);
     case Wave::Square: {
       const double falling = c + 1.0 - duty;
       return (c < duty ? 1.0 : -1.0) + Blep(c, dt) - Blep(falling - std::floor(falling), dt);

@@ -7,14 +7,16 @@
 #include <iostream>
 #include <string>
 
-#include "world/stage_data.h"
 #include "stage_view.h"
+#include "world/stage_data.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: morvane-stage N [--picture out.bmp] [--blocks] [--data DIR]\n"
-               "  N is a stage 1.." << kStageCount << "\n"
+               "  N is a stage 1.."
+            << kStageCount
+            << "\n"
                "  --picture  also write the whole stage as a 1440 x 1920 BMP\n"
                "  --blocks   outline the collision blocks and enemy centres in the picture\n"
                "  --data DIR the folder that holds data/ (default: the working folder)\n";
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
       dataDir = argv[++i];
     } else if (arg == "--blocks") {
       blocks = true;
-    } else if (stage == 0 && !arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos &&
-               arg.size() <= 3) {
+    } else if (stage == 0 && !arg.empty() &&
+               arg.find_first_not_of("0123456789") == std::string::npos && arg.size() <= 3) {
       stage = std::atoi(arg.c_str());
     } else {
       return Usage();

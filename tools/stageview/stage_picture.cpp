@@ -1,15 +1,15 @@
 #include "actors/fixed_math.h"
+#include "assets/assets.h"
+#include "assets/sprites.h"
 #include "enemies/turret_mounts.h"
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "stage_view.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/terrain.h"
-#include "assets/assets.h"
-#include "assets/sprites.h"
-#include "stage_view.h"
 
 namespace {
 

@@ -106,8 +106,10 @@ void Raster(const Image& img, int cx, int cy, double scale, double angle) {
   const double c = std::cos(angle), sn = std::sin(angle);
   const double hw = img.w * scale / 2, hh = img.h * scale / 2;
   const double reach = std::sqrt(hw * hw + hh * hh) + 1;
-  const int x0 = static_cast<int>(std::floor(cx - reach)), x1 = static_cast<int>(std::ceil(cx + reach));
-  const int y0 = static_cast<int>(std::floor(cy - reach)), y1 = static_cast<int>(std::ceil(cy + reach));
+  const int x0 = static_cast<int>(std::floor(cx - reach)),
+            x1 = static_cast<int>(std::ceil(cx + reach));
+  const int y0 = static_cast<int>(std::floor(cy - reach)),
+            y1 = static_cast<int>(std::ceil(cy + reach));
   for (int y = y0; y <= y1; y++) {
     for (int x = x0; x <= x1; x++) {
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
@@ -115,7 +117,8 @@ void Raster(const Image& img, int cx, int cy, double scale, double angle) {
       const double u = (dx * c + dy * sn) / scale + img.w / 2.0;
       const double v = (-dx * sn + dy * c) / scale + img.h / 2.0;
       if (u < 0 || v < 0 || u >= img.w || v >= img.h) continue;
-      const uint32_t colour = img.pixels->at(img.x + static_cast<int>(u), img.y + static_cast<int>(v));
+      const uint32_t colour =
+          img.pixels->at(img.x + static_cast<int>(u), img.y + static_cast<int>(v));
       if (colour == 0) continue;
       Plot(x, y, colour, true);
     }
@@ -273,7 +276,8 @@ int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWi
     return -1;
   }
   for (int i = 0; i < count; i++)
-    handles[i] = CutImage((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight, whole);
+    handles[i] = CutImage((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth,
+                          cellHeight, whole);
   // The grid keeps its cells, not the whole picture.
   headless::Img(whole)->live = false;
   return 0;
@@ -281,7 +285,8 @@ int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWi
 
 int CutImage(int x, int y, int width, int height, int source) {
   const headless::Image* src = headless::Img(source);
-  if (!src || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > src->w || y + height > src->h)
+  if (!src || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > src->w ||
+      y + height > src->h)
     return -1;
   headless::Image img = *src;
   img.x = src->x + x;
@@ -302,8 +307,8 @@ int DrawImageRotated(int centreX, int centreY, double scale, double angle, int h
   headless::State& s = S();
   const headless::Image* img = headless::Img(handle);
   if (!img) return -1;
-  s.pending.push_back({headless::Op::Image, handle, centreX, centreY, scale, angle, 0, s.blendMode,
-                       s.blendParam});
+  s.pending.push_back(
+      {headless::Op::Image, handle, centreX, centreY, scale, angle, 0, s.blendMode, s.blendParam});
   if (s.raster) headless::Raster(*img, centreX, centreY, scale, angle);
   return 0;
 }

@@ -56,7 +56,7 @@ long FlipCount();
 // Software back buffer, off by default so long runs cost nothing. When on,
 // every drawing call is also rasterised into a 640 x 480 picture.
 void EnableRaster(bool on);
-const Bitmap& BackBuffer();  // the picture being drawn
+const Bitmap& BackBuffer();   // the picture being drawn
 const Bitmap& ShownScreen();  // the last flipped picture
 
 // Image records.

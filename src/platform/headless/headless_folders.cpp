@@ -40,7 +40,9 @@ const char* Give(const Answer& answer) {
 }  // namespace
 
 void SetProgramFolder(const char* folder, const char* reason) { Set(F().program, folder, reason); }
-void SetUserDataFolder(const char* folder, const char* reason) { Set(F().userData, folder, reason); }
+void SetUserDataFolder(const char* folder, const char* reason) {
+  Set(F().userData, folder, reason);
+}
 int UserDataFolderCalls() { return F().userDataCalls; }
 const char* UserDataFolderName() { return F().userDataName.c_str(); }
 void ResetFolders() { F() = Folders(); }

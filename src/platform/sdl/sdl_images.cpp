@@ -112,8 +112,8 @@ int LoadImage(const char* path) {
   return sdl_backend::NewHandle(sdl_backend::NewSheet(texture), {0, 0, w, h});
 }
 
-int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth,
-                  int cellHeight, int* handles) {
+int LoadImageGrid(const char* path, int count, int columns, int rows, int cellWidth, int cellHeight,
+                  int* handles) {
   if (!handles) return -1;
   const int whole = count <= columns * rows ? LoadImage(path) : -1;
   if (whole <= 0) {

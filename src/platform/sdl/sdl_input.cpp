@@ -23,11 +23,14 @@ ControllerState ReadController(SDL_GameController* pad) {
   s.dpadDown = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   s.dpadLeft = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   s.dpadRight = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  static const SDL_GameControllerButton kButtons[8] = {
-      SDL_CONTROLLER_BUTTON_A,            SDL_CONTROLLER_BUTTON_B,
-      SDL_CONTROLLER_BUTTON_X,            SDL_CONTROLLER_BUTTON_Y,
-      SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-      SDL_CONTROLLER_BUTTON_BACK,         SDL_CONTROLLER_BUTTON_START};
+  static const SDL_GameControllerButton kButtons[8] = {SDL_CONTROLLER_BUTTON_A,
+                                                       SDL_CONTROLLER_BUTTON_B,
+                                                       SDL_CONTROLLER_BUTTON_X,
+                                                       SDL_CONTROLLER_BUTTON_Y,
+                                                       SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                       SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                                       SDL_CONTROLLER_BUTTON_BACK,
+                                                       SDL_CONTROLLER_BUTTON_START};
   for (int i = 0; i < 8; i++) s.buttons[i] = SDL_GameControllerGetButton(pad, kButtons[i]);
   return s;
 }
@@ -89,6 +92,7 @@ int ReadPad(int device) {
   const Uint8* keys = SDL_GetKeyboardState(&count);
   int bits = sdl_backend::PadBitsFromKeys(keys, count);
   if (sdl_backend::controller)
-    bits |= sdl_backend::PadBitsFromController(sdl_backend::ReadController(sdl_backend::controller));
+    bits |=
+        sdl_backend::PadBitsFromController(sdl_backend::ReadController(sdl_backend::controller));
   return bits;
 }

@@ -80,12 +80,13 @@ int PlatformInit() {
   sdl_backend::Video& v = TheVideo();
   if (v.window) return 0;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_backend::FailInit();
-  if (!sdl_backend::IsRealDisplayDriver(SDL_GetCurrentVideoDriver())) return sdl_backend::FailInit();
+  if (!sdl_backend::IsRealDisplayDriver(SDL_GetCurrentVideoDriver()))
+    return sdl_backend::FailInit();
 
   const Uint32 mode = v.startWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  v.window = SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                              sdl_backend::kScreenW, sdl_backend::kScreenH,
-                              mode | SDL_WINDOW_RESIZABLE);
+  v.window =
+      SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       sdl_backend::kScreenW, sdl_backend::kScreenH, mode | SDL_WINDOW_RESIZABLE);
   if (!v.window) return sdl_backend::FailInit();
   v.renderer = sdl_backend::CreateRenderer(v.window);
   if (!v.renderer) return sdl_backend::FailInit();

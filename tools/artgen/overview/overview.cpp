@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/common/bmp.h"
-#include "platform/headless/headless.h"
 #include "assets/assets.h"
 #include "assets/sprites.h"
+#include "platform/common/bmp.h"
+#include "platform/headless/headless.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ class Board {
       const Bitmap& font = Sheet("data/font.bmp");
       for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++)
-          if (font.at(gx + x, gy + y) != 0) Rect(x0 + 12 * static_cast<int>(i) + x, y0 + y, 1, 1, font.at(gx + x, gy + y));
+          if (font.at(gx + x, gy + y) != 0)
+            Rect(x0 + 12 * static_cast<int>(i) + x, y0 + y, 1, 1, font.at(gx + x, gy + y));
     }
   }
   const Bitmap& Sheet(const std::string& path) {
@@ -79,7 +80,10 @@ std::vector<Section> Sections() {
   auto table = [&](const char* name, const int* t, int n, bool kinds) {
     Section s{name, {}};
     for (int i = 0; i < n; i++)
-      if (t[i] > 0) s.items.push_back({kinds ? std::to_string(i / 16) + "." + std::to_string(i % 16) : std::to_string(i), t[i]});
+      if (t[i] > 0)
+        s.items.push_back(
+            {kinds ? std::to_string(i / 16) + "." + std::to_string(i % 16) : std::to_string(i),
+             t[i]});
     out.push_back(s);
   };
   table("PLAYERSPRITES", playerSprites, 2, false);
