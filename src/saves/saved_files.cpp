@@ -9,6 +9,7 @@
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
 #include "world/game_state.h"
+#include "world/stage_data.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ void LoadScores() {
   for (int d = 0; d < kDifficultyCount; d++) {
     int32_t& reached = gs.reachedStage[d];
     ReadNumber(SlotPath("start", d), reached);
-    // Only 13 stages exist, whatever an edited file says.
-    if (reached > 13) reached = 13;
+    // Only kStageCount stages exist, whatever an edited file says.
+    if (reached > kStageCount) reached = kStageCount;
   }
 }
 
