@@ -69,3 +69,5 @@ enum PadBit {
 constexpr int kPadOtherKeys = kPadC | kPadA | kPadS | kPadD | kPadQ | kPadW;
 
 enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeySpace = 0x39 };
+// Return and the keypad's Enter, which choose on the title as fire does.
+enum EnterKey { kKeyReturn = 0x1C, kKeyPadEnter = 0x9C };
