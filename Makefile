@@ -42,9 +42,7 @@ build: test-deps
 # The game reads its data from the build; high scores and replays stay in the
 # play folder across rebuilds and make clean.
 run: game
-	@mkdir -p $(PLAY)
-	@$(BUILD)/morvane --save-dir "$(abspath $(PLAY))" || { status=$$?; if [ $$status = 255 ]; then \
-	  echo "MORVANE could not open its window: it needs a desktop session (a working DISPLAY or Wayland)." >&2; fi; exit 1; }
+	@$(BUILD)/morvane --save-dir "$(abspath $(PLAY))"
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

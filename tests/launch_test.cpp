@@ -199,21 +199,87 @@ TEST_F(LaunchTest, FifosAmongTheSavedFilesHoldNothingUp) {
   EXPECT_EQ(errors_, expected);
 }
 
-TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefused) {
+TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefusedByName) {
   LinkData(beside_);
-  const std::vector<std::vector<std::string>> lines = {
-      {"--bogus"},
-      {"--save-dir"},
-      {"--save-dir", "a", "--save-dir", "b"},
-      {"play"},
-      {"--save-dir", ""}};  // "" would save into whatever folder the game started in
-  for (const auto& args : lines) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {{{"--bogus"}, "unknown argument: --bogus"},
+                        {{"--window", "play"}, "unknown argument: play"},
+                        {{"-h"}, "unknown argument: -h"},
+                        {{"--save-dir"}, "needs a folder: --save-dir"},
+                        {{"--save-dir", "a", "--save-dir", "b"}, "given twice: --save-dir"},
+                        // "" would save into whatever folder the game started in
+                        {{"--save-dir", ""}, "needs a folder: --save-dir"}};
+  for (const Case& c : cases) {
     QuitAtTitle();  // a game started by mistake still ends
-    EXPECT_EQ(Launch(args), 2) << args[0];
-    EXPECT_EQ(errors_, "usage: morvane [--window] [--save-dir FOLDER]\n");
-    EXPECT_EQ(headless::WindowTitle(), "");
+    EXPECT_EQ(Launch(c.args), 2) << c.error;
+    EXPECT_EQ(errors_,
+              "morvane: " + c.error + "\nusage: morvane [--window] [--save-dir FOLDER] [--help]\n");
+    EXPECT_FALSE(headless::Initialised()) << c.error;
   }
   EXPECT_EQ(Written(), std::vector<std::string>());
+}
+
+TEST_F(LaunchTest, HelpPrintsTheUsageOnStandardOutputAndEnds) {
+  LinkData(beside_);
+  QuitAtTitle();
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Launch({"--window", "--help", "--bogus"}), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "usage: morvane [--window] [--save-dir FOLDER] [--help]\n");
+  EXPECT_EQ(errors_, "");
+  EXPECT_FALSE(headless::Initialised());
+  EXPECT_EQ(Written(), std::vector<std::string>());
+}
+
+// Without a display the game says so in one line and leaves no folder behind,
+// neither its own nor one the command line names.
+TEST_F(LaunchTest, WithoutAWindowItSaysWhyAndMakesNothing) {
+  LinkData(beside_);
+  headless::SetUserDataFolder((root_ + "/user/").c_str());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"--save-dir", root_ + "/new/saves"}}) {
+    headless::FailInit("No available video device");
+    QuitAtTitle();
+    EXPECT_EQ(Launch(args), 1);
+    EXPECT_EQ(errors_,
+              "morvane: cannot open a window: it needs a desktop session (DISPLAY or "
+              "WAYLAND_DISPLAY): No available video device\n");
+    EXPECT_EQ(headless::UserDataFolderCalls(), 0);
+    EXPECT_EQ(headless::FlipCount(), 0);
+    EXPECT_EQ(Written(), std::vector<std::string>());
+  }
+}
+
+TEST_F(LaunchTest, TheSaveFolderNamedIsMadeWithItsParentsOnceTheWindowIsOpen) {
+  LinkData(beside_);
+  const std::string saves = root_ + "/new/deeper/saves";
+  StartARunAndQuit();
+  EXPECT_EQ(Launch({"--save-dir", saves}), 0) << errors_;
+  EXPECT_EQ(errors_, "");
+  EXPECT_EQ(ReadFile(saves + "/start1.dat"), "1\n");
+}
+
+TEST_F(LaunchTest, ASaveFolderThatCannotBeMadeCostsOnlyTheSaves) {
+  LinkData(beside_);
+  std::ofstream(root_ + "/plain") << "a file, not a folder\n";
+  StartARunAndQuit();
+  EXPECT_EQ(Launch({"--save-dir", root_ + "/plain/saves"}), 0);
+  EXPECT_EQ(errors_.rfind("morvane: cannot make the save folder " + root_ + "/plain/saves (", 0),
+            0u)
+      << errors_;
+  EXPECT_NE(errors_.find("); scores will not be kept\n"), std::string::npos) << errors_;
+  EXPECT_EQ(gs.reachedStage[1], 1);  // the run went on all the same
+  EXPECT_FALSE(fs::exists(root_ + "/plain/saves"));
+}
+
+TEST_F(LaunchTest, TheWindowTakesTheIconFromTheDataFolder) {
+  LinkData(beside_);
+  QuitAtTitle();
+  EXPECT_EQ(Launch({"--save-dir", "."}), 0);
+  EXPECT_EQ(headless::WindowIcon(), beside_ + "/icon.bmp");
 }
 
 }  // namespace

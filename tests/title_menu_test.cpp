@@ -33,6 +33,35 @@ TEST_F(TitleMenuTest, StartBeginsANormalRunAtStageOne) {
   EXPECT_EQ(gs.stageFrame, 0);
 }
 
+// Return and the keypad's Enter choose as fire does, on both pages, once per
+// press: pressed on frame 1, released on 2, pressed again on 3.
+TEST_F(TitleMenuTest, ReturnAndEnterChooseAsFireDoes) {
+  for (const int key : {kKeyReturn, kKeyPadEnter}) {
+    ResetGlobals();
+    headless::SetKey(key, false);
+    PadScript().Hold(kPadDown, 1).Hold(0, 1).Hold(kPadDown, 1).Hold(0, 6).Play([key](long flips) {
+      headless::SetKey(key, flips == 4 || flips == 6);
+    });
+    gs.menuPage = 0;
+    TitleMenu();
+    // STAGE SELECT, then its first row: a stage select run.
+    EXPECT_EQ(gs.playMode, kPlayStageSelect) << key;
+    EXPECT_EQ(gs.stage, 1) << key;
+    EXPECT_EQ(gs.quitRequested, 0) << key;
+  }
+}
+
+TEST_F(TitleMenuTest, AHeldReturnWaitsForARelease) {
+  gs.heldFire = 1;
+  headless::SetKey(kKeyReturn, true);
+  PadScript().Hold(0, 20).Hold(kPadDown, 1).Hold(0, 1).Tap(kPadFire).Play([](long flips) {
+    headless::SetKey(kKeyReturn, flips < 10);
+  });
+  gs.menuPage = 0;
+  TitleMenu();
+  EXPECT_EQ(gs.playMode, kPlayReplay);  // the held Return chose nothing
+}
+
 TEST_F(TitleMenuTest, AHeldKeyActsOnce) {
   // Down held for 30 frames moves one row: fire then chooses REPLAY.
   Run(PadScript().Hold(kPadDown, 30).Hold(0, 1).Tap(kPadFire));

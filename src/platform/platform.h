@@ -7,6 +7,9 @@
 int SetWindowTitle(const char* text);
 void SetWindowed(int windowed);  // before PlatformInit: 1 opens a window, 0 full screen
 int PlatformInit();              // 0, or -1 when no real display can be opened
+const char* PlatformError();     // why PlatformInit failed
+// The window's icon from a BMP file; -1 when it cannot be read.
+int SetWindowIcon(const char* path);
 int SetScreenMode(int width, int height, int colourBits, int refreshHz);
 int PlatformEnd();
 int PumpMessages();    // -1 once the window is closing
@@ -69,3 +72,5 @@ enum PadBit {
 constexpr int kPadOtherKeys = kPadC | kPadA | kPadS | kPadD | kPadQ | kPadW;
 
 enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeySpace = 0x39 };
+// Return and the keypad's Enter, which choose on the title as fire does.
+enum EnterKey { kKeyReturn = 0x1C, kKeyPadEnter = 0x9C };

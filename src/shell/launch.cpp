@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "assets/assets.h"
 #include "assets/game_folders.h"
@@ -40,9 +41,24 @@ std::string FindDataFolder(const std::string& programFolder) {
   return "";
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: %s [--window] [--save-dir FOLDER]\n", kProgramName);
+constexpr char kUsage[] = "usage: %s [--window] [--save-dir FOLDER] [--help]\n";
+constexpr char kIconPicture[] = "icon.bmp";
+
+int Refuse(const char* why, const char* argument) {
+  std::fprintf(stderr, "%s: %s: %s\n", kProgramName, why, argument);
+  std::fprintf(stderr, kUsage, kProgramName);
   return 2;
+}
+
+// The save folder named on the command line, made with its parents when
+// missing; nullptr, having said why, when it cannot be.
+const char* MadeSaveFolder(const char* folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && std::filesystem::is_directory(folder)) return folder;
+  std::fprintf(stderr, "%s: cannot make the save folder %s (%s); scores will not be kept\n",
+               kProgramName, folder, error ? error.message().c_str() : "not a folder");
+  return nullptr;
 }
 
 }  // namespace
@@ -51,13 +67,19 @@ int LaunchGame(int argc, char** argv) {
   ResetGameState();
   const char* saveDir = nullptr;
   for (int i = 1; i < argc; i++) {
-    if (std::strcmp(argv[i], "--window") == 0) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::printf(kUsage, kProgramName);
+      return 0;
+    } else if (std::strcmp(argv[i], "--window") == 0) {
       SetWindowed(1);
-    } else if (std::strcmp(argv[i], "--save-dir") == 0 && i + 1 < argc && !saveDir &&
-               argv[i + 1][0] != '\0') {  // "" would quietly mean the working folder
-      saveDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--save-dir") != 0) {
+      return Refuse("unknown argument", argv[i]);
+    } else if (saveDir) {
+      return Refuse("given twice", argv[i]);
+    } else if (i + 1 == argc || argv[i + 1][0] == '\0') {  // "" would mean the working folder
+      return Refuse("needs a folder", argv[i]);
     } else {
-      return Usage();
+      saveDir = argv[++i];
     }
   }
 
@@ -71,14 +93,23 @@ int LaunchGame(int argc, char** argv) {
   if (data.empty()) return 1;
   SetDataFolder(data);
 
-  // Asked only once the data is found: asking makes the folder.
-  const char* saves = saveDir ? saveDir : UserDataFolder(kProgramName);
-  if (saves) {
-    SetSaveFolder(saves);
-  } else {
+  if (PlatformInit() != 0) {
+    std::fprintf(stderr,
+                 "%s: cannot open a window: it needs a desktop session (DISPLAY or "
+                 "WAYLAND_DISPLAY): %s\n",
+                 kProgramName, PlatformError());
+    return 1;
+  }
+  SetWindowIcon((data + "/" + kIconPicture).c_str());
+
+  // Asked only once the window is open: asking makes the folder.
+  const char* saves = saveDir ? MadeSaveFolder(saveDir) : UserDataFolder(kProgramName);
+  if (!saves && !saveDir)
     std::fprintf(stderr, "%s: no folder for saved files (%s); scores will not be kept\n",
                  kProgramName, FolderError());
+  if (saves)
+    SetSaveFolder(saves);
+  else
     KeepNoSaves();
-  }
   return GameMain();
 }

@@ -17,6 +17,13 @@ bool Pressed(int bit, int32_t& latch) {
   return true;
 }
 
+// Return and Enter choose as fire does, here only: a run's fire stays fire.
+int32_t PollMenuPad() {
+  int32_t bits = PollPad();
+  if (IsKeyDown(kKeyReturn) || IsKeyDown(kKeyPadEnter)) bits |= kPadFire;
+  return bits;
+}
+
 void ClearReleasedLatches() {
   if (!(gs.padBits & kPadFire)) gs.heldFire = 0;
   if (!(gs.padBits & kPadUp)) gs.heldUp = 0;
@@ -151,7 +158,7 @@ void TitleMenu() {
   SelectMusic(0);
   Menu m;
   for (;;) {
-    gs.padBits = PollPad();
+    gs.padBits = PollMenuPad();
     ClearReleasedLatches();
     if (gs.menuPage == 0) {
       MainPage(m);

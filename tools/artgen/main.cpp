@@ -1,9 +1,11 @@
 // morvane-artgen <folder>: draws every picture of the game into the folder.
-// morvane-artgen --icon <size> <file.png>: draws the desktop icon.
+// morvane-artgen --icon <size> <file.png|file.bmp>: draws the icon, for the
+// desktop (PNG) or the window (BMP, which the game reads without a decoder).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "alpha_bmp_writer.h"
 #include "icon_art.h"
 #include "platform/common/bmp.h"
 #include "png_writer.h"
@@ -12,12 +14,16 @@
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--icon") {
     const int size = std::atoi(argv[2]);
-    if (size > 0 && WritePng(argv[3], size, size, DrawIcon(size))) return 0;
+    const std::string out = argv[3];
+    const bool bmp = out.size() > 4 && out.compare(out.size() - 4, 4, ".bmp") == 0;
+    const auto write = bmp ? WriteAlphaBmp : WritePng;
+    if (size > 0 && write(out, size, size, DrawIcon(size))) return 0;
     std::fprintf(stderr, "morvane-artgen: cannot write the icon %s\n", argv[3]);
     return 1;
   }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: morvane-artgen <output folder> | --icon <size> <file.png>\n");
+    std::fprintf(stderr,
+                 "usage: morvane-artgen <output folder> | --icon <size> <file.png|file.bmp>\n");
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";

@@ -49,6 +49,8 @@ struct State {
   std::vector<std::string> musicLog;
   std::string title;
   bool initialised = false;
+  std::string initError, icon;
+  bool initFails = false;
 };
 
 State& S() {
@@ -197,6 +199,11 @@ const std::vector<std::string>& MusicLog() { return S().musicLog; }
 void ClearMusicLog() { S().musicLog.clear(); }
 std::string WindowTitle() { return S().title; }
 bool Initialised() { return S().initialised; }
+void FailInit(const char* reason) {
+  S().initFails = reason != nullptr;
+  S().initError = reason ? reason : "";
+}
+std::string WindowIcon() { return S().icon; }
 
 }  // namespace headless
 
@@ -208,7 +215,13 @@ int SetWindowTitle(const char* text) {
 }
 void SetWindowed(int windowed) { S().windowed = windowed != 0; }
 int PlatformInit() {
+  if (S().initFails) return -1;
   S().initialised = true;
+  return 0;
+}
+const char* PlatformError() { return S().initError.c_str(); }
+int SetWindowIcon(const char* path) {
+  S().icon = path ? path : "";
   return 0;
 }
 int SetScreenMode(int, int, int, int) { return 0; }

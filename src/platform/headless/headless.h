@@ -78,5 +78,8 @@ void ClearMusicLog();
 std::string WindowTitle();
 bool Windowed();  // as SetWindowed last asked
 bool Initialised();
+// PlatformInit fails with the reason from here on; nullptr lets it succeed.
+void FailInit(const char* reason);
+std::string WindowIcon();  // the path SetWindowIcon was last given
 
 }  // namespace headless

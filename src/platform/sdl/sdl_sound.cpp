@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/alsa_quiet.h"
 #include "platform/sdl/mix_math.h"
 #include "platform/sdl/music_loader.h"
 #include "platform/sdl/sdl_backend.h"
@@ -86,6 +87,7 @@ void SaySilent(const char* reason) {
 bool OpenAudio() {
   Audio& a = TheAudio();
   if (a.open) return true;
+  QuietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SaySilent(SDL_GetError());
     return false;

@@ -1,5 +1,6 @@
 // Window, back buffer, frame presentation and messages.
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/letterbox.h"
@@ -23,6 +24,15 @@ bool IsRealDisplayDriver(const char* name) {
   for (const char* real : kReal)
     if (SDL_strcasecmp(name, real) == 0) return true;
   return false;
+}
+
+// Keeps SDL to the drivers that show a picture, so that when none opens its
+// error says why. Wayland is left out when it has no socket to find: libwayland
+// would only print its own complaint. A driver the user names still stands.
+void ChooseDisplayDrivers() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return;
+  const bool wayland = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
@@ -58,7 +68,13 @@ void AwaitFocus() {
   }
 }
 
-int FailInit() {
+std::string& InitError() {
+  static std::string error;
+  return error;
+}
+
+int FailInit(const std::string& reason) {
+  InitError() = reason;
   CloseVideo();
   SDL_Quit();
   return -1;
@@ -79,24 +95,26 @@ int SetWindowTitle(const char* text) {
 int PlatformInit() {
   sdl_backend::Video& v = TheVideo();
   if (v.window) return 0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_backend::FailInit();
+  sdl_backend::ChooseDisplayDrivers();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return sdl_backend::FailInit(SDL_GetError());
   if (!sdl_backend::IsRealDisplayDriver(SDL_GetCurrentVideoDriver()))
-    return sdl_backend::FailInit();
+    return sdl_backend::FailInit(std::string("SDL found only its ") + SDL_GetCurrentVideoDriver() +
+                                 " driver, which shows nothing");
 
   const Uint32 mode = v.startWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   v.window =
       SDL_CreateWindow(v.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                        sdl_backend::kScreenW, sdl_backend::kScreenH, mode | SDL_WINDOW_RESIZABLE);
-  if (!v.window) return sdl_backend::FailInit();
+  if (!v.window) return sdl_backend::FailInit(SDL_GetError());
   v.renderer = sdl_backend::CreateRenderer(v.window);
-  if (!v.renderer) return sdl_backend::FailInit();
+  if (!v.renderer) return sdl_backend::FailInit(SDL_GetError());
   // Only now: an OpenGL renderer recreates the window it is given.
   sdl_backend::WatchX11Window(v.window);
   // Pixel art: every texture made from here on scales without smoothing.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   v.target = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                sdl_backend::kScreenW, sdl_backend::kScreenH);
-  if (!v.target) return sdl_backend::FailInit();
+  if (!v.target) return sdl_backend::FailInit(SDL_GetError());
   SDL_SetTextureScaleMode(v.target, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(v.target, SDL_BLENDMODE_NONE);
   SDL_ShowCursor(SDL_DISABLE);
@@ -109,6 +127,18 @@ int PlatformInit() {
   sdl_backend::OpenAudio();
   sdl_backend::AwaitFocus();
   return 0;
+}
+
+const char* PlatformError() { return sdl_backend::InitError().c_str(); }
+
+// A window without an icon is still a window: a missing file is no error.
+int SetWindowIcon(const char* path) {
+  sdl_backend::Video& v = TheVideo();
+  SDL_Surface* icon = path ? SDL_LoadBMP(path) : nullptr;
+  if (!icon) return -1;
+  if (v.window) SDL_SetWindowIcon(v.window, icon);
+  SDL_FreeSurface(icon);
+  return v.window ? 0 : -1;
 }
 
 void SetWindowed(int windowed) { TheVideo().startWindowed = windowed != 0; }
