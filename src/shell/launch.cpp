@@ -93,6 +93,7 @@ int LaunchGame(int argc, char** argv) {
   if (data.empty()) return 1;
   SetDataFolder(data);
 
+  SetWindowTitle(kWindowTitle);
   if (PlatformInit() != 0) {
     std::fprintf(stderr,
                  "%s: cannot open a window: it needs a desktop session (DISPLAY or "

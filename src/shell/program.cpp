@@ -33,7 +33,7 @@ bool RunEarnedRecord() {
 }  // namespace
 
 int GameMain() {
-  SetWindowTitle("MORVANE");
+  SetWindowTitle(kWindowTitle);
   if (PlatformInit() == -1) return -1;
   SetScreenMode(640, 480, 32, 60);
   StartUp();
