@@ -178,12 +178,16 @@ TEST_F(PauseTest, ThePausedPictureIsDimmedUnderPaused) {
   gs.stage = 1;
   gs.playMode = kPlayNormal;
   std::vector<headless::DrawCall> pausedFrame;
+  Bitmap played, paused;
+  headless::EnableRaster(true);
   WatchRunFrames([&]() {
     if (gs.replayFrame - kReplayStart == 50) headless::SetKey(kKeyP, true);
   });
   headless::OnFlip([&](long flips) {
+    if (flips == 50) played = headless::ShownScreen();
     if (flips <= 51) return;
     pausedFrame = headless::ShownFrame();
+    paused = headless::ShownScreen();
     headless::SetKey(kKeyEsc, true);
   });
   RunGame();
@@ -201,6 +205,20 @@ TEST_F(PauseTest, ThePausedPictureIsDimmedUnderPaused) {
   ASSERT_LT(dim, pausedFrame.size());
   EXPECT_GT(pausedFrame[dim].parameter, 0);
   EXPECT_LT(pausedFrame[dim].parameter, 255);
+  // Above the texts the frozen picture is the last one played, dimmed.
+  const int keep = pausedFrame[dim].parameter;
+  int lit = 0, wrong = 0;
+  for (int y = 0; y < 150; y++) {
+    for (int x = 0; x < played.width; x++) {
+      uint32_t dimmed = 0;
+      for (int shift = 0; shift <= 16; shift += 8)
+        dimmed |= (((played.at(x, y) >> shift) & 0xFF) * keep / 255) << shift;
+      lit += played.at(x, y) != 0;
+      wrong += paused.at(x, y) != dimmed;
+    }
+  }
+  EXPECT_GT(lit, 1000);
+  EXPECT_EQ(wrong, 0);
 
   std::string large;
   std::vector<headless::DrawCall> after(pausedFrame.begin() + dim + 1, pausedFrame.end());
