@@ -22,6 +22,9 @@ void SleepUntilMs(int deadlineMs);
 
 int IsKeyDown(int scanCode);  // PC set-1 scan codes: 1 Esc, 0x10 Q, 0x39 Space
 int ReadPad(int device);      // 0x1001: keyboard plus first game controller
+// 1 while P or the first game controller's Start button is held; neither is
+// ever part of ReadPad.
+int PauseKeyDown();
 
 int SetDrawTarget(int target);  // -2: the back buffer
 int ClearScreen();
@@ -35,6 +38,8 @@ int FreeImage(int handle, int unused);
 int DrawImageRotated(int centreX, int centreY, double scale, double angle, int handle,
                      int transparent, int flip);
 int DrawPixel(int x, int y, unsigned colour);
+// Darkens the whole draw target to keep / 255 of its brightness.
+int DimScreen(int keep);
 int SetBlend(int mode, int parameter);  // 0 plain; 2 additive, parameter / 255
 
 int FreeAllSounds(int unused);
@@ -71,6 +76,6 @@ enum PadBit {
 };
 constexpr int kPadOtherKeys = kPadC | kPadA | kPadS | kPadD | kPadQ | kPadW;
 
-enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeySpace = 0x39 };
+enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeyP = 0x19, kKeySpace = 0x39 };
 // Return and the keypad's Enter, which choose on the title as fire does.
 enum EnterKey { kKeyReturn = 0x1C, kKeyPadEnter = 0x9C };

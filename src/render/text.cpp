@@ -5,19 +5,24 @@
 
 namespace {
 
-void DrawGlyphs(int x, int y, const char* text, const int* glyphs) {
+void DrawGlyphs(int x, int y, const char* text, const int* glyphs, int scale = 1) {
   if (text == nullptr) return;
+  const int cell = kTextCellPx * scale;
   for (int i = 0; text[i] != '\0'; i++) {
     // Bytes 128..255 read as negative codes and fall back to glyph 0.
     int g = static_cast<signed char>(text[i]);
     if (g < 0) g = 0;
-    DrawImageRotated(x + kTextCellPx * i + 6, y + 6, 1.0, 0.0, glyphs[g], 1, 0);
+    DrawImageRotated(x + cell * i + cell / 2, y + cell / 2, scale, 0.0, glyphs[g], 1, 0);
   }
 }
 
 }  // namespace
 
 void DrawText(int x, int y, const char* text) { DrawGlyphs(x, y, text, fontGlyphs); }
+
+void DrawTextScaled(int x, int y, const char* text, int scale) {
+  DrawGlyphs(x, y, text, fontGlyphs, scale);
+}
 
 void DrawText2(int x, int y, const char* text) { DrawGlyphs(x, y, text, font2Glyphs); }
 

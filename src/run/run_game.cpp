@@ -11,6 +11,7 @@
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
 #include "render/draw_frame.h"
+#include "render/pause_overlay.h"
 #include "render/text.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
@@ -22,6 +23,9 @@
 namespace {
 
 std::function<void()> frameWatcher;
+// Whether the pause key was down when last read, so that only its press
+// counts and a key held on does not pause again at once.
+bool pauseKeyWasDown = false;
 
 // The word sits above the centre, clear of "ENERGY EMPTY" and "START".
 constexpr int kPausedX = 240 - 3 * 12, kPausedY = 216;
@@ -116,8 +120,35 @@ void WaitWhileUnfocused() {
   }
 }
 
+bool PauseKeyPressed() {
+  const bool down = PauseKeyDown() != 0;
+  const bool pressed = down && !pauseKeyWasDown;
+  pauseKeyWasDown = down;
+  return pressed;
+}
+
+// The pause key stops the run as losing the focus does, under a dimmed
+// picture, until it is pressed again. Esc, or closing the window, ends the
+// run from the pause as it would from play, with no frame played on the way;
+// false then.
+bool WaitWhilePausedByKey() {
+  if (!PauseKeyPressed()) return true;
+  while (!PauseKeyPressed()) {
+    if (EscHeld()) {
+      gs.stageExit = 1;
+      gs.stage = 0;
+      return false;
+    }
+    DrawFrame();
+    DrawPauseOverlay();
+    EndFrame();
+  }
+  return true;
+}
+
 void PlayFrame() {
   WaitWhileUnfocused();
+  if (!WaitWhilePausedByKey()) return;
   if (IsKeyDown(kKeyQ)) {
     gs.fastForward = 1;
   } else {
@@ -161,6 +192,8 @@ void PlayFrame() {
 void WatchRunFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
 void RunGame() {
+  // A key already down as the run starts is no press.
+  pauseKeyWasDown = PauseKeyDown() != 0;
   SetUpRun();
   while (gs.stage > 0) {
     // Only the stages that exist can be set up.

@@ -188,6 +188,29 @@ TEST_P(DrawTest, PixelsClearAndInvalidHandles) {
   EXPECT_EQ(Screen().pixels, before.pixels);
 }
 
+// Dimming scales every channel of the whole picture alike (within the GPU's
+// rounding), and leaves later drawing at full strength.
+TEST_P(DrawTest, DimScreenDarkensTheWholePicture) {
+  ClearScreen();
+  DrawPixel(0, 0, 0xFFFFFF);
+  DrawPixel(639, 479, 0x804020);
+  EXPECT_EQ(DimScreen(100), 0);
+  DrawPixel(320, 240, 0x123456);
+  const Bitmap screen = Screen();
+  const struct {
+    int x, y;
+    uint32_t before;
+  } pixels[] = {{0, 0, 0xFFFFFF}, {639, 479, 0x804020}, {5, 5, 0}};
+  for (const auto& p : pixels) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const int want = static_cast<int>((p.before >> shift) & 0xFF) * 100 / 255;
+      const int got = static_cast<int>((screen.at(p.x, p.y) >> shift) & 0xFF);
+      EXPECT_NEAR(got, want, 1) << p.x << "," << p.y << " shift " << shift;
+    }
+  }
+  EXPECT_EQ(screen.at(320, 240), 0x123456u);
+}
+
 TEST_P(DrawTest, CutsAndGridCellsShowTheirPartOfTheSource) {
   // The red head alone.
   const int head = CutImage(8, 3, 4, 6, arrowHandle_);

@@ -84,11 +84,15 @@ TEST(InputMapTest, StickNeedsAThirdOfItsRangeAndButtonsFollowInOrder) {
   dpad = ControllerState();
   dpad.dpadUp = dpad.dpadRight = true;
   EXPECT_EQ(PadBitsFromController(dpad), 0xC);
-  for (int i = 0; i < 8; i++) {
+  for (int i = 0; i < 7; i++) {
     ControllerState s;
     s.buttons[i] = true;
     EXPECT_EQ(PadBitsFromController(s), 0x10 << i) << "button " << i + 1;
   }
+  // Start pauses, so it never reaches a run's input.
+  ControllerState start;
+  start.start = true;
+  EXPECT_EQ(PadBitsFromController(start), 0);
 }
 
 }  // namespace

@@ -186,8 +186,13 @@ TEST_F(RealWindowTest, TheFirstControllerJoinsTheKeyboardWhilePluggedIn) {
   first.Axis(SDL_CONTROLLER_AXIS_LEFTX, 8000);  // inside the dead zone
   first.Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
   first.Button(SDL_CONTROLLER_BUTTON_A, true);
+  first.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+  EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == (0x8 | 0x10 | 0x400); })) << ReadPad(0x1001);
+  // Start is the pause key, never a pad bit.
+  EXPECT_EQ(PauseKeyDown(), 0);
   first.Button(SDL_CONTROLLER_BUTTON_START, true);
-  EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == (0x8 | 0x10 | 0x800); })) << ReadPad(0x1001);
+  EXPECT_TRUE(PumpUntil([] { return PauseKeyDown() == 1; }));
+  EXPECT_EQ(ReadPad(0x1001), 0x8 | 0x10 | 0x400);
 
   // A second pad is ignored until the first goes away.
   VirtualPad second;
@@ -195,7 +200,7 @@ TEST_F(RealWindowTest, TheFirstControllerJoinsTheKeyboardWhilePluggedIn) {
   second.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
   second.Button(SDL_CONTROLLER_BUTTON_B, true);
   PumpMessages();
-  EXPECT_EQ(ReadPad(0x1001), 0x8 | 0x10 | 0x800);
+  EXPECT_EQ(ReadPad(0x1001), 0x8 | 0x10 | 0x400);
   first.Unplug();
   EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == (0x1 | 0x20); })) << ReadPad(0x1001);
   second.Unplug();

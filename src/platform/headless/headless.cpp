@@ -32,6 +32,7 @@ struct State {
   std::vector<Sound> sounds{1};
   int pad = 0;
   bool keys[256] = {};
+  bool padStart = false;
   bool closing = false;
   bool focus = true;
   bool windowed = false;
@@ -137,6 +138,7 @@ void SetPad(int bits) { S().pad = bits; }
 void SetKey(int scanCode, bool down) {
   if (scanCode >= 0 && scanCode < 256) S().keys[scanCode] = down;
 }
+void SetPadStart(bool down) { S().padStart = down; }
 void SetWindowClosing(bool closing) { S().closing = closing; }
 void SetFocus(bool focus) { S().focus = focus; }
 bool Windowed() { return S().windowed; }
@@ -250,6 +252,7 @@ int IsKeyDown(int scanCode) {
   return scanCode >= 0 && scanCode < 256 && S().keys[scanCode] ? 1 : 0;
 }
 int ReadPad(int device) { return device == 0x1001 ? S().pad : 0; }
+int PauseKeyDown() { return S().keys[kKeyP] || S().padStart ? 1 : 0; }
 int SetDrawTarget(int) { return 0; }
 int ClearScreen() {
   headless::State& s = S();
@@ -330,6 +333,19 @@ int DrawPixel(int x, int y, unsigned colour) {
   headless::State& s = S();
   s.pending.push_back({headless::Op::Pixel, 0, x, y, 0, 0, colour, s.blendMode, s.blendParam});
   if (s.raster) headless::Plot(x, y, colour & 0xFFFFFF, false);
+  return 0;
+}
+
+int DimScreen(int keep) {
+  headless::State& s = S();
+  s.pending.push_back({headless::Op::Dim, 0, 0, 0, 0, 0, 0, 0, keep});
+  if (!s.raster) return 0;
+  for (uint32_t& px : s.back.pixels) {
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+      out |= (((px >> shift) & 0xFF) * keep / 255) << shift;
+    px = out;
+  }
   return 0;
 }
 

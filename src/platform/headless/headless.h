@@ -10,7 +10,7 @@
 
 namespace headless {
 
-enum class Op { Image, Pixel, Blend, Clear, Flip };
+enum class Op { Image, Pixel, Blend, Clear, Flip, Dim };
 
 struct DrawCall {
   Op op;
@@ -18,7 +18,7 @@ struct DrawCall {
   int x, y;    // Image: centre; Pixel: the pixel
   double scale, angle;
   unsigned colour;      // Pixel
-  int mode, parameter;  // Blend; for Image the blend in force
+  int mode, parameter;  // Blend; for Image the blend in force; Dim: the keep
 };
 
 struct SoundCall {
@@ -32,6 +32,8 @@ void Reset();
 // Input for the following reads.
 void SetPad(int bits);
 void SetKey(int scanCode, bool down);
+// The first game controller's Start button.
+void SetPadStart(bool down);
 void SetWindowClosing(bool closing);
 // What WindowHasFocus answers; true until set otherwise.
 void SetFocus(bool focus);

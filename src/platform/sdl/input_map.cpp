@@ -154,8 +154,9 @@ int PadBitsFromController(const ControllerState& state) {
   if (state.leftX < -kStickDeadZone || state.dpadLeft) bits |= kPadLeft;
   if (state.leftX > kStickDeadZone || state.dpadRight) bits |= kPadRight;
   if (state.leftY < -kStickDeadZone || state.dpadUp) bits |= kPadUp;
-  // Buttons 0..7 report fire, the bomb key and the six other keys, in bit order.
-  for (int i = 0; i < 8; i++)
+  // Buttons 0..6 report fire, the bomb key and five of the other keys, in bit
+  // order; Start is the pause key instead.
+  for (int i = 0; i < 7; i++)
     if (state.buttons[i]) bits |= kPadFire << i;
   return bits;
 }

@@ -17,7 +17,8 @@ constexpr int kStickDeadZone = 32767 / 3;
 struct ControllerState {
   int leftX = 0, leftY = 0;  // SDL axis values, -32768..32767, y down
   bool dpadUp = false, dpadDown = false, dpadLeft = false, dpadRight = false;
-  bool buttons[8] = {};  // first to eighth button: A, B, X, Y, LB, RB, Back, Start
+  bool buttons[7] = {};  // first to seventh button: A, B, X, Y, LB, RB, Back
+  bool start = false;    // pauses; never a pad bit
 };
 
 int PadBitsFromController(const ControllerState& state);

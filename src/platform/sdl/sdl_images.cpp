@@ -172,6 +172,15 @@ int DrawPixel(int x, int y, unsigned colour) {
   return SDL_RenderDrawPoint(renderer, x, y) == 0 ? 0 : -1;
 }
 
+int DimScreen(int keep) {
+  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
+  if (!renderer) return -1;
+  const int shade = 255 - (keep < 0 ? 0 : keep > 255 ? 255 : keep);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(shade));
+  return SDL_RenderFillRect(renderer, nullptr) == 0 ? 0 : -1;
+}
+
 int SetBlend(int mode, int parameter) {
   sdl_backend::Images& s = sdl_backend::TheImages();
   if (mode == 2) {

@@ -23,15 +23,15 @@ ControllerState ReadController(SDL_GameController* pad) {
   s.dpadDown = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   s.dpadLeft = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   s.dpadRight = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  static const SDL_GameControllerButton kButtons[8] = {SDL_CONTROLLER_BUTTON_A,
+  static const SDL_GameControllerButton kButtons[7] = {SDL_CONTROLLER_BUTTON_A,
                                                        SDL_CONTROLLER_BUTTON_B,
                                                        SDL_CONTROLLER_BUTTON_X,
                                                        SDL_CONTROLLER_BUTTON_Y,
                                                        SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
                                                        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                                                       SDL_CONTROLLER_BUTTON_BACK,
-                                                       SDL_CONTROLLER_BUTTON_START};
-  for (int i = 0; i < 8; i++) s.buttons[i] = SDL_GameControllerGetButton(pad, kButtons[i]);
+                                                       SDL_CONTROLLER_BUTTON_BACK};
+  for (int i = 0; i < 7; i++) s.buttons[i] = SDL_GameControllerGetButton(pad, kButtons[i]);
+  s.start = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
   return s;
 }
 
@@ -95,4 +95,10 @@ int ReadPad(int device) {
     bits |=
         sdl_backend::PadBitsFromController(sdl_backend::ReadController(sdl_backend::controller));
   return bits;
+}
+
+int PauseKeyDown() {
+  if (IsKeyDown(kKeyP)) return 1;
+  return sdl_backend::controller && sdl_backend::ReadController(sdl_backend::controller).start ? 1
+                                                                                               : 0;
 }
