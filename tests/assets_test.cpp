@@ -15,6 +15,7 @@
 #include "assets/assets.h"
 #include "assets/font_sheet.h"
 #include "assets/hud_layout.h"
+#include "assets/result_layout.h"
 #include "assets/sprites.h"
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
@@ -129,7 +130,7 @@ TEST_F(AssetsTest, TablesAreFilledExactlyWhereTheCatalogueSays) {
   EXPECT_GT(filled, 0);
   for (int h : {tileSheets[0], tileSheets[1], tileSheets[2], tileSheets[3], tileSheets[4],
                 enemySheet, bossSheet, shotSheet, bulletSheet, explosionSheet, framePicture,
-                fontSheet, titleLogo, titleBackground})
+                fontSheet, titleLogo, titleBackground, gameOverBackground, endingBackground})
     EXPECT_TRUE(headless::ImageValid(h));
 }
 
@@ -148,6 +149,8 @@ TEST_F(AssetsTest, PicturesComeFromTheirFiles) {
       {framePicture, "data/waku.bmp"},
       {fontSheet, "data/font.bmp"},
       {titleBackground, "data/titleback.bmp"},
+      {gameOverBackground, "data/overback.bmp"},
+      {endingBackground, "data/endback.bmp"},
   };
   for (const auto& [h, path] : wholes) {
     EXPECT_EQ(headless::ImagePath(h), path);
@@ -157,8 +160,10 @@ TEST_F(AssetsTest, PicturesComeFromTheirFiles) {
   }
   EXPECT_EQ(RectOf(framePicture).w, 160);
   EXPECT_EQ(RectOf(framePicture).h, 480);
-  EXPECT_EQ(RectOf(titleBackground).w, 640);
-  EXPECT_EQ(RectOf(titleBackground).h, 480);
+  for (int h : {titleBackground, gameOverBackground, endingBackground}) {
+    EXPECT_EQ(RectOf(h).w, 640);
+    EXPECT_EQ(RectOf(h).h, 480);
+  }
   ExpectCut(titleLogo, "data/font.bmp", {1, 76, 345, 85}, "title logo");
   ExpectCut(playerSprites[0], "data/jiki.bmp", {0, 0, 64, 64}, "hull");
   ExpectCut(playerSprites[1], "data/jiki.bmp", {64, 0, 64, 64}, "turret");
@@ -299,7 +304,9 @@ TEST_F(AssetsTest, LoadsFollowTheCatalogueOrder) {
   order.push_back(explosionSheet);
   for (int i = 0; i < 64; i++)
     if (explosionSprites[i]) order.push_back(explosionSprites[i]);
-  for (int h : {framePicture, fontSheet, titleLogo, titleBackground}) order.push_back(h);
+  for (int h :
+       {framePicture, fontSheet, titleLogo, titleBackground, gameOverBackground, endingBackground})
+    order.push_back(h);
   for (size_t i = 1; i < order.size(); i++) ASSERT_LT(order[i - 1], order[i]) << "position " << i;
   // The first tile sheet takes the slot the grid loads gave back.
   EXPECT_LT(tileSheets[0], tileSheets[1]);
@@ -546,6 +553,31 @@ TEST_F(AssetsTest, TitleBackgroundLetsTheMenuRowsShow) {
   EXPECT_GT(NonBlack(titleBackground), 640 * 480 / 2);
 }
 
+TEST_F(AssetsTest, ResultBackdropsStayDarkUnderTheirTexts) {
+  // Every row a result screen writes on, from the labels to the end of NEW
+  // HI-SCORE: the font is light, so no channel may come near it there.
+  const std::vector<int> scoreRows = {kResultHiScoreY, kResultScoreY, kNewRecordY, kResultCaptionY};
+  std::vector<int> endingRows = scoreRows;
+  endingRows.insert(endingRows.end(),
+                    {kEndingCompletedY, kEndingCreditY, kEndingCreditY + kEndingCreditStep});
+  const int x1 = kNewRecordX + 12 * kGlyphSize;
+  for (const auto& [h, rows] :
+       {std::pair{gameOverBackground, scoreRows}, std::pair{endingBackground, endingRows}}) {
+    const Bitmap& back = SheetOf(h);
+    int brightest = 0;
+    for (int y0 : rows)
+      for (int y = y0; y < y0 + kGlyphSize; y++)
+        for (int x = kResultLabelX; x < x1; x++) {
+          const uint32_t c = back.at(x, y);
+          brightest = std::max({brightest, int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)});
+        }
+    EXPECT_LE(brightest, 60) << headless::ImagePath(h);
+    // A whole picture, not a black screen with plates.
+    EXPECT_EQ(NonBlack(h), 640 * 480) << headless::ImagePath(h);
+  }
+  EXPECT_NE(SheetOf(gameOverBackground).pixels, SheetOf(endingBackground).pixels);
+}
+
 TEST_F(AssetsTest, MissingDataLeavesEmptyHandles) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -569,10 +601,10 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(ArtGenerator, WritesTheSameFilesEveryRun) {
-  const char* files[] = {"jiki.bmp",    "bonus.bmp",   "font.bmp",    "font2.bmp",
-                         "haikei1.bmp", "haikei2.bmp", "haikei3.bmp", "haikei4.bmp",
-                         "haikei5.bmp", "teki.bmp",    "boss.bmp",    "tama_01.bmp",
-                         "tama_02.bmp", "baku.BMP",    "waku.bmp",    "titleback.bmp"};
+  const char* files[] = {
+      "jiki.bmp",    "bonus.bmp",   "font.bmp",    "font2.bmp",     "haikei1.bmp",  "haikei2.bmp",
+      "haikei3.bmp", "haikei4.bmp", "haikei5.bmp", "teki.bmp",      "boss.bmp",     "tama_01.bmp",
+      "tama_02.bmp", "baku.BMP",    "waku.bmp",    "titleback.bmp", "overback.bmp", "endback.bmp"};
   std::string dirs[2];
   for (std::string& dir : dirs) {
     char pattern[] = "/tmp/morvane-artgen-XXXXXX";

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "assets/result_layout.h"
+#include "assets/sprites.h"
 #include "busy_pad.h"
+#include "common/screen_text.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "run/run_game.h"
@@ -114,6 +118,72 @@ TEST_F(ProgramTest, OnlyNormalPlaySavesABestScore) {
   }
 }
 
+// What the result screens showed: frames with their caption, how many of
+// them carried NEW HI-SCORE under the score, and how many did not draw their
+// backdrop first.
+struct ResultFrames {
+  int shown = 0, newRecord = 0, bare = 0;
+  void See(const char* caption, int backdrop) {
+    const std::vector<headless::DrawCall>& frame = headless::ShownFrame();
+    bool captioned = false, record = false;
+    for (const ScreenText& t : ReadTexts(frame)) {
+      captioned |= t.text == caption;
+      record |= t == ScreenText{kNewRecordX, kNewRecordY, kNewRecordText};
+      EXPECT_FALSE(t.text == kNewRecordText &&
+                   !(t == ScreenText{kNewRecordX, kNewRecordY, kNewRecordText}))
+          << t;
+    }
+    if (!captioned) return;
+    shown++;
+    newRecord += record;
+    const auto image = std::find_if(frame.begin(), frame.end(), [](const headless::DrawCall& d) {
+      return d.op == headless::Op::Image;
+    });
+    bare += image == frame.end() || image->handle != backdrop;
+  }
+};
+
+TEST_F(ProgramTest, GameOverSaysNewHiScoreExactlyWhenTheRunSetTheRecord) {
+  struct Case {
+    const char* name;
+    PadScript menu;
+    int score;
+    bool abandon, record;
+  };
+  const PadScript normal = Menu().Tap(kPadFire), replay = Menu().Tap(kPadDown).Tap(kPadFire);
+  const PadScript select = Menu().Tap(kPadDown).Tap(kPadDown).Tap(kPadFire).Tap(kPadFire);
+  const Case cases[] = {
+      {"normal, better", normal, 101, false, true}, {"normal, equal", normal, 100, false, false},
+      {"normal, worse", normal, 7, false, false},   {"replay", replay, 5000, false, false},
+      {"stage select", select, 5000, false, false}, {"abandoned", normal, 5000, true, false},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    WriteFile("score1.dat", "100\n");
+    ResultFrames seen;
+    bool spaced = false;
+    c.menu.Play([&](long) {
+      if (gs.replayFrame == 40) gs.score = c.score;
+      if (c.abandon && gs.replayFrame == 60) {
+        headless::SetKey(kKeySpace, true);
+        spaced = true;
+      }
+      seen.See("GAME OVER", gameOverBackground);
+      // Esc once the title is back, or once game over has stood its 200 frames.
+      if ((spaced && gs.currentMusic == 0) || seen.shown == 200) {
+        headless::SetKey(kKeySpace, false);
+        headless::SetKey(kKeyEsc, true);
+      }
+    });
+    EXPECT_EQ(GameMain(), 0) << c.name;
+    EXPECT_EQ(gs.runResult, c.abandon ? kRunAbandoned : kRunGameOver) << c.name;
+    EXPECT_EQ(seen.shown, c.abandon ? 0 : 200) << c.name;
+    EXPECT_EQ(seen.newRecord, c.record ? 200 : 0) << c.name;
+    EXPECT_EQ(seen.bare, 0) << c.name;
+    EXPECT_EQ(ReadFile("score1.dat"), c.record ? "101\n" : "100\n") << c.name;
+  }
+}
+
 TEST_F(ProgramTest, ClosingTheWindowAbandonsTheRunAndExits) {
   WriteFile("score1.dat", "1\n");
   Menu().Tap(kPadFire).Play([](long flips) {
@@ -208,27 +278,55 @@ TEST_F(ProgramTest, EveryRunStartsWithItsSound) {
 
 // A run completed in normal play stores its new best with its replay; the
 // ending then plays music 3 for its 800 frames, and the title its own music.
-TEST_F(ProgramTest, ACompletedRunSavesItsBestThenShowsTheEnding) {
-  WriteFile("score1.dat", "100\n");
+// Plays a run that clears every stage at once and scores 5000 on the last;
+// `afterTheRun` sees every frame from the run's end, until the title is back
+// and Esc quits.
+void CompleteARun(std::function<void()> afterTheRun) {
   bool runOver = false;
   WatchRunFrames([&] {
     if (gs.stage == 13) gs.score = 5000;
     if (gs.stageFrame == 1) gs.clearCounter = kClearLastFrame + 1;  // every stage cleared at once
     runOver = gs.stage == 0;
   });
-  std::vector<int32_t> musicAfterTheRun;
   Menu().Tap(kPadFire).Play([&](long) {
     if (!runOver) return;
-    musicAfterTheRun.push_back(gs.currentMusic);
+    afterTheRun();
     if (gs.currentMusic == 0) headless::SetKey(kKeyEsc, true);  // back at the title: quit
   });
   EXPECT_EQ(GameMain(), 0);
+}
+
+TEST_F(ProgramTest, ACompletedRunSavesItsBestThenShowsTheEnding) {
+  WriteFile("score1.dat", "100\n");
+  std::vector<int32_t> musicAfterTheRun;
+  ResultFrames completed, theEnd;
+  CompleteARun([&] {
+    musicAfterTheRun.push_back(gs.currentMusic);
+    completed.See("COMPLETED!", endingBackground);
+    theEnd.See("THE END", endingBackground);
+  });
   EXPECT_EQ(gs.hiScore[1], 5000);
   EXPECT_EQ(ReadFile("score1.dat"), "5000\n");
   EXPECT_EQ(ReadFile("replay1.dat").size(), static_cast<size_t>(kReplayBytes));
   std::vector<int32_t> expected(800, 3);
   expected.push_back(0);
   EXPECT_EQ(musicAfterTheRun, expected);
+  // The record is told with the score, over the ending's own picture.
+  EXPECT_EQ(completed.shown, 400);
+  EXPECT_EQ(completed.newRecord, 0);
+  EXPECT_EQ(theEnd.shown, 400);
+  EXPECT_EQ(theEnd.newRecord, 400);
+  EXPECT_EQ(completed.bare + theEnd.bare, 0);
+}
+
+TEST_F(ProgramTest, AnEndingBelowTheRecordSaysNoNewHiScore) {
+  WriteFile("score1.dat", "9000\n");
+  ResultFrames theEnd;
+  CompleteARun([&] { theEnd.See("THE END", endingBackground); });
+  EXPECT_EQ(ReadFile("score1.dat"), "9000\n");
+  EXPECT_EQ(theEnd.shown, 400);
+  EXPECT_EQ(theEnd.newRecord, 0);
+  EXPECT_EQ(theEnd.bare, 0);
 }
 
 }  // namespace

@@ -93,4 +93,6 @@ void LoadAssets() {
   titleLogo =
       CutImage(kTitleLogoCut.x, kTitleLogoCut.y, kTitleLogoCut.w, kTitleLogoCut.h, fontSheet);
   titleBackground = LoadImage(DataPath("titleback.bmp").c_str());
+  gameOverBackground = LoadImage(DataPath("overback.bmp").c_str());
+  endingBackground = LoadImage(DataPath("endback.bmp").c_str());
 }

@@ -24,3 +24,5 @@ int framePicture;
 int fontSheet;
 int titleLogo;
 int titleBackground;
+int gameOverBackground;
+int endingBackground;

@@ -28,3 +28,5 @@ extern int framePicture;  // the HUD panel
 extern int fontSheet;     // the energy gauge is cut from it every frame
 extern int titleLogo;
 extern int titleBackground;
+extern int gameOverBackground;
+extern int endingBackground;

@@ -43,12 +43,13 @@ int GameMain() {
     SeedRunRandom();
     if (gs.quitRequested == 0) PlaySound(gs.sndBak3, 1, 1);
     RunGame();
-    if (RunEarnedRecord()) {
+    const bool newRecord = RunEarnedRecord();
+    if (newRecord) {
       gs.hiScore[gs.difficulty] = gs.score;
       SaveHiScoreAndReplay(gs.difficulty);
     }
-    if (gs.runResult == kRunGameOver) GameOverScreen();
-    if (gs.runResult == kRunCompleted) EndingScreen();
+    if (gs.runResult == kRunGameOver) GameOverScreen(newRecord);
+    if (gs.runResult == kRunCompleted) EndingScreen(newRecord);
     if (EscHeld()) break;
   }
   PlatformEnd();

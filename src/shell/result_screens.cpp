@@ -1,5 +1,8 @@
 #include "assets/assets.h"
+#include "assets/result_layout.h"
+#include "assets/sprites.h"
 #include "frame/frame.h"
+#include "platform/platform.h"
 #include "render/text.h"
 #include "shell/screens.h"
 #include "world/game_state.h"
@@ -9,29 +12,36 @@ namespace {
 // How long each result screen stands, in frames.
 constexpr int kGameOverFrames = 200, kEndingFrames = 400, kTheEndFrames = 400;
 
+void Backdrop(int picture) { DrawImageRotated(320, 240, 1.0, 0.0, picture, 1, 0); }
+
 // Both screens keep running unattended; only a closed window cuts them short.
-void ScoresScreen(int frames, const char* caption) {
+void ScoresScreen(int frames, int backdrop, const char* caption, bool newRecord) {
   for (int i = 0; i < frames && !gs.windowClosing; i++) {
-    DrawText(120, 0, "HI-SCORE");
-    DrawNumber(228, 0, gs.hiScore[gs.difficulty], 10);
-    DrawText(120, 144, "SCORE");
-    DrawNumber(228, 144, gs.score, 10);
-    DrawText(200, 288, caption);
+    Backdrop(backdrop);
+    DrawText(kResultLabelX, kResultHiScoreY, "HI-SCORE");
+    DrawNumber(kResultNumberX, kResultHiScoreY, gs.hiScore[gs.difficulty], kResultNumberLast);
+    DrawText(kResultLabelX, kResultScoreY, "SCORE");
+    DrawNumber(kResultNumberX, kResultScoreY, gs.score, kResultNumberLast);
+    if (newRecord) DrawText(kNewRecordX, kNewRecordY, kNewRecordText);
+    DrawText(kResultCaptionX, kResultCaptionY, caption);
     EndFrame();
   }
 }
 
 }  // namespace
 
-void GameOverScreen() { ScoresScreen(kGameOverFrames, "GAME OVER"); }
+void GameOverScreen(bool newRecord) {
+  ScoresScreen(kGameOverFrames, gameOverBackground, "GAME OVER", newRecord);
+}
 
-void EndingScreen() {
+void EndingScreen(bool newRecord) {
   SelectMusic(3);
   for (int i = 0; i < kEndingFrames && !gs.windowClosing; i++) {
-    DrawText(200, 144, "COMPLETED!");
-    DrawText(200, 288, "PRESENTED BY");
-    DrawText(200, 324, "ZEPHRANEL 2006");
+    Backdrop(endingBackground);
+    DrawText(kEndingTextX, kEndingCompletedY, "COMPLETED!");
+    DrawText(kEndingTextX, kEndingCreditY, "PRESENTED BY");
+    DrawText(kEndingTextX, kEndingCreditY + kEndingCreditStep, "ZEPHRANEL 2006");
     EndFrame();
   }
-  ScoresScreen(kTheEndFrames, "THE END");
+  ScoresScreen(kTheEndFrames, endingBackground, "THE END", newRecord);
 }

@@ -2,5 +2,6 @@
 #pragma once
 
 void TitleMenu();
-void GameOverScreen();
-void EndingScreen();
+// `newRecord`: the run just set its difficulty's best score.
+void GameOverScreen(bool newRecord);
+void EndingScreen(bool newRecord);

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
       {"baku.BMP", DrawExplosionSheet},
       {"waku.bmp", DrawFramePicture},
       {"titleback.bmp", DrawTitleBackground},
+      {"overback.bmp", DrawGameOverBackground},
+      {"endback.bmp", DrawEndingBackground},
   };
   int failures = 0;
   for (const Out& o : outs) {

@@ -4,6 +4,7 @@
 
 #include "assets/font_sheet.h"
 #include "assets/title_layout.h"
+#include "backdrop_kit.h"
 #include "panel_kit.h"
 #include "parts.h"
 #include "sheet.h"
@@ -56,18 +57,6 @@ void LogoHalo(Canvas& cv) {
   }
 }
 
-Canvas Enlarged(const Canvas& src, int k, Rgb tint) {
-  Canvas out(src.w * k, src.h * k);
-  for (int y = 0; y < out.h; y++)
-    for (int x = 0; x < out.w; x++)
-      if (src.On(x / k, y / k)) {
-        const Rgb c = src.Get(x / k, y / k);
-        const double lum = (c.r + c.g + c.b) / 3 / 255.0;
-        out.Set(x, y, tint * (0.25 + lum));
-      }
-  return out;
-}
-
 // The player's tank, large and dark, heading up the right side; an enemy
 // tank facing it on the left.
 void Silhouette(Canvas& cv) {
@@ -96,13 +85,7 @@ Bitmap DrawTitleBackground() {
   for (int y = y0 + 6; y < y1 - 6; y++)
     for (int x = x0 + 6; x < x1 - 6; x++) cv.Clear(x, y);
   for (int x = x0 + 6; x < x1 - 6; x++) cv.Set(x, kMenuRowsY - 10, Rgb{60, 70, 90});
-  // Screen border.
-  for (int y = 0; y < 480; y++)
-    for (int x = 0; x < 640; x++) {
-      const int e = std::min(std::min(x, y), std::min(639 - x, 479 - y));
-      if (e < 5)
-        cv.Set(x, y, Rgb{70, 78, 92} * (e == 0 ? 0.5 : e == 1 ? 1.4 : e == 4 ? 0.55 : 1.0));
-    }
+  ScreenBorder(cv);
   Sheet sheet(640, 480);
   sheet.Blit(cv, 0, 0);
   return sheet.Image();
