@@ -356,6 +356,9 @@ int PlaySound(int handle, int, int) {
   return 0;
 }
 
+// Nothing is mixed here, so there is nothing to hold back.
+void FrameEnded(int) {}
+
 int PlayMusic(const char* path, int mode) {
   S().musicLog.push_back(std::string("play ") + (path ? path : "") + " " + std::to_string(mode));
   return 0;
