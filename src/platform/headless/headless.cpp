@@ -42,6 +42,7 @@ struct State {
   long sleeps = 0;
   std::vector<DrawCall> pending, shown;
   long flips = 0;
+  long frameEnds[2] = {0, 0};  // unshown, shown
   int blendMode = 0, blendParam = 100;
   bool raster = false;
   Bitmap back, front;
@@ -150,6 +151,7 @@ long SleepCalls() { return S().sleeps; }
 const std::vector<DrawCall>& PendingDraws() { return S().pending; }
 const std::vector<DrawCall>& ShownFrame() { return S().shown; }
 long FlipCount() { return S().flips; }
+long FrameEnds(bool shown) { return S().frameEnds[shown ? 1 : 0]; }
 void EnableRaster(bool on) {
   S().raster = on;
   if (on) EnsureBuffers();
@@ -356,8 +358,7 @@ int PlaySound(int handle, int, int) {
   return 0;
 }
 
-// Nothing is mixed here, so there is nothing to hold back.
-void FrameEnded(int) {}
+void FrameEnded(int shown) { S().frameEnds[shown ? 1 : 0]++; }
 
 int PlayMusic(const char* path, int mode) {
   S().musicLog.push_back(std::string("play ") + (path ? path : "") + " " + std::to_string(mode));
