@@ -212,6 +212,9 @@ TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
   RunGame();
   EXPECT_EQ(frames, 40);
   EXPECT_EQ(gs.replayFrame - kReplayStart, 40);  // Space was seen on the frame drawn
+  // The sound mix hears of every frame, and which were shown.
+  EXPECT_EQ(headless::FrameEnds(false), 35);
+  EXPECT_EQ(headless::FrameEnds(true), headless::FlipCount());
 }
 
 TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {

@@ -6,6 +6,7 @@
 void EndFrame() {
   if (PumpMessages() == -1) gs.windowClosing = 1;
   FlipScreen();
+  FrameEnded(1);
   SetDrawTarget(-2);
   ClearScreen();
   // The kit's sleep ends on the deadline itself, so the wait costs almost no
@@ -13,6 +14,8 @@ void EndFrame() {
   while (NowMs() - gs.lastFrameMs < kFrameMs) SleepUntilMs(gs.lastFrameMs + kFrameMs);
   gs.lastFrameMs = NowMs();
 }
+
+void EndUnshownFrame() { FrameEnded(0); }
 
 int32_t PollPad() { return ReadPad(0x1001); }
 

@@ -7,6 +7,8 @@ constexpr int32_t kFrameMs = 17;
 
 // Presents the frame and holds frames kFrameMs apart.
 void EndFrame();
+// A frame of play fast forward leaves unshown: no picture and no wait.
+void EndUnshownFrame();
 
 int32_t PollPad();
 // Folds the special-weapon buttons into 0x20 and records this frame's byte.

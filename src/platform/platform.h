@@ -46,6 +46,9 @@ int FreeAllSounds(int unused);
 int LoadSound(const char* path, int voices);
 int SetSoundVolume(int volume, int handle);  // 0..10000: (10000 - v) / 100 dB down
 int PlaySound(int handle, int background, int fromStart);
+// Every frame's end, shown or not (fast forward leaves most unshown), so the
+// mix can tell a burst of frames from one.
+void FrameEnded(int shown);
 int PlayMusic(const char* path, int mode);  // mode 3 loops
 int StopMusic();
 int SelectMidiMode(int mode);

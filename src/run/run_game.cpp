@@ -169,7 +169,11 @@ void PlayFrame() {
   const bool shown = gs.fastForwardPhase == 0;
   if (shown) DrawFrame();
   AdvanceStageClear();
-  if (shown) EndFrame();
+  if (shown) {
+    EndFrame();
+  } else {
+    EndUnshownFrame();
+  }
 
   if (EscHeld() || IsKeyDown(kKeySpace)) {
     // An abandoned run ends here, even on the last bonus frame.

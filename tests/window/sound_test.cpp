@@ -42,6 +42,47 @@ TEST(MixMathTest, ANewPlayTakesAnIdleVoiceElseTheOldest) {
   for (const Case& c : cases) EXPECT_EQ(sdl_backend::PickVoice(c.busy, c.order, 3), c.voice);
 }
 
+// Runs a script of frame ends and starts of two sounds: 'a'/'b' start one,
+// 'x' silences all voices, '.' ends a frame shown, '-' one unshown. Returns
+// the starts that play.
+std::string StartsThatPlay(const char* script) {
+  sdl_backend::ShownFrames frames;
+  bool busy[2] = {false, false};
+  std::string played;
+  for (const char* c = script; *c; c++) {
+    if (*c == '.' || *c == '-') {
+      sdl_backend::NoteFrameEnd(frames, *c == '.');
+    } else if (*c == 'x') {
+      busy[0] = busy[1] = false;
+    } else if (sdl_backend::MayStart(frames, busy[*c - 'a'])) {
+      busy[*c - 'a'] = true;
+      played += *c;
+    }
+  }
+  return played;
+}
+
+TEST(MixMathTest, FastForwardNeverStartsASoundOverItself) {
+  struct Case {
+    const char* script;
+    const char* played;
+  };
+  const Case cases[] = {
+      // Normal speed: every start plays, two in one frame included.
+      {"aa.a.ab.", "aaaab"},
+      // Eight frames to a picture, each starting the same sound.
+      {"a-a-a-a-a-a-a-a.a-a-a-a-a-a-a-a.", "a"},
+      {"a-a-x-a-a.x-a", "aaa"},
+      // The first frame of a burst already counts as fast forward.
+      {"-------.aa-", "a"},
+      // Sounds are held back each on its own.
+      {"a-b-a-b-.ba", "ab"},
+      // Once play is shown frame by frame again, every start plays again.
+      {"-------.a.aa.", "aaa"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StartsThatPlay(c.script), c.played) << c.script;
+}
+
 // Channels whose sound was cut short by a new start, in order.
 std::mutex restartedLock;
 std::vector<int> restarted;
@@ -109,6 +150,29 @@ TEST_F(SoundTest, AFourthPlayRestartsTheOldestOfItsOwnVoices) {
   EXPECT_EQ(Restarted(), std::vector<int>({channelA[0], channelA[1]}));
   EXPECT_EQ(Mix_Playing(-1), 4);
   EXPECT_TRUE(Mix_Playing(channelB)) << "b lost its voice to a";
+}
+
+TEST_F(SoundTest, FastForwardNeverStartsASoundOverItself) {
+  const int a = LoadSound(wav_.c_str(), 8);
+  const int b = LoadSound(wav_.c_str(), 8);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, a);
+  // Two pictures at normal speed, the second starting `a` twice.
+  EXPECT_EQ(PlaySound(a, 1, 1), 0);
+  FrameEnded(1);
+  EXPECT_EQ(PlaySound(a, 1, 1), 0);
+  EXPECT_EQ(PlaySound(a, 1, 1), 0);
+  FrameEnded(1);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  // Fast forward: eight frames to a picture, the first picture silent (its
+  // first frame could not know yet), then two each starting both sounds.
+  for (int frame = 0; frame < 8; frame++) FrameEnded(frame == 7);
+  for (int frame = 0; frame < 16; frame++) {
+    EXPECT_EQ(PlaySound(a, 1, 1), 0) << "held back is not a failure";
+    EXPECT_EQ(PlaySound(b, 1, 1), 0);
+    FrameEnded(frame % 8 == 7);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 4) << "a still playing, b once";
 }
 
 TEST_F(SoundTest, VolumeReachesTheMixerAndFreeAllStopsEverything) {

@@ -43,6 +43,7 @@ struct State {
   long sleeps = 0;
   std::vector<DrawCall> pending, shown;
   long flips = 0;
+  long frameEnds[2] = {0, 0};  // unshown, shown
   int blendMode = 0, blendParam = 100;
   bool raster = false;
   Bitmap back, front;
@@ -154,6 +155,7 @@ long SleepCalls() { return S().sleeps; }
 const std::vector<DrawCall>& PendingDraws() { return S().pending; }
 const std::vector<DrawCall>& ShownFrame() { return S().shown; }
 long FlipCount() { return S().flips; }
+long FrameEnds(bool shown) { return S().frameEnds[shown ? 1 : 0]; }
 void EnableRaster(bool on) {
   S().raster = on;
   if (on) EnsureBuffers();
@@ -384,6 +386,8 @@ int PlaySound(int handle, int, int) {
   S().soundLog.push_back({handle, S().flips});
   return 0;
 }
+
+void FrameEnded(int shown) { S().frameEnds[shown ? 1 : 0]++; }
 
 int PlayMusic(const char* path, int mode) {
   S().musicLog.push_back(std::string("play ") + (path ? path : "") + " " + std::to_string(mode));

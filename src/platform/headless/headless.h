@@ -54,6 +54,8 @@ long SleepCalls();
 const std::vector<DrawCall>& PendingDraws();
 const std::vector<DrawCall>& ShownFrame();
 long FlipCount();
+// Frame ends reported to the kit, shown or not.
+long FrameEnds(bool shown);
 
 // Software back buffer, off by default so long runs cost nothing. When on,
 // every drawing call is also rasterised into a 640 x 480 picture.

@@ -22,4 +22,20 @@ int PickVoice(const bool* busy, const unsigned long* startOrder, int voices) {
   return oldest;
 }
 
+void NoteFrameEnd(ShownFrames& frames, bool shown) {
+  if (!shown) {
+    frames.unshownNow = true;
+    return;
+  }
+  frames.unshownBefore = frames.unshownNow;
+  frames.unshownNow = false;
+}
+
+bool MayStart(const ShownFrames& frames, bool voiceBusy) {
+  // The first frame of a fast-forward picture has not yet ended unshown, so
+  // the picture before it tells.
+  const bool fastForward = frames.unshownNow || frames.unshownBefore;
+  return !fastForward || !voiceBusy;
+}
+
 }  // namespace sdl_backend

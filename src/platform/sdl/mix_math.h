@@ -11,4 +11,16 @@ int MixerVolume(int volume);
 // are busy, the one started longest ago. startOrder grows with every start.
 int PickVoice(const bool* busy, const unsigned long* startOrder, int voices);
 
+// Fast forward runs several frames of play for each picture shown, so their
+// starts pile up: one effect started eight times lands on one sample, and an
+// effect restarted every picture overlaps itself on all its voices; the mix
+// clips. So while frames go unshown a sound does not start over itself; at
+// normal speed every start plays as the game asks.
+struct ShownFrames {
+  bool unshownNow = false;     // since the last picture
+  bool unshownBefore = false;  // in the frames the last picture stood for
+};
+void NoteFrameEnd(ShownFrames& frames, bool shown);
+bool MayStart(const ShownFrames& frames, bool voiceBusy);
+
 }  // namespace sdl_backend

@@ -39,6 +39,7 @@ struct Audio {
   int channelsUsed = 0;
   int channelsAllocated = 0;
   unsigned long starts = 0;
+  ShownFrames frames;
   Mix_Music* music = nullptr;  // playing
   bool wanted = false;         // `wish` is loading and plays once loaded
   MusicRequest wish;
@@ -181,12 +182,19 @@ int PlaySound(int handle, int, int) {
   if (!sound) return -1;
   const int voices = static_cast<int>(sound->startOrder.size());
   bool busy[sdl_backend::kMaxVoices] = {};
-  for (int i = 0; i < voices; i++) busy[i] = Mix_Playing(sound->firstChannel + i) != 0;
+  bool anyBusy = false;
+  for (int i = 0; i < voices; i++) {
+    busy[i] = Mix_Playing(sound->firstChannel + i) != 0;
+    anyBusy = anyBusy || busy[i];
+  }
+  if (!sdl_backend::MayStart(TheAudio().frames, anyBusy)) return 0;
   const int voice = sdl_backend::PickVoice(busy, sound->startOrder.data(), voices);
   sound->startOrder[voice] = ++TheAudio().starts;
   // Playing on a busy channel restarts it from the beginning.
   return Mix_PlayChannel(sound->firstChannel + voice, sound->chunk, 0) >= 0 ? 0 : -1;
 }
+
+void FrameEnded(int shown) { sdl_backend::NoteFrameEnd(TheAudio().frames, shown != 0); }
 
 int PlayMusic(const char* path, int mode) {
   sdl_backend::Audio& a = TheAudio();
