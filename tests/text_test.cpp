@@ -37,7 +37,7 @@ class TextTest : public ::testing::Test {
   static std::vector<Drawn> NumberDraws(int x, int y, const std::string& shown) {
     std::vector<Drawn> out;
     for (int i = static_cast<int>(shown.size()) - 1; i >= 0; i--)
-      if (shown[i] != ' ') out.push_back({fontGlyphs[static_cast<int>(shown[i])], x + 12 * i + 6, y + 6});
+      if (shown[i] != ' ') out.push_back({fontGlyphs[static_cast<unsigned char>(shown[i])], x + 12 * i + 6, y + 6});
     return out;
   }
 };
@@ -73,7 +73,7 @@ TEST_F(TextTest, NumbersAreRightAlignedAndTruncated) {
     LoadAssets();
     DrawNumber(495, 90, c.value, c.last);
     std::string shown = c.shown;
-    if (shown.size() < static_cast<size_t>(c.last + 1)) shown = std::string(c.last + 1 - shown.size(), ' ') + shown;
+    if (shown.size() < static_cast<size_t>(c.last) + 1) shown = std::string(c.last + 1 - shown.size(), ' ') + shown;
     ExpectSame(Draws(), NumberDraws(495, 90, shown), std::to_string(c.value) + " last " + std::to_string(c.last));
   }
 }
@@ -82,7 +82,7 @@ TEST_F(TextTest, TextCellsAreTwelvePixelsApart) {
   DrawText(100, 80, "HI-SCORE");
   std::vector<Drawn> want;
   const std::string text = "HI-SCORE";
-  for (size_t i = 0; i < text.size(); i++) want.push_back({fontGlyphs[static_cast<int>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
+  for (size_t i = 0; i < text.size(); i++) want.push_back({fontGlyphs[static_cast<unsigned char>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
   ExpectSame(Draws(), want, "DrawText");
 }
 

@@ -9,7 +9,7 @@ void DrawGlyphs(int x, int y, const char* text, const int* glyphs) {
   if (text == nullptr) return;
   for (int i = 0; text[i] != '\0'; i++) {
     // Bytes 128..255 read as negative codes and fall back to glyph 0.
-    int g = static_cast<signed char>(text[i]);
+    int g = static_cast<signed char>(text[i]);  // NOLINT(bugprone-signed-char-misuse)
     if (g < 0) g = 0;
     DrawImageRotated(x + 12 * i + 6, y + 6, 1.0, 0.0, glyphs[g], 1, 0);
   }
