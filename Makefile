@@ -10,6 +10,9 @@ LINT_PACKAGES := clang-format clang-tidy cppcheck
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOAK_FRAMES ?= 30000000
 SOAK_SEED   ?= 1
+# Warnings fail the build on CI, or when asked: make test WERROR=1.
+WERROR ?= $(if $(filter true,$(CI)),1,0)
+WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize soak bench clean \
@@ -33,10 +36,13 @@ test-deps:
 lint-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES) $(LINT_PACKAGES)"
 
-# Configures $(BUILD) with the tests on or off; again only when that changes,
-# so one build folder serves both make run and make test.
-configure = @grep -qx 'MORVANE_BUILD_TESTS:BOOL=$(1)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=$(1)
+# Configures $(BUILD) with the tests on or off and warnings as errors or not;
+# again only when either changes, so one build folder serves both make run and
+# make test.
+configure = @{ grep -qx 'MORVANE_BUILD_TESTS:BOOL=$(1)' $(BUILD)/CMakeCache.txt && \
+	grep -qx 'MORVANE_WERROR:BOOL=$(WERROR_OPTION)' $(BUILD)/CMakeCache.txt; } 2>/dev/null || \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=$(1) \
+	  -DMORVANE_WERROR=$(WERROR_OPTION)
 
 # The game and its data; nothing the tests need. make build: everything.
 game: deps
