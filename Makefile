@@ -15,7 +15,7 @@ WERROR ?= $(if $(filter true,$(CI)),1,0)
 WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
-.PHONY: all run test build game deps test-deps lint-deps install sanitize soak bench clean \
+.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
 	lint lint-code layers tidy cppcheck format-check format
 
 all: game
@@ -91,6 +91,13 @@ soak: test-deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS) --target morvane-soak
 	$(BUILD)-sanitize/tools/soak/morvane-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
 
+# The SDL kit and the real-window tests, music changes included, under
+# ThreadSanitizer (tools/lint/tsan.supp says which libraries' threads it spares).
+tsan: test-deps
+	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TSAN=ON
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target morvane_window_tests
+	cd $(BUILD)-tsan && ctest --output-on-failure -R '^morvane_window_tests$$'
+
 # The format check runs last: a slip of layout should not hide a real finding.
 lint: lint-code
 ifneq ($(FORMAT),0)
@@ -121,4 +128,4 @@ format: lint-deps
 	tools/lint/format.sh fix $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan
