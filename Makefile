@@ -1,15 +1,22 @@
 # make run: install what the game needs, build it, play.   make test: every test too.
+# make lint: layers, clang-tidy, cppcheck, then the format check (FORMAT=0 leaves it out).
 BUILD    ?= build
 PLAY     ?= play
 JOBS     ?= 2
 PREFIX   ?= /usr/local
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
+LINT_PACKAGES := clang-format clang-tidy cppcheck
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOAK_FRAMES ?= 30000000
 SOAK_SEED   ?= 1
+# Warnings fail the build on CI, or when asked: make test WERROR=1.
+WERROR ?= $(if $(filter true,$(CI)),1,0)
+WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
+FORMAT ?= 1
 
-.PHONY: all run test build game deps test-deps install sanitize soak bench clean
+.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
+	lint lint-code layers tidy cppcheck format-check format
 
 all: game
 
@@ -25,10 +32,17 @@ deps:
 test-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES)"
 
-# Configures $(BUILD) with the tests on or off; again only when that changes,
-# so one build folder serves both make run and make test.
-configure = @grep -qx 'MORVANE_BUILD_TESTS:BOOL=$(1)' $(BUILD)/CMakeCache.txt 2>/dev/null || \
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=$(1)
+# clang-tidy needs the build configured, so the test packages too.
+lint-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES) $(LINT_PACKAGES)"
+
+# Configures $(BUILD) with the tests on or off and warnings as errors or not;
+# again only when either changes, so one build folder serves both make run and
+# make test.
+configure = @{ grep -qx 'MORVANE_BUILD_TESTS:BOOL=$(1)' $(BUILD)/CMakeCache.txt && \
+	grep -qx 'MORVANE_WERROR:BOOL=$(WERROR_OPTION)' $(BUILD)/CMakeCache.txt; } 2>/dev/null || \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=$(1) \
+	  -DMORVANE_WERROR=$(WERROR_OPTION)
 
 # The game and its data; nothing the tests need. make build: everything.
 game: deps
@@ -75,5 +89,41 @@ soak: test-deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS) --target morvane-soak
 	$(BUILD)-sanitize/tools/soak/morvane-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED)
 
+# The SDL kit and the real-window tests, music changes included, under
+# ThreadSanitizer (tools/lint/tsan.supp says which libraries' threads it spares).
+tsan: test-deps
+	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TSAN=ON
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target morvane_window_tests
+	cd $(BUILD)-tsan && ctest --output-on-failure -R '^morvane_window_tests$$'
+
+# The format check runs last: a slip of layout should not hide a real finding.
+lint: lint-code
+ifneq ($(FORMAT),0)
+	@$(MAKE) --no-print-directory format-check
+else
+	@echo "lint: format check left out (FORMAT=0)"
+endif
+
+lint-code: layers tidy cppcheck
+
+layers:
+	tools/lint/layers.sh
+
+# clang-tidy reads the compile commands of a build folder of its own, configured
+# but never built.
+tidy: lint-deps
+	@cmake -S . -B $(BUILD)-lint -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=ON \
+	  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
+	tools/lint/tidy.sh $(BUILD)-lint $(JOBS)
+
+cppcheck: lint-deps
+	tools/lint/cppcheck.sh $(JOBS)
+
+format-check: lint-deps
+	tools/lint/format.sh check $(JOBS)
+
+format: lint-deps
+	tools/lint/format.sh fix $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan

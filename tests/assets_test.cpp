@@ -354,7 +354,7 @@ TEST_F(AssetsTest, NothingSpillsOutOfItsRectangle) {
     if (path.find("haikei") != std::string::npos) continue;  // tiles fill their sheets edge to edge
     Bitmap bmp;
     ASSERT_TRUE(ReadBmp(path, bmp)) << path;
-    auto inAny = [&](int x, int y) {
+    auto inAny = [&rects = rects](int x, int y) {
       for (const Rect& r : rects)
         if (x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h) return true;
       return false;
@@ -421,8 +421,8 @@ TEST_F(AssetsTest, GlyphsOfTheGamesTextsAreDrawn) {
   for (const char* text : texts)
     for (const char* c = text; *c; c++) {
       if (*c == ' ') continue;
-      EXPECT_GT(NonBlack(fontGlyphs[static_cast<int>(*c)]), 8) << "font '" << *c << "'";
-      EXPECT_GT(NonBlack(font2Glyphs[static_cast<int>(*c)]), 8) << "font2 '" << *c << "'";
+      EXPECT_GT(NonBlack(fontGlyphs[static_cast<unsigned char>(*c)]), 8) << "font '" << *c << "'";
+      EXPECT_GT(NonBlack(font2Glyphs[static_cast<unsigned char>(*c)]), 8) << "font2 '" << *c << "'";
     }
   EXPECT_EQ(NonBlack(fontGlyphs[' ']), 0);
 }

@@ -202,8 +202,8 @@ TEST_F(ProgramTest, ClosingTheWindowAbandonsTheRunAndExits) {
 // with Space after `frames` frames of busy input, then quits from the title.
 // `eachRunFrame` sees the end of every frame of a run, `eachTitleFrame`
 // every frame the title shows.
-void PlayTwoRuns(int32_t frames, std::function<void()> eachRunFrame,
-                 std::function<void(long flips)> eachTitleFrame) {
+void PlayTwoRuns(int32_t frames, const std::function<void()>& eachRunFrame,
+                 const std::function<void(long flips)>& eachTitleFrame) {
   int runsOver = 0;
   long titleFrames = 0;
   WatchRunFrames([=, &runsOver] {

@@ -20,7 +20,7 @@ Undo Set(T& field, V value) {
   return [&field, old] { field = old; };
 }
 
-Undo Both(Undo a, Undo b) {
+Undo Both(const Undo& a, const Undo& b) {
   return [a, b] {
     b();
     a();

@@ -38,7 +38,7 @@ class TextTest : public ::testing::Test {
     std::vector<Drawn> out;
     for (int i = static_cast<int>(shown.size()) - 1; i >= 0; i--)
       if (shown[i] != ' ')
-        out.push_back({fontGlyphs[static_cast<int>(shown[i])], x + 12 * i + 6, y + 6});
+        out.push_back({fontGlyphs[static_cast<unsigned char>(shown[i])], x + 12 * i + 6, y + 6});
     return out;
   }
 };
@@ -75,7 +75,7 @@ TEST_F(TextTest, NumbersAreRightAlignedAndTruncated) {
     LoadAssets();
     DrawNumber(495, 90, c.value, c.last);
     std::string shown = c.shown;
-    if (shown.size() < static_cast<size_t>(c.last + 1))
+    if (shown.size() < static_cast<size_t>(c.last) + 1)
       shown = std::string(c.last + 1 - shown.size(), ' ') + shown;
     ExpectSame(Draws(), NumberDraws(495, 90, shown),
                std::to_string(c.value) + " last " + std::to_string(c.last));
@@ -87,7 +87,8 @@ TEST_F(TextTest, TextCellsAreTwelvePixelsApart) {
   std::vector<Drawn> want;
   const std::string text = "HI-SCORE";
   for (size_t i = 0; i < text.size(); i++)
-    want.push_back({fontGlyphs[static_cast<int>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
+    want.push_back(
+        {fontGlyphs[static_cast<unsigned char>(text[i])], 100 + 12 * static_cast<int>(i) + 6, 86});
   ExpectSame(Draws(), want, "DrawText");
 }
 

@@ -127,11 +127,14 @@ TEST_F(TurretsTest, ATurretRidesOnItsMountAsTheParentTurns) {
     int32_t side, forward, parentAngle, dx, dy;
   };
   const Case cases[] = {
-      {0, 16, 0, 16, 0},                                   // ahead along +x
-      {0, 16, 256, 0, 16},                                 // the parent turned: ahead is now +y
-      {0, -40, 256, 0, -40},     {31, -40, 256, 31, -40},  // positive sideways is the parent's left
-                                                           // on screen
-      {-31, -40, 256, -31, -40}, {26, 43, 768, -26, -43}, {31, 0, 0, 0, -31},
+      {0, 16, 0, 16, 0},    // ahead along +x
+      {0, 16, 256, 0, 16},  // the parent turned: ahead is now +y
+      {0, -40, 256, 0, -40},
+      {31, -40, 256, 31, -40},  // positive sideways is the parent's left
+                                // on screen
+      {-31, -40, 256, -31, -40},
+      {26, 43, 768, -26, -43},
+      {31, 0, 0, 0, -31},
   };
   for (const Case& c : cases) {
     turretList.Clear();

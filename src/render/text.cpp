@@ -10,7 +10,7 @@ void DrawGlyphs(int x, int y, const char* text, const int* glyphs, int scale = 1
   const int cell = kTextCellPx * scale;
   for (int i = 0; text[i] != '\0'; i++) {
     // Bytes 128..255 read as negative codes and fall back to glyph 0.
-    int g = static_cast<signed char>(text[i]);
+    int g = static_cast<signed char>(text[i]);  // NOLINT(bugprone-signed-char-misuse)
     if (g < 0) g = 0;
     DrawImageRotated(x + cell * i + cell / 2, y + cell / 2, scale, 0.0, glyphs[g], 1, 0);
   }

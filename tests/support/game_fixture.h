@@ -30,7 +30,7 @@ class GameTest : public TempDirTest {
   }
   // Calls `each` after every shown frame with the number shown so far; holds
   // Esc after `limit` frames so that no test can run forever.
-  static void EveryFrame(std::function<void(long)> each, long limit = 100000) {
+  static void EveryFrame(const std::function<void(long)>& each, long limit = 100000) {
     headless::OnFlip([each, limit](long flips) {
       if (each) each(flips);
       if (flips >= limit) headless::SetKey(kKeyEsc, true);

@@ -17,7 +17,7 @@ class PadScript {
   // Installs the script: frame k reads entry k. After the last entry the pad
   // is released and, unless `then` is given, Esc is held so that a menu that
   // never returns still ends. `then` runs after every frame.
-  void Play(std::function<void(long flips)> then = nullptr) const {
+  void Play(const std::function<void(long flips)>& then = nullptr) const {
     const std::vector<int> pads = pads_;
     headless::SetPad(pads.empty() ? 0 : pads[0]);
     headless::OnFlip([pads, then](long flips) {

@@ -10,8 +10,6 @@
 #include <iterator>
 #include <thread>
 
-extern char** environ;
-
 namespace window_test {
 
 Env Environment(const Env& changes) {

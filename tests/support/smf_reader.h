@@ -103,6 +103,7 @@ inline SmfFile ReadSmf(const std::string& bytes) {
         } else if (kind == 0x8 || kind == 0x9) {
           if (!starts.empty()) {
             track.notes.push_back({channel, a, starts.front(), tick});
+            // cppcheck-suppress mismatchingContainerIterator ; `starts` is one map entry
             starts.erase(starts.begin());
           }
         } else if (kind == 0xC) {

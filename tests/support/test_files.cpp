@@ -12,7 +12,7 @@ namespace {
 
 void Put16(std::vector<uint8_t>& out, int v) {
   out.push_back(v & 0xFF);
-  out.push_back((v >> 8) & 0xFF);
+  out.push_back((static_cast<uint16_t>(v) >> 8) & 0xFF);
 }
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
   for (int i = 0; i < 4; i++) out.push_back((v >> (8 * i)) & 0xFF);

@@ -67,6 +67,7 @@ double Tail(double t, double length) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): durations are never negative
 int ToSamples(double seconds) { return static_cast<int>(seconds * kSampleRate + 0.5); }
 Buffer Silence(double seconds) { return Buffer(static_cast<size_t>(ToSamples(seconds)), 0.0); }
 
