@@ -82,10 +82,13 @@ inline constexpr int32_t CharaNode::*kHashedNodeWords[] = {
     &CharaNode::work2, &CharaNode::work3};
 
 inline constexpr const char* kLink = "an address: the hash walks the list in its order instead";
+// The links are pointers by design: their size is what the record holds.
+// NOLINTBEGIN(bugprone-sizeof-expression)
 inline constexpr LeftOutField kNodeLeftOut[] = {
     MORVANE_LEFT_OUT(CharaNode, prev, kLink),
     MORVANE_LEFT_OUT(CharaNode, next, kLink),
 };
+// NOLINTEND(bugprone-sizeof-expression)
 
 // The shot table: every field of kShotFields, entry by entry; none is left out.
 
@@ -94,10 +97,12 @@ inline constexpr int32_t ChikeiBlock::*kHashedBlockWords[] = {
     &ChikeiBlock::x,      &ChikeiBlock::y,     &ChikeiBlock::left,
     &ChikeiBlock::top,    &ChikeiBlock::right, &ChikeiBlock::bottom,
     &ChikeiBlock::height, &ChikeiBlock::tag,   &ChikeiBlock::solid};
+// NOLINTBEGIN(bugprone-sizeof-expression)
 inline constexpr LeftOutField kBlockLeftOut[] = {
     MORVANE_LEFT_OUT(ChikeiBlock, prev, kLink),
     MORVANE_LEFT_OUT(ChikeiBlock, next, kLink),
 };
+// NOLINTEND(bugprone-sizeof-expression)
 
 #undef MORVANE_LEFT_OUT
 
@@ -137,8 +142,11 @@ constexpr size_t kRunBytes =
     std::size(kHashedRunWords) * kWord + sizeof(GameState::stageTiles) + Bytes(kRunLeftOut);
 constexpr size_t kNodeFields =
     1 /* parent */ + std::size(kHashedNodeWords) + std::size(kNodeLeftOut);
+// The parent link is a pointer by design.
+// NOLINTBEGIN(bugprone-sizeof-expression)
 constexpr size_t kNodeBytes =
     sizeof(CharaNode::parent) + std::size(kHashedNodeWords) * kWord + Bytes(kNodeLeftOut);
+// NOLINTEND(bugprone-sizeof-expression)
 constexpr size_t kShotBytes = std::size(kShotFields) * sizeof(ShotTable::x);
 constexpr size_t kBlockFields = std::size(kHashedBlockWords) + std::size(kBlockLeftOut);
 constexpr size_t kBlockBytes = std::size(kHashedBlockWords) * kWord + Bytes(kBlockLeftOut);

@@ -31,7 +31,7 @@ class DescriptorBuffer : public std::streambuf {
  private:
   int fd_;
   int error_ = 0;
-  char buffer_[4096];
+  char buffer_[4096] = {};
 };
 
 std::string NotRegular(mode_t mode) {
