@@ -13,6 +13,8 @@ constexpr int kWordScale = 3;
 constexpr int kScreenCentreX = 320, kScreenCentreY = 240;
 constexpr int kHintGap = 12;  // between the word's foot and the hint line
 constexpr const char* kWord = "PAUSED";
+// Above the centre, clear of "ENERGY EMPTY" and "START".
+constexpr int kUnfocusedX = 240 - 3 * kTextCellPx, kUnfocusedY = 216;
 constexpr const char* kHint = "P OR START TO GO ON  ESC TO QUIT";
 
 int LeftOfCentred(const char* text, int scale) {
@@ -27,3 +29,5 @@ void DrawPauseOverlay() {
   DrawTextScaled(LeftOfCentred(kWord, kWordScale), wordTop, kWord, kWordScale);
   DrawText(LeftOfCentred(kHint, 1), wordTop + kTextCellPx * kWordScale + kHintGap, kHint);
 }
+
+void DrawUnfocusedOverlay() { DrawText(kUnfocusedX, kUnfocusedY, kWord); }

@@ -12,7 +12,6 @@
 #include "player/tank_weapons.h"
 #include "render/draw_frame.h"
 #include "render/pause_overlay.h"
-#include "render/text.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
@@ -26,9 +25,6 @@ std::function<void()> frameWatcher;
 // Whether the pause key was down when last read, so that only its press
 // counts and a key held on does not pause again at once.
 bool pauseKeyWasDown = false;
-
-// The word sits above the centre, clear of "ENERGY EMPTY" and "START".
-constexpr int kPausedX = 240 - 3 * 12, kPausedY = 216;
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 
@@ -112,12 +108,14 @@ void UpdateWorld() {
 // While the window has no focus the run waits where it is: the last picture
 // with PAUSED over it, every frame ended as usual so the window stays alive,
 // and nothing of the run advanced or recorded.
+void ShowPausedFrame(void (*overlay)()) {
+  DrawFrame();
+  overlay();
+  EndFrame();
+}
+
 void WaitWhileUnfocused() {
-  while (!WindowHasFocus() && !gs.windowClosing) {
-    DrawFrame();
-    DrawText(kPausedX, kPausedY, "PAUSED");
-    EndFrame();
-  }
+  while (!WindowHasFocus() && !gs.windowClosing) ShowPausedFrame(DrawUnfocusedOverlay);
 }
 
 bool PauseKeyPressed() {
@@ -139,9 +137,7 @@ bool WaitWhilePausedByKey() {
       gs.stage = 0;
       return false;
     }
-    DrawFrame();
-    DrawPauseOverlay();
-    EndFrame();
+    ShowPausedFrame(DrawPauseOverlay);
   }
   return true;
 }
