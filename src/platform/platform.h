@@ -25,6 +25,13 @@ int ReadPad(int device);      // 0x1001: keyboard plus first game controller
 // 1 while P or the first game controller's Start button is held; neither is
 // ever part of ReadPad.
 int PauseKeyDown();
+// What the player's own keyboard layout prints on the key bound to a pad bit
+// (the first such key) or on a PC set-1 scan code, and the name of the game
+// controller's button or stick bound to a pad bit; "" when there is none.
+// Valid until the next call for the same bit or code.
+const char* KeyLabel(int padBit);
+const char* ScanCodeLabel(int scanCode);
+const char* ButtonLabel(int padBit);
 
 int SetDrawTarget(int target);  // -2: the back buffer
 int ClearScreen();

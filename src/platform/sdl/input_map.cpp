@@ -140,6 +140,12 @@ SDL_Scancode FromSetOne(int scanCode) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
+SDL_Scancode FirstKeyFor(int padBit) {
+  for (const PadKey& k : kPadKeys)
+    if (k.bit == padBit) return k.key;
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 int PadBitsFromKeys(const Uint8* keys, int keyCount) {
   int bits = 0;
   if (!keys) return 0;

@@ -8,6 +8,9 @@ namespace sdl_backend {
 // SDL_SCANCODE_UNKNOWN for codes outside the standard set.
 SDL_Scancode FromSetOne(int scanCode);
 
+// The first key that sets a pad bit; SDL_SCANCODE_UNKNOWN when none does.
+SDL_Scancode FirstKeyFor(int padBit);
+
 // Pad bits from a keyboard state indexed by SDL_Scancode.
 int PadBitsFromKeys(const Uint8* keys, int keyCount);
 
