@@ -398,4 +398,28 @@ TEST_F(SavedFilesTest, WithNoSaveFolderNothingIsReadOrWritten) {
   EXPECT_FALSE(Exists("replay0.dat"));
 }
 
+// Any one file of any slot counts, whatever it holds; other names, or the
+// same names in another folder, do not.
+TEST_F(SavedFilesTest, AnySavedFilesSeesEachOfTheTwelveFiles) {
+  ASSERT_EQ(mkdir("saves", 0700), 0);
+  SetSaveFolder("saves/");
+  Write("score1.dat", "5\n");  // beside the save folder, not in it
+  Write("saves/score.dat", "5\n");
+  Write("saves/score4.dat", "5\n");
+  Write("saves/notes.txt", "");
+  EXPECT_FALSE(AnySavedFiles());
+  for (const char* stem : {"score", "start", "replay"})
+    for (int d = 0; d < kDifficultyCount; d++) {
+      const std::string name = "saves/" + std::string(stem) + std::to_string(d) + ".dat";
+      Write(name, "");
+      EXPECT_TRUE(AnySavedFiles()) << name;
+      std::remove(name.c_str());
+    }
+  ASSERT_EQ(symlink("nowhere", "saves/start2.dat"), 0);  // a dangling link is there too
+  EXPECT_TRUE(AnySavedFiles());
+  Write("score0.dat", "55\n");
+  KeepNoSaves();
+  EXPECT_FALSE(AnySavedFiles());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "assets/game_folders.h"
@@ -104,6 +105,18 @@ void SaveHiScoreAndReplay(int slot) {
 
 void LoadReplay(int slot) {
   if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadIntoReplayBuffer);
+}
+
+bool AnySavedFiles() {
+  if (!SavesKept()) return false;
+  for (const char* stem : {"score", "start", "replay"})
+    for (int d = 0; d < kDifficultyCount; d++) {
+      // Whatever stands at the name counts, even what LoadScores would refuse.
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::symlink_status(SlotPath(stem, d), error)))
+        return true;
+    }
+  return false;
 }
 
 bool LoadReplayFrom(const char* path, std::string* why) {

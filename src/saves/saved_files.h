@@ -10,6 +10,9 @@ void LoadScores();
 void SaveReachedStage(int slot);
 void SaveHiScoreAndReplay(int slot);
 void LoadReplay(int slot);
+// Whether the save folder holds any score, reached-stage or replay file, of
+// any difficulty; false with no save folder.
+bool AnySavedFiles();
 
 // A replay file by its path, read as LoadReplay reads one: at most the
 // buffer's size, and a short file leaves the rest of the buffer as it was.
