@@ -66,8 +66,12 @@ class LaunchTest : public GameTest {
   std::string root_, bin_, beside_, installed_, errors_;
 };
 
-// Title, then Esc: the shortest whole start-up.
-void QuitAtTitle() { PadScript().Hold(0, 2).Play(); }
+// Title, then Esc: the shortest whole start-up. Esc is let go between
+// presses: on a first start the first press leaves HOW TO PLAY.
+void QuitAtTitle() {
+  headless::SetPad(0);
+  headless::OnFlip([](long flips) { headless::SetKey(kKeyEsc, flips % 2 == 1); });
+}
 
 TEST_F(LaunchTest, DataBesideTheProgramComesBeforeTheInstalledData) {
   struct Case {
@@ -119,8 +123,11 @@ TEST_F(LaunchTest, AnUnknownProgramFolderEndsTheGameAsClearly) {
 }
 
 // START, then Esc in the run: the run's set-up writes the reached stage.
+// Fire on every other frame: on a first start it leaves HOW TO PLAY first.
 void StartARunAndQuit() {
-  PadScript().Hold(0, 1).Tap(kPadFire).Play([](long) {
+  headless::SetPad(0);
+  headless::OnFlip([](long flips) {
+    headless::SetPad(flips % 2 == 1 ? kPadFire : 0);
     if (gs.replayFrame > 40) headless::SetKey(kKeyEsc, true);
   });
 }

@@ -21,6 +21,12 @@ namespace {
 
 class ProgramTest : public GameTest {
  protected:
+  // A program that has run before: it opens on the title, not on HOW TO PLAY
+  // (how_to_play_test covers a first start).
+  void SetUp() override {
+    GameTest::SetUp();
+    WriteFile("start0.dat", "0\n");
+  }
   void TearDown() override {
     WatchRunFrames(nullptr);
     GameTest::TearDown();

@@ -37,7 +37,8 @@ class ReplayRoundTripTest : public GameTest {
 // A run played live through the program saves its replay as a new best; the
 // program's REPLAY then plays it back to the same state on every frame.
 TEST_F(ReplayRoundTripTest, TheSavedReplayReproducesTheLiveRunFrameForFrame) {
-  const std::vector<uint64_t> live = PlayProgram({0, kPadFire});
+  // A first start: fire leaves HOW TO PLAY, then chooses START.
+  const std::vector<uint64_t> live = PlayProgram({0, kPadFire, 0, kPadFire});
   ASSERT_GT(live.size(), 1000u);
   ASSERT_EQ(gs.runResult, kRunGameOver);
   ASSERT_GT(gs.score, 0);

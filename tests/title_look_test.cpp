@@ -93,4 +93,25 @@ TEST_F(TitleLookTest, TheCursorLeavesAGapBeforeTheItem) {
       << "cursor ends at x " << cursorRight << ", START begins at x " << letterLeft;
 }
 
+// The HOW TO PLAY page over the title picture, dimmed: its letters stand out
+// well above the brightest of the backdrop left between its lines.
+TEST_F(TitleLookTest, TheHowToPlayTextStandsOutOfItsDimmedBackdrop) {
+  headless::SetPad(0);
+  Bitmap page;
+  headless::OnFlip([&page](long) {
+    page = headless::ShownScreen();
+    headless::SetPad(kPadFire);
+  });
+  HowToPlayPage();
+  ASSERT_EQ(page.width, 640);
+  KeepShot(page, "how-to-play");
+  int backdrop = 0;  // a band between the table and the notes, with no text
+  for (int y = 248; y < 260; y++)
+    for (int x = 0; x < 640; x++) backdrop = std::max(backdrop, Luminance(page.at(x, y)));
+  const int heading = FaceLuminance(page, 254, 16, 12 * 11, 12);
+  const int note = FaceLuminance(page, 8, 264, 12 * 6, 12);  // "ENERGY"
+  EXPECT_GT(heading, backdrop * 2) << "the backdrop is too bright behind the heading";
+  EXPECT_GT(note, backdrop * 2) << "the backdrop is too bright behind the notes";
+}
+
 }  // namespace

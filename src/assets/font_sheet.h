@@ -11,3 +11,7 @@ inline constexpr int kGlyphSize = 12;  // cells of both fonts, 16 to a row
 inline constexpr SheetRect kEmptyGauge = {216, 1, 100, 8};
 inline constexpr SheetRect kFullGauge = {216, 59, 100, 8};
 inline constexpr SheetRect kTitleLogoCut = {1, 76, 345, 85};
+
+// The character codes the main font has glyphs for: space to '_', capitals
+// but no small letters.
+inline constexpr int kFirstGlyphCode = 32, kLastGlyphCode = 95;

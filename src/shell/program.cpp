@@ -37,6 +37,8 @@ int GameMain() {
   if (PlatformInit() == -1) return -1;
   SetScreenMode(640, 480, 32, 60);
   StartUp();
+  // A first start, by all the save folder shows, opens on how to play.
+  if (!AnySavedFiles()) HowToPlayPage();
   while (gs.quitRequested == 0) {
     gs.menuPage = 0;
     TitleMenu();

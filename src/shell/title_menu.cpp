@@ -5,32 +5,11 @@
 #include "platform/platform.h"
 #include "render/text.h"
 #include "saves/saved_files.h"
+#include "shell/menu_keys.h"
 #include "shell/screens.h"
 #include "world/game_state.h"
 
 namespace {
-
-// A key acts once per press: only while its latch is clear.
-bool Pressed(int bit, int32_t& latch) {
-  if (!(gs.padBits & bit) || latch) return false;
-  latch = 1;
-  return true;
-}
-
-// Return and Enter choose as fire does, here only: a run's fire stays fire.
-int32_t PollMenuPad() {
-  int32_t bits = PollPad();
-  if (IsKeyDown(kKeyReturn) || IsKeyDown(kKeyPadEnter)) bits |= kPadFire;
-  return bits;
-}
-
-void ClearReleasedLatches() {
-  if (!(gs.padBits & kPadFire)) gs.heldFire = 0;
-  if (!(gs.padBits & kPadUp)) gs.heldUp = 0;
-  if (!(gs.padBits & kPadDown)) gs.heldDown = 0;
-  if (!(gs.padBits & kPadLeft)) gs.heldLeft = 0;
-  if (!(gs.padBits & kPadRight)) gs.heldRight = 0;
-}
 
 void Blip() { PlaySound(gs.sndHit, 1, 1); }
 
@@ -50,11 +29,11 @@ struct Menu {
 
 void MainPage(Menu& m) {
   if (Pressed(kPadUp, gs.heldUp)) {
-    m.row = (m.row + 3) % 4;
+    m.row = (m.row + kMenuRowCount - 1) % kMenuRowCount;
     Blip();
   }
   if (Pressed(kPadDown, gs.heldDown)) {
-    m.row = (m.row + 1) % 4;
+    m.row = (m.row + 1) % kMenuRowCount;
     Blip();
   }
   if (Pressed(kPadLeft, gs.heldLeft)) {
@@ -68,32 +47,33 @@ void MainPage(Menu& m) {
   m.stageCount = gs.reachedStage[gs.difficulty];
   if (Pressed(kPadFire, gs.heldFire)) {
     switch (m.row) {
-      case 0:
+      case kRowStart:
         gs.stage = 1;
         gs.playMode = kPlayNormal;
         m.chosen = true;
         break;
-      case 1:
+      case kRowReplay:
         gs.stage = 1;
         PlaySound(gs.sndCursol, 1, 1);
         LoadReplay(gs.difficulty);
         gs.playMode = kPlayReplay;
         m.chosen = true;
         break;
-      case 2:
+      case kRowStageSelect:
         gs.menuPage = 1;
         m.row = 0;
         m.chosenStage = 0;
         break;
+      case kRowHowToPlay: HowToPlayPage(); break;
+      case kRowOptions: OptionsPage(); break;
       default:
         Quit();
         m.quit = true;
         return;
     }
   }
-  const char* rows[4] = {"START", "REPLAY", "STAGE SELECT", "END"};
   for (int i = 0; i < kMenuRowCount; i++)
-    DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep * i, rows[i]);
+    DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep * i, kMenuRowNames[i]);
   DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }
 
@@ -136,6 +116,7 @@ void StageSelectPage(Menu& m) {
   DrawText(kMenuTextX, kMenuRowsY + kMenuRowStep, "LANK");
   DrawNumber(kMenuNumberX, kMenuRowsY + kMenuRowStep, gs.selectRank, kMenuNumberLast);
   DrawText(kMenuTextX, kMenuRowsY + 2 * kMenuRowStep, "RETURN");
+  DrawText(kLankNoteX, kLankNoteY, kLankNote);
   DrawText(kMenuCursorX, kMenuRowsY + kMenuRowStep * m.row, ">");
 }
 

@@ -187,7 +187,8 @@ TEST_F(InstalledGame, StartsFromItsDesktopEntryAndSavesInTheUserDataFolder) {
                  work.string(), root_ + "/game" + tag + ".log");
     const fs::path saved = xdg / "morvane/start1.dat";
     // Z again and again until the run has begun: the first presses may reach
-    // the window before the title menu reads its keys.
+    // the window before the game reads its keys, and on this first start one
+    // leaves HOW TO PLAY before the title.
     for (int i = 0; i < 150 && game.Running() && !fs::exists(saved); i++) {
       const Window w = FindWindow(display, DefaultRootWindow(display), "MORVANE");
       if (w) SendKey(display, w, XK_z, true);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,8 @@ TEST_F(GameProgramTest, TheTitleShowsSoonAndTheGameCostsLittleCpu) {
   const pid_t xvfb = StartSession().xvfb;
   const std::string log = folder_ + "/game.log";
 
+  // A program that has run before opens on the title, not on HOW TO PLAY.
+  std::ofstream(folder_ + "/start0.dat") << "0\n";
   const double start = MonotonicSeconds();
   Program game({MORVANE_GAME, "--save-dir", folder_}, Environment({}), folder_, log);
   ASSERT_GT(game.pid(), 0);

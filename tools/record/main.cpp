@@ -59,7 +59,8 @@ struct Live {
 Live PlayProgram(const ReplaySetup& setup, bool scripted, const std::string& saves) {
   FreshGame();
   SetSaveFolder(saves);  // the program's own replay file is the point
-  const std::vector<int> menu = MenuScript(setup.difficulty, setup.stageSelect, setup.lank);
+  const std::vector<int> menu =
+      MenuScript(setup.difficulty, setup.stageSelect, setup.lank, !AnySavedFiles());
   Live live;
   bool runOver = false;
   bot::Bot pilot;

@@ -14,8 +14,9 @@ void Tap(std::vector<int>& pads, int bits, int times = 1) {
 
 }  // namespace
 
-std::vector<int> MenuScript(int difficulty, int stageSelect, int lank) {
+std::vector<int> MenuScript(int difficulty, int stageSelect, int lank, bool firstStart) {
   std::vector<int> pads = {0};  // nothing held at start-up
+  if (firstStart) Tap(pads, kPadFire);
   if (difficulty > 1) Tap(pads, kPadRight, difficulty - 1);
   if (difficulty < 1) Tap(pads, kPadLeft, 1 - difficulty);
   if (stageSelect > 0) {

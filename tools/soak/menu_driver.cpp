@@ -3,12 +3,16 @@
 #include <cstdlib>
 
 #include "assets/title_layout.h"
+#include "common/how_to_play_screen.h"
 #include "common/screen_text.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 
 namespace {
+
+// The main page's row of each choice.
+constexpr int kRowOf[] = {kRowStart, kRowReplay, kRowStageSelect, kRowEnd};
 
 // Up or Down toward `target` among `rows` rows.
 int Toward(int row, int target, int rows) {
@@ -25,7 +29,9 @@ int StageStarted(const MenuChoice& choice, int32_t reached) {
 
 MenuScreen ReadMenuScreen() {
   MenuScreen s;
-  for (const ScreenText& t : ReadTexts(headless::ShownFrame())) {
+  const std::vector<ScreenText> texts = ReadTexts(headless::ShownFrame());
+  s.howToPlay = ShowsHowToPlay(texts);
+  for (const ScreenText& t : texts) {
     if (t.text == ">" && t.x == kMenuCursorX) {
       s.shown = true;
       s.row = (t.y - kMenuRowsY) / kMenuRowStep;
@@ -61,6 +67,7 @@ int MenuDriver::Next(const MenuScreen& screen) {
 
 int MenuDriver::Wanted(const MenuScreen& s, bool& hold) {
   const int row = s.row;
+  if (s.howToPlay) return kPadFire;
   if (s.page != 0) {
     if (goal_.kind != MenuChoice::kSelect) return row == 2 ? kPadFire : Toward(row, 2, 3);
     const int stage = StageStarted(goal_, gs.reachedStage[gs.difficulty]);
@@ -79,6 +86,6 @@ int MenuDriver::Wanted(const MenuScreen& s, bool& hold) {
   }
   const int turn = (goal_.difficulty - gs.difficulty + kDifficultyCount) % kDifficultyCount;
   if (turn != 0) return turn < 2 || (turn == 2 && r_.OneIn(2)) ? kPadRight : kPadLeft;
-  const int target = static_cast<int>(goal_.kind);
+  const int target = kRowOf[goal_.kind];
   return row == target ? kPadFire : Toward(row, target, kMenuRowCount);
 }

@@ -20,8 +20,9 @@ int StageStarted(const MenuChoice& choice, int32_t reached);
 
 // What the last shown frame says about the menu.
 struct MenuScreen {
-  bool shown = false;  // the cursor was drawn: a menu frame
-  int page = 0;        // 1 when the stage-select page's stage number was drawn
+  bool shown = false;      // the cursor was drawn: a menu frame
+  bool howToPlay = false;  // the HOW TO PLAY page, which fire leaves
+  int page = 0;            // 1 when the stage-select page's stage number was drawn
   int row = -1;
   int stage = 0;  // that number
 };

@@ -11,6 +11,7 @@
 #include "actors/random.h"
 #include "assets/assets.h"
 #include "assets/game_folders.h"
+#include "assets/title_layout.h"
 #include "common/fresh_game.h"
 #include "input_styles.h"
 #include "menu_driver.h"
@@ -223,12 +224,16 @@ class CasePlay {
     live.frame = CaseFrame();
     if (CaseFrame() > sessionLimit_) Fail("the session did not end");
     const MenuScreen screen = ReadMenuScreen();
+    if (screen.howToPlay) {
+      headless::SetPad(driver_.Next(screen));
+      return;
+    }
     if (!screen.shown) {
       headless::SetPad(0);
       return;
     }
     reachedSeen_ = gs.reachedStage[gs.difficulty];
-    const int rows = screen.page == 0 ? 4 : 3;
+    const int rows = screen.page == 0 ? kMenuRowCount : 3;
     if (gs.menuPage < 0 || gs.menuPage > 1 || screen.row < 0 || screen.row >= rows)
       Fail("menu: page " + std::to_string(gs.menuPage) + " row " + std::to_string(screen.row));
     if (screen.page == 1 && (screen.stage < 1 || screen.stage > std::max(reachedSeen_, 1)))

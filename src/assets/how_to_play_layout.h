@@ -1,0 +1,18 @@
+// Where the HOW TO PLAY page puts its texts. Tools know the page by its
+// heading.
+#pragma once
+
+inline constexpr char kHowToPlayHeading[] = "HOW TO PLAY";
+inline constexpr int kHowToPlayHeadingX = 254, kHowToPlayHeadingY = 16;
+
+// A table of every action with its keys and the pad's buttons, one row each;
+// a column's text is cut at its width in characters.
+inline constexpr int kActionColumnX = 8, kActionColumnChars = 13;
+inline constexpr int kKeyColumnX = 176, kKeyColumnChars = 21;
+inline constexpr int kPadColumnX = 440, kPadColumnChars = 16;
+inline constexpr int kColumnHeadsY = 44, kActionRowsY = 64, kActionRowStep = 16;
+
+// What the gauge, the bomb, fast forward and LANK do, under the table; and
+// how to leave the page, at its foot.
+inline constexpr int kNotesX = 8, kNotesY = 264, kNoteStep = 16;
+inline constexpr int kLeaveLineY = 444;

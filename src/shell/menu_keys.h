@@ -1,0 +1,13 @@
+// The keys of the pages outside play: a key acts once per press, and only
+// once it has been let go since it last acted, even across pages.
+#pragma once
+#include <cstdint>
+
+// The pad, with Return and the keypad's Enter read as fire: they choose as
+// fire does on these pages, and only there.
+int32_t PollMenuPad();
+// Clears the latch of every fire or direction key that is up in gs.padBits.
+void ClearReleasedLatches();
+// True once per press of any of `bits` in gs.padBits: only while `latch` is
+// clear, which it then sets.
+bool Pressed(int bits, int32_t& latch);

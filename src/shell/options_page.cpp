@@ -1,0 +1,3 @@
+#include "shell/screens.h"
+
+void OptionsPage() {}
