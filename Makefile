@@ -7,6 +7,8 @@ PREFIX   ?= /usr/local
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
 LINT_PACKAGES := clang-format clang-tidy cppcheck
+PORT_PACKAGES := clang g++-multilib
+DEB_PACKAGES := dpkg-dev lintian appstream desktop-file-utils
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOAK_FRAMES ?= 30000000
 SOAK_SEED   ?= 1
@@ -16,7 +18,7 @@ WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
-	lint lint-code layers tidy cppcheck format-check format
+	lint lint-code layers tidy cppcheck format-check format portability deb
 
 all: game
 
@@ -76,6 +78,28 @@ bench: deps
 	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
 	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
 
+# The golden replays and the pinned maths results on every build: g++ and
+# clang++ at -O0, -O2, -O3, with link-time optimisation and for 32-bit x86.
+# PORT_BUILDS="clang-O2 gcc-O3" picks some (names in tools/portability/check.sh).
+portability:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(PORT_PACKAGES)"
+	tools/portability/check.sh $(BUILD)-port $(JOBS) $(PORT_BUILDS)
+
+# morvane_<version>_<arch>.deb in $(BUILD)-deb/package, built with Debian's
+# hardening flags for /usr, then checked: lintian, AppStream, the desktop
+# entry, and the unpacked game started under Xvfb.
+deb:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES) $(DEB_PACKAGES)"
+	cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_INSTALL_BINDIR=games -DMORVANE_BUILD_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD)-deb -j $(JOBS)
+	$(call configure,ON)
+	cmake --build $(BUILD) -j $(JOBS) --target morvane_deb_tests
+	tools/package/check_deb.sh "$$(tools/package/make_deb.sh $(BUILD)-deb $(BUILD)-deb/package)" \
+	  $(BUILD)/tests/install/morvane_deb_tests
+
 configure-sanitize = cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON
 
 sanitize: test-deps
@@ -126,4 +150,5 @@ format: lint-deps
 	tools/lint/format.sh fix $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan \
+	  $(BUILD)-port $(BUILD)-deb

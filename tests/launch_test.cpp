@@ -223,21 +223,32 @@ TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefusedByName) {
     QuitAtTitle();  // a game started by mistake still ends
     EXPECT_EQ(Launch(c.args), 2) << c.error;
     EXPECT_EQ(errors_,
-              "morvane: " + c.error + "\nusage: morvane [--window] [--save-dir FOLDER] [--help]\n");
+              "morvane: " + c.error +
+                  "\nusage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n");
     EXPECT_FALSE(headless::Initialised()) << c.error;
   }
   EXPECT_EQ(Written(), std::vector<std::string>());
 }
 
-TEST_F(LaunchTest, HelpPrintsTheUsageOnStandardOutputAndEnds) {
+TEST_F(LaunchTest, HelpAndVersionPrintOnStandardOutputAndEnd) {
   LinkData(beside_);
-  QuitAtTitle();
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(Launch({"--window", "--help", "--bogus"}), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "usage: morvane [--window] [--save-dir FOLDER] [--help]\n");
-  EXPECT_EQ(errors_, "");
-  EXPECT_FALSE(headless::Initialised());
+  struct Case {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {{"--window", "--help", "--bogus"},
+       "usage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n"},
+      {{"--version", "--bogus"}, "morvane " MORVANE_VERSION "\n"},
+  };
+  for (const Case& c : cases) {
+    QuitAtTitle();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Launch(c.args), 0) << c.said;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.said);
+    EXPECT_EQ(errors_, "");
+    EXPECT_FALSE(headless::Initialised());
+  }
   EXPECT_EQ(Written(), std::vector<std::string>());
 }
 

@@ -60,13 +60,16 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return h % 1024;
 }
 
-int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t dx = x2 - x1, dy = y2 - y1;
-  const int32_t s = dx * dx + dy * dy;
+int32_t RootOf(int32_t s) {
   // A wrapped sum has no root; x86 turns that NaN into the lowest integer, so
   // give that without the undefined conversion.
   if (s < 0) return INT32_MIN;
   return static_cast<int32_t>(std::sqrt(static_cast<double>(s)));
+}
+
+int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t dx = x2 - x1, dy = y2 - y1;
+  return RootOf(dx * dx + dy * dy);
 }
 
 int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {

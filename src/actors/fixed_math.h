@@ -12,6 +12,9 @@ int32_t AngleDiff(int32_t a, int32_t b);
 int32_t TurnSign(int32_t target, int32_t current, int32_t step);
 int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep);
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The whole part of the square root of a sum of squares; INT32_MIN for a sum
+// that wrapped negative.
+int32_t RootOf(int32_t s);
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r);
 int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH);

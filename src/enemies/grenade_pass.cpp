@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
@@ -42,7 +40,7 @@ void Fly(CharaNode* g) {
   g->vy = s * SinTable[g->angle];
   g->x += g->vx;
   g->y += g->vy;
-  g->work2 += static_cast<int32_t>(std::sqrt(static_cast<double>(g->vx * g->vx + g->vy * g->vy)));
+  g->work2 += RootOf(g->vx * g->vx + g->vy * g->vy);
   if (g->work3 <= 0) {
     g->type = 2;
     g->timer = 0;

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
@@ -68,7 +66,7 @@ void FlyBomb(int b) {
   shots.x[b] += shots.vx[b];
   shots.y[b] += shots.vy[b];
   const int32_t squares = shots.vx[b] * shots.vx[b] + shots.vy[b] * shots.vy[b];
-  shots.flown[b] += static_cast<int32_t>(std::sqrt(static_cast<double>(squares)));
+  shots.flown[b] += RootOf(squares);
   if (shots.speed16[b] <= 0) {
     shots.state[b] = kShotBlast;
     shots.timer[b] = 0;

@@ -41,7 +41,7 @@ std::string FindDataFolder(const std::string& programFolder) {
   return "";
 }
 
-constexpr char kUsage[] = "usage: %s [--window] [--save-dir FOLDER] [--help]\n";
+constexpr char kUsage[] = "usage: %s [--window] [--save-dir FOLDER] [--help] [--version]\n";
 constexpr char kIconPicture[] = "icon.bmp";
 
 int Refuse(const char* why, const char* argument) {
@@ -69,6 +69,9 @@ int LaunchGame(int argc, char** argv) {
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--help") == 0) {
       std::printf(kUsage, kProgramName);
+      return 0;
+    } else if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s %s\n", kProgramName, MORVANE_VERSION);
       return 0;
     } else if (std::strcmp(argv[i], "--window") == 0) {
       SetWindowed(1);

@@ -16,6 +16,7 @@
 
 #include "program_process.h"
 #include "test_files.h"
+#include "x_window.h"
 #include "xvfb_session.h"
 
 // Xlib's macros clash with GoogleTest's names: include last.
@@ -25,14 +26,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using install_test::FindWindow;
+using install_test::IgnoreXErrors;
 using window_test::Env;
 using window_test::Environment;
 using window_test::Program;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+std::string ReadFile(const fs::path& path) { return window_test::ReadWholeFile(path.string()); }
 
 std::vector<std::string> Listing(const fs::path& folder) {
   std::vector<std::string> names;
@@ -58,36 +58,6 @@ std::vector<std::string> Command(const std::string& execLine, const std::string&
     }
   }
   return words;
-}
-
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-Window FindWindow(Display* x, Window w, const char* title) {
-  char* name = nullptr;
-  if (XFetchName(x, w, &name) && name) {
-    const bool match = std::strcmp(name, title) == 0;
-    XFree(name);
-    if (match) return w;
-  }
-  Window root, parent, *children = nullptr;
-  unsigned count = 0;
-  if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; i++) found = FindWindow(x, children[i], title);
-  if (children) XFree(children);
-  return found;
-}
-
-void SendKey(Display* x, Window w, KeySym key, bool down) {
-  XEvent e = {};
-  e.xkey.type = down ? KeyPress : KeyRelease;
-  e.xkey.display = x;
-  e.xkey.window = w;
-  e.xkey.root = DefaultRootWindow(x);
-  e.xkey.keycode = XKeysymToKeycode(x, key);
-  e.xkey.same_screen = True;
-  XSendEvent(x, w, True, down ? KeyPressMask : KeyReleaseMask, &e);
-  XFlush(x);
 }
 
 class InstalledGame : public ::testing::Test {
@@ -143,11 +113,27 @@ TEST_F(InstalledGame, PutsEachFileInItsPlace) {
   EXPECT_EQ(DesktopLine("Icon"), "morvane");
   EXPECT_EQ(DesktopLine("Categories"), "Game;ActionGame;");
 
-  const std::string size = std::to_string(MORVANE_ICON_SIZE);
-  const fs::path icon = Share() / "icons/hicolor" / (size + "x" + size) / "apps/morvane.png";
-  const std::string png = ReadFile(icon);
-  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n") << icon;
-  EXPECT_EQ(png, ReadFile(fs::path(MORVANE_BUILD_DIR) / "morvane.png"));
+  // Each icon a PNG of the size its folder names.
+  std::istringstream sizes(MORVANE_ICON_SIZES);
+  int icons = 0;
+  for (std::string size; std::getline(sizes, size, ','); icons++) {
+    const fs::path icon = Share() / "icons/hicolor" / (size + "x" + size) / "apps/morvane.png";
+    const std::string png = ReadFile(icon);
+    ASSERT_GE(png.size(), 24u) << icon;
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1A\n") << icon;
+    const auto be32 = [&](size_t at) {
+      return (static_cast<unsigned char>(png[at]) << 24) |
+             (static_cast<unsigned char>(png[at + 1]) << 16) |
+             (static_cast<unsigned char>(png[at + 2]) << 8) |
+             static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(std::to_string(be32(16)), size) << icon;
+    EXPECT_EQ(std::to_string(be32(20)), size) << icon;
+  }
+  EXPECT_GE(icons, 7);
+  EXPECT_TRUE(fs::exists(Share() / "man/man6/morvane.6.gz"));
+  EXPECT_TRUE(fs::exists(Share() / "metainfo/org.morvane.Morvane.metainfo.xml"));
+  EXPECT_TRUE(fs::exists(Share() / "doc/morvane/copyright"));
 }
 
 // Started from an empty folder with a fresh XDG_DATA_HOME: Z on the title
@@ -186,22 +172,9 @@ TEST_F(InstalledGame, StartsFromItsDesktopEntryAndSavesInTheUserDataFolder) {
                               {"SDL_VIDEODRIVER", ""}}),
                  work.string(), root_ + "/game" + tag + ".log");
     const fs::path saved = xdg / "morvane/start1.dat";
-    // Z again and again until the run has begun: the first presses may reach
-    // the window before the game reads its keys, and on this first start one
-    // leaves HOW TO PLAY before the title.
-    for (int i = 0; i < 150 && game.Running() && !fs::exists(saved); i++) {
-      const Window w = FindWindow(display, DefaultRootWindow(display), "MORVANE");
-      if (w) SendKey(display, w, XK_z, true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (w) SendKey(display, w, XK_z, false);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    // On this first start a Z also leaves HOW TO PLAY before the title.
+    install_test::StartARunAndQuit(display, game, [&] { return fs::exists(saved); });
     EXPECT_TRUE(fs::exists(saved)) << c.name << "\n" << game.Output();
-    for (int i = 0; i < 100 && game.Running(); i++) {
-      const Window w = FindWindow(display, DefaultRootWindow(display), "MORVANE");
-      if (w) SendKey(display, w, XK_Escape, true);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
     EXPECT_EQ(game.Wait(5), 0) << c.name << "\n" << game.Output();
     EXPECT_EQ(ReadFile(saved), "1\n") << c.name;
     EXPECT_EQ(Listing(xdg / "morvane"), std::vector<std::string>{saved.string()}) << c.name;

@@ -35,6 +35,11 @@ std::string MakeTempFolder() {
   return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
 }
 
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void RemoveTempFolder(const std::string& folder) {
   if (folder.empty()) return;
   nftw(

@@ -10,6 +10,8 @@ namespace window_test {
 // A folder under the system's temporary folder, removed by RemoveTempFolder.
 std::string MakeTempFolder();
 void RemoveTempFolder(const std::string& folder);
+// A file's bytes; "" when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // 12 x 12, on black: a white shaft along rows 5-6 (x 1..7), a red head
 // (x 8..11, rows 3..8) pointing right, a green 2 x 2 mark top left.

@@ -1,0 +1,26 @@
+// Every maths library call the game makes, pinned: the truncated results it
+// uses, over every argument for the trig tables, and for headings and roots
+// at the arguments where a library that rounds differently would show.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One table row: a kind, its two arguments, the result this build gives.
+struct Pin {
+  std::string kind;
+  int64_t a = 0, b = 0;
+  int64_t value = 0;
+};
+
+// The result of one row's call (or digest) on this build; false for a kind
+// this program does not know.
+bool Evaluate(const std::string& kind, int64_t a, int64_t b, int64_t& value);
+
+// The rows of a fresh table, found with this build's library: the headings
+// closest to each step of the arctangent among every pair of world offsets.
+std::vector<Pin> GeneratePins();
+
+// "kind a b value" lines; '#' starts a comment.
+std::string FormatPins(const std::vector<Pin>& pins);
+bool ParsePins(const std::string& text, std::vector<Pin>& pins, std::string& why);
