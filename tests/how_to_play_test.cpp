@@ -65,7 +65,7 @@ TEST_F(HowToPlayTest, EachMenuRowLeadsWhereItSays) {
       {"REPLAY", kPadDown, 1, kPlayReplay, false, "T"},
       {"STAGE SELECT, then its STAGE row", kPadDown, 2, kPlayStageSelect, false, "T"},
       {"HOW TO PLAY, then out", kPadDown, 3, -1, false, "TPT"},
-      {"OPTIONS", kPadDown, 4, -1, false, "T"},
+      {"OPTIONS, which Esc leaves", kPadDown, 4, -1, false, "T.T"},
       {"END", kPadDown, 5, -1, true, "T"},
       {"END, Up from START", kPadUp, 1, -1, true, "T"},
       {"START, Down from END", kPadDown, 6, kPlayNormal, false, "T"},
@@ -83,7 +83,8 @@ TEST_F(HowToPlayTest, EachMenuRowLeadsWhereItSays) {
     const long frames = s.Frames();
     s.Play([&](long flips) {
       Note(story);
-      if (flips >= frames + 5) headless::SetKey(kKeyEsc, true);
+      // Esc pressed again and again: a page it leaves must see it let go.
+      if (flips >= frames + 5) headless::SetKey(kKeyEsc, (flips - frames) % 4 < 2);
     });
     gs.menuPage = 0;
     TitleMenu();

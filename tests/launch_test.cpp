@@ -12,6 +12,7 @@
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
+#include "saves/settings_file.h"
 #include "shell/launch.h"
 
 namespace {
@@ -180,6 +181,39 @@ TEST_F(LaunchTest, WindowAsksTheKitForAWindowBeforeItOpens) {
   EXPECT_FALSE(headless::Windowed());  // full screen unless asked
   EXPECT_EQ(Launch({"--save-dir", ".", "--window"}), 0);
   EXPECT_TRUE(headless::Windowed());
+}
+
+// The settings file is read at start: its screen asks for a window as
+// --window does, and either asks alone; its bindings and volumes are in force;
+// a bad line says so and spoils nothing else. Nothing is written.
+TEST_F(LaunchTest, TheSettingsFileIsReadAtStartAndWindowStillWins) {
+  LinkData(beside_);
+  const std::string config = root_ + "/config/morvane/";
+  fs::create_directories(config);
+  headless::SetUserConfigFolder(config.c_str());
+  struct Case {
+    const char* screen;
+    bool flag, windowed;
+  };
+  for (const Case& c : {Case{"full", false, false}, Case{"window", false, true},
+                        Case{"full", true, true}, Case{"window", true, true}}) {
+    ResetGlobals();
+    headless::SetProgramFolder(bin_.c_str());
+    headless::SetUserConfigFolder(config.c_str());
+    const std::string text = std::string("screen = ") + c.screen +
+                             "\nkey fire = Left Shift\nmusic volume = 4\nvolume = 3\n";
+    WriteFile(config + "settings.txt", text);
+    StartARunAndQuit();
+    std::vector<std::string> args = {"--save-dir", "."};
+    if (c.flag) args.push_back("--window");
+    EXPECT_EQ(Launch(args), 0);
+    EXPECT_EQ(headless::Windowed(), c.windowed) << c.screen << (c.flag ? " --window" : "");
+    EXPECT_EQ(errors_, "morvane: " + config + "settings.txt:4: unknown setting; line ignored\n");
+    EXPECT_STREQ(KeyLabel(kPadFire), "Left Shift");
+    EXPECT_EQ(headless::MusicLevel(), 4);
+    EXPECT_EQ(ReadFile(config + "settings.txt"), text) << "written at start";
+  }
+  UseSettingsFile("");
 }
 
 // FIFOs in place of the saved files hold nothing up: start-up reads the

@@ -22,9 +22,48 @@ void SleepUntilMs(int deadlineMs);
 
 int IsKeyDown(int scanCode);  // PC set-1 scan codes: 1 Esc, 0x10 Q, 0x39 Space
 int ReadPad(int device);      // 0x1001: keyboard plus first game controller
-// 1 while P or the first game controller's Start button is held; neither is
-// ever part of ReadPad.
+// 1 while the pause key (P unless rebound) or the first game controller's
+// Start button is held; neither is ever part of ReadPad.
 int PauseKeyDown();
+// 1 while the fast forward key (Q unless rebound) is held.
+int FastForwardKeyDown();
+
+// What a player can bind a key to; the first six set pad bits.
+enum Action {
+  kActionUp,
+  kActionDown,
+  kActionLeft,
+  kActionRight,
+  kActionFire,
+  kActionBomb,
+  kActionFastForward,
+  kActionPause,
+  kActionCount
+};
+// Actions a game controller button can be bound to: fire and bomb.
+constexpr int kFirstButtonAction = kActionFire, kButtonActionCount = 2;
+constexpr int kButtonCount = 7;  // buttons a binding can name, 0..6
+
+// Keys are named by SDL's scan code names ("Z", "Left Shift", "Keypad 2"),
+// which name the physical key on every keyboard layout; "" for a code
+// without one. 0 when the name is no key's.
+const char* ScanCodeName(int scanCode);
+int ScanCodeNamed(const char* name);
+// A key taken from another action gives that action this one's old key, so
+// every action always has a key and no key does two. -1, changing nothing,
+// for a key without a name or one the game keeps for itself (Esc, Space,
+// Return, keypad Enter).
+int BindKey(int action, int scanCode);
+int KeptKey(int scanCode);  // 1 for the keys BindKey refuses
+int BoundKey(int action);
+int DefaultKey(int action);
+// Buttons by index into the names PadButtonName gives; swapped likewise between
+// fire and bomb. -1 for any other action or no such button.
+int BindButton(int action, int button);
+int BoundButton(int action);
+int DefaultButton(int action);
+const char* PadButtonName(int button);  // "A", "B", ...; "" when out of range
+void ResetBindings();
 // What the player's own keyboard layout prints on the key bound to a pad bit
 // (the first such key) or on a PC set-1 scan code, and the name of the game
 // controller's button or stick bound to a pad bit; "" when there is none.
@@ -59,6 +98,11 @@ void FrameEnded(int shown);
 int PlayMusic(const char* path, int mode);  // mode 3 loops
 int StopMusic();
 int SelectMidiMode(int mode);
+// The player's levels, 0 (silent) to kFullVolume (as loud as the sounds
+// were made); the effects level scales every sound's own volume.
+constexpr int kFullVolume = 10;
+void SetMusicVolume(int level);
+void SetEffectsVolume(int level);
 
 // The running program's folder, and the user's folder for the named program's
 // saved files (made when missing); each ends in '/'. nullptr when the system
@@ -66,6 +110,10 @@ int SelectMidiMode(int mode);
 const char* ProgramFolder();
 const char* UserDataFolder(const char* programName);
 const char* FolderError();
+// The user's folder for the named program's settings, ending in '/': under
+// $XDG_CONFIG_HOME, or ~/.config when that is unset or not absolute. Not
+// made here. nullptr, with the reason in FolderError(), without a home.
+const char* UserConfigFolder(const char* programName);
 
 // Pad bits of ReadPad(0x1001).
 enum PadBit {

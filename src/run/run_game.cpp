@@ -145,7 +145,7 @@ bool WaitWhilePausedByKey() {
 void PlayFrame() {
   WaitWhileUnfocused();
   if (!WaitWhilePausedByKey()) return;
-  if (IsKeyDown(kKeyQ)) {
+  if (FastForwardKeyDown()) {
     gs.fastForward = 1;
   } else {
     gs.fastForward = 0;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-// While Q is held, one frame in this many is drawn and paced; the others
+// While the fast forward key is held, one frame in this many is drawn and paced; the others
 // are played without a picture.
 constexpr int32_t kFastForwardCycle = 8;
 

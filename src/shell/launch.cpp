@@ -12,6 +12,7 @@
 #include "assets/game_folders.h"
 #include "platform/platform.h"
 #include "run/game_objects.h"
+#include "saves/settings_file.h"
 #include "shell/program.h"
 
 #ifndef MORVANE_INSTALLED_DATA
@@ -95,6 +96,12 @@ int LaunchGame(int argc, char** argv) {
   const std::string data = FindDataFolder(programFolder);
   if (data.empty()) return 1;
   SetDataFolder(data);
+
+  // Read only: nothing is made on disk before the window opens.
+  std::string whyNoSettings;
+  UseSettingsFile(SettingsPath(whyNoSettings), whyNoSettings);
+  // --window has already asked for a window; the settings can only ask too.
+  if (!SettingsInForce().fullScreen) SetWindowed(1);
 
   SetWindowTitle(kWindowTitle);
   if (PlatformInit() != 0) {

@@ -10,6 +10,15 @@ int32_t PollMenuPad() {
   return bits;
 }
 
+void LatchHeldKeys() {
+  gs.padBits = PollPad();
+  gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;
+  gs.heldUp = (gs.padBits & kPadUp) ? 1 : 0;
+  gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
+  gs.heldLeft = (gs.padBits & kPadLeft) ? 1 : 0;
+  gs.heldRight = (gs.padBits & kPadRight) ? 1 : 0;
+}
+
 void ClearReleasedLatches() {
   if (!(gs.padBits & kPadFire)) gs.heldFire = 0;
   if (!(gs.padBits & kPadUp)) gs.heldUp = 0;

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "run/run_game.h"
 #include "saves/saved_files.h"
+#include "shell/menu_keys.h"
 #include "shell/screens.h"
 #include "world/game_state.h"
 
@@ -15,12 +16,7 @@ void StartUp() {
   LoadAssets();
   LoadScores();
   // Keys held at start do nothing in the menu until released.
-  gs.padBits = PollPad();
-  gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;
-  gs.heldUp = (gs.padBits & kPadUp) ? 1 : 0;
-  gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
-  gs.heldLeft = (gs.padBits & kPadLeft) ? 1 : 0;
-  gs.heldRight = (gs.padBits & kPadRight) ? 1 : 0;
+  LatchHeldKeys();
   gs.difficulty = kNormal;
 }
 

@@ -6,6 +6,7 @@ void TitleMenu();
 // fire, Return, Esc or the pad's B or Back leaves it. Esc is let go before
 // it returns, so the screen it returns to does not see that press.
 void HowToPlayPage();
+// The player's settings; returns to the title, the settings saved.
 void OptionsPage();
 // `newRecord`: the run just set its difficulty's best score.
 void GameOverScreen(bool newRecord);

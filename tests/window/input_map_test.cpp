@@ -1,8 +1,10 @@
 // The keyboard and controller vocabulary: set-1 scan codes and pad bits.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/sdl/input_map.h"
 
 namespace sdl_backend {
@@ -93,6 +95,42 @@ TEST(InputMapTest, StickNeedsAThirdOfItsRangeAndButtonsFollowInOrder) {
   ControllerState start;
   start.start = true;
   EXPECT_EQ(PadBitsFromController(start), 0);
+}
+
+// Keys are named from a table: it must be SDL's names, but for the few a
+// video driver renames, whose new names still read as the key.
+TEST(InputMapTest, TheTableOfKeyNamesIsSdlsOwn) {
+  for (int code = 0; code < 256; code++) {
+    const SDL_Scancode key = FromSetOne(code);
+    const std::string sdlName = key == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(key);
+    const std::string tableName = ScanCodeName(code);
+    EXPECT_EQ(tableName.empty(), sdlName.empty()) << std::hex << code;
+    if (sdlName.empty()) continue;
+    EXPECT_EQ(ScanCodeNamed(tableName.c_str()), code) << tableName;
+    EXPECT_EQ(ScanCodeNamed(sdlName.c_str()), code) << sdlName;
+    // X11's renaming, once its video driver has started.
+    if (tableName != sdlName) {
+      EXPECT_TRUE(tableName == "Application" && sdlName == "Menu") << sdlName;
+    }
+  }
+}
+
+TEST(InputMapTest, AReboundKeySetsItsActionsBitAndTheLabelFollows) {
+  std::vector<Uint8> keys(SDL_NUM_SCANCODES, 0);
+  keys[SDL_SCANCODE_J] = 1;
+  ASSERT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), 0);
+  ASSERT_EQ(BindKey(kActionFire, 0x24), 0);  // J
+  EXPECT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), kPadFire);
+  EXPECT_EQ(FirstKeyFor(kPadFire), SDL_SCANCODE_J);
+  keys[SDL_SCANCODE_J] = 0;
+  keys[SDL_SCANCODE_Z] = 1;
+  EXPECT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), 0) << "Z was given up";
+  ControllerState pad;
+  pad.buttons[3] = true;
+  ASSERT_EQ(BindButton(kActionBomb, 3), 0);
+  EXPECT_EQ(PadBitsFromController(pad), kPadSpecial);
+  ResetBindings();
+  EXPECT_EQ(PadBitsFromController(pad), kPadA);
 }
 
 }  // namespace

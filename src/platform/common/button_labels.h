@@ -1,12 +1,14 @@
 // The game controller's names for what is bound to each pad bit, the same in
 // every backend so that tests read what players see.
 #pragma once
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 
 namespace platform_common {
 
-// Fire, the bomb key and five of the other keys, in bit order from kPadFire.
-inline constexpr const char* kButtonNames[7] = {"A", "B", "X", "Y", "LB", "RB", "Back"};
+// Fire, the bomb key and five of the other keys, in bit order from kPadFire,
+// unless rebound.
+inline constexpr const char* kButtonNames[kButtonCount] = {"A", "B", "X", "Y", "LB", "RB", "Back"};
 
 inline const char* ButtonName(int padBit) {
   switch (padBit) {
@@ -16,9 +18,8 @@ inline const char* ButtonName(int padBit) {
     case kPadRight: return "D-pad right";
     default: break;
   }
-  for (int i = 0; i < 7; i++)
-    if (padBit == (kPadFire << i)) return kButtonNames[i];
-  return "";
+  const int button = FirstButtonFor(padBit);
+  return button >= 0 ? kButtonNames[button] : "";
 }
 
 }  // namespace platform_common

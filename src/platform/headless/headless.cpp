@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/common/bindings.h"
 #include "platform/headless/headless_folders.h"
 #include "platform/platform.h"
 
@@ -32,7 +33,10 @@ struct State {
   std::vector<Sound> sounds{1};
   int pad = 0;
   bool keys[256] = {};
+  bool keysDrivePad = false;
+  bool buttons[kButtonCount] = {};
   bool padStart = false;
+  int musicLevel = kFullVolume, effectsLevel = kFullVolume;
   bool closing = false;
   bool focus = true;
   bool windowed = false;
@@ -134,10 +138,15 @@ void Raster(const Image& img, int cx, int cy, double scale, double angle) {
 void Reset() {
   S() = State();
   ResetFolders();
+  ResetBindings();
 }
 void SetPad(int bits) { S().pad = bits; }
 void SetKey(int scanCode, bool down) {
   if (scanCode >= 0 && scanCode < 256) S().keys[scanCode] = down;
+}
+void KeysDrivePad(bool on) { S().keysDrivePad = on; }
+void SetButton(int button, bool down) {
+  if (button >= 0 && button < kButtonCount) S().buttons[button] = down;
 }
 void SetPadStart(bool down) { S().padStart = down; }
 void SetWindowClosing(bool closing) { S().closing = closing; }
@@ -200,6 +209,8 @@ std::string SoundPath(int handle) { return Snd(handle) ? Snd(handle)->path : std
 int SoundVolume(int handle) { return Snd(handle) ? Snd(handle)->volume : -1; }
 int SoundVoices(int handle) { return Snd(handle) ? Snd(handle)->voices : 0; }
 const std::vector<std::string>& MusicLog() { return S().musicLog; }
+int MusicLevel() { return S().musicLevel; }
+int EffectsLevel() { return S().effectsLevel; }
 void ClearMusicLog() { S().musicLog.clear(); }
 std::string WindowTitle() { return S().title; }
 bool Initialised() { return S().initialised; }
@@ -253,8 +264,18 @@ void SleepUntilMs(int deadlineMs) {
 int IsKeyDown(int scanCode) {
   return scanCode >= 0 && scanCode < 256 && S().keys[scanCode] ? 1 : 0;
 }
-int ReadPad(int device) { return device == 0x1001 ? S().pad : 0; }
-int PauseKeyDown() { return S().keys[kKeyP] || S().padStart ? 1 : 0; }
+int ReadPad(int device) {
+  if (device != 0x1001) return 0;
+  int bits = S().pad | platform_common::PadBitsFromButtons(S().buttons);
+  if (!S().keysDrivePad) return bits;
+  platform_common::KeyBit active[platform_common::kMaxKeyBits];
+  const int n = platform_common::ActiveKeyBits(active);
+  for (int i = 0; i < n; i++)
+    if (IsKeyDown(active[i].code)) bits |= active[i].bit;
+  return bits;
+}
+int PauseKeyDown() { return IsKeyDown(BoundKey(kActionPause)) || S().padStart ? 1 : 0; }
+int FastForwardKeyDown() { return IsKeyDown(BoundKey(kActionFastForward)); }
 int SetDrawTarget(int) { return 0; }
 int ClearScreen() {
   headless::State& s = S();
@@ -383,6 +404,7 @@ int SetSoundVolume(int volume, int handle) {
 
 int PlaySound(int handle, int, int) {
   if (!headless::SoundValid(handle)) return -1;
+  if (S().effectsLevel == 0) return 0;
   S().soundLog.push_back({handle, S().flips});
   return 0;
 }
@@ -393,6 +415,9 @@ int PlayMusic(const char* path, int mode) {
   S().musicLog.push_back(std::string("play ") + (path ? path : "") + " " + std::to_string(mode));
   return 0;
 }
+
+void SetMusicVolume(int level) { S().musicLevel = level; }
+void SetEffectsVolume(int level) { S().effectsLevel = level; }
 
 int StopMusic() {
   S().musicLog.push_back("stop");

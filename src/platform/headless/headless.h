@@ -32,6 +32,12 @@ void Reset();
 // Input for the following reads.
 void SetPad(int bits);
 void SetKey(int scanCode, bool down);
+// Off after Reset: SetPad alone sets the pad. On, held keys also set pad
+// bits through the key bindings, as the SDL backend's keyboard does.
+void KeysDrivePad(bool on);
+// The first game controller's buttons, indexed as PadButtonName names them;
+// they set pad bits through the button bindings.
+void SetButton(int button, bool down);
 // The first game controller's Start button.
 void SetPadStart(bool down);
 void SetWindowClosing(bool closing);
@@ -77,6 +83,9 @@ std::string SoundPath(int handle);
 int SoundVolume(int handle);
 int SoundVoices(int handle);
 const std::vector<std::string>& MusicLog();  // "play <path> <mode>", "stop", "midi <mode>"
+// The levels last set; at 0 effects play nothing and are not logged.
+int MusicLevel();
+int EffectsLevel();
 void ClearMusicLog();
 
 std::string WindowTitle();

@@ -14,7 +14,7 @@ struct Answer {
 };
 
 struct Folders {
-  Answer program, userData;
+  Answer program, userData, userConfig;
   int userDataCalls = 0;
   std::string userDataName;
   std::string error;
@@ -43,6 +43,9 @@ void SetProgramFolder(const char* folder, const char* reason) { Set(F().program,
 void SetUserDataFolder(const char* folder, const char* reason) {
   Set(F().userData, folder, reason);
 }
+void SetUserConfigFolder(const char* folder, const char* reason) {
+  Set(F().userConfig, folder, reason);
+}
 int UserDataFolderCalls() { return F().userDataCalls; }
 const char* UserDataFolderName() { return F().userDataName.c_str(); }
 void ResetFolders() { F() = Folders(); }
@@ -55,4 +58,5 @@ const char* UserDataFolder(const char* programName) {
   headless::F().userDataName = programName ? programName : "";
   return headless::Give(headless::F().userData);
 }
+const char* UserConfigFolder(const char*) { return headless::Give(headless::F().userConfig); }
 const char* FolderError() { return headless::F().error.c_str(); }

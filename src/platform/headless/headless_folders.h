@@ -1,5 +1,6 @@
-// The headless kit's answers to ProgramFolder and UserDataFolder, set by the
-// tests. Both start unknown; headless::Reset makes them unknown again.
+// The headless kit's answers to ProgramFolder, UserDataFolder and
+// UserConfigFolder, set by the tests. All start unknown; headless::Reset
+// makes them unknown again.
 #pragma once
 
 namespace headless {
@@ -7,6 +8,7 @@ namespace headless {
 // nullptr: the system cannot tell, with `reason` as FolderError().
 void SetProgramFolder(const char* folder, const char* reason = "unknown");
 void SetUserDataFolder(const char* folder, const char* reason = "unknown");
+void SetUserConfigFolder(const char* folder, const char* reason = "unknown");
 // Calls of UserDataFolder so far, and the name it was last asked for.
 int UserDataFolderCalls();
 const char* UserDataFolderName();

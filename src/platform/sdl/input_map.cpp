@@ -1,5 +1,6 @@
 #include "platform/sdl/input_map.h"
 
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 
 namespace sdl_backend {
@@ -118,20 +119,6 @@ const SetOneKey kSetOne[] = {
     {0xDD, SDL_SCANCODE_APPLICATION},
 };
 
-struct PadKey {
-  int bit;
-  SDL_Scancode key;
-};
-
-const PadKey kPadKeys[] = {
-    {kPadDown, SDL_SCANCODE_DOWN}, {kPadDown, SDL_SCANCODE_KP_2},   {kPadLeft, SDL_SCANCODE_LEFT},
-    {kPadLeft, SDL_SCANCODE_KP_4}, {kPadRight, SDL_SCANCODE_RIGHT}, {kPadRight, SDL_SCANCODE_KP_6},
-    {kPadUp, SDL_SCANCODE_UP},     {kPadUp, SDL_SCANCODE_KP_8},     {kPadFire, SDL_SCANCODE_Z},
-    {kPadSpecial, SDL_SCANCODE_X}, {kPadC, SDL_SCANCODE_C},         {kPadA, SDL_SCANCODE_A},
-    {kPadS, SDL_SCANCODE_S},       {kPadD, SDL_SCANCODE_D},         {kPadQ, SDL_SCANCODE_Q},
-    {kPadW, SDL_SCANCODE_W},
-};
-
 }  // namespace
 
 SDL_Scancode FromSetOne(int scanCode) {
@@ -140,17 +127,23 @@ SDL_Scancode FromSetOne(int scanCode) {
   return SDL_SCANCODE_UNKNOWN;
 }
 
-SDL_Scancode FirstKeyFor(int padBit) {
-  for (const PadKey& k : kPadKeys)
-    if (k.bit == padBit) return k.key;
-  return SDL_SCANCODE_UNKNOWN;
+int ToSetOne(SDL_Scancode key) {
+  for (const SetOneKey& k : kSetOne)
+    if (k.key == key) return k.code;
+  return 0;
 }
+
+SDL_Scancode FirstKeyFor(int padBit) { return FromSetOne(platform_common::FirstKeyFor(padBit)); }
 
 int PadBitsFromKeys(const Uint8* keys, int keyCount) {
   int bits = 0;
   if (!keys) return 0;
-  for (const PadKey& k : kPadKeys)
-    if (k.key < keyCount && keys[k.key]) bits |= k.bit;
+  platform_common::KeyBit active[platform_common::kMaxKeyBits];
+  const int n = platform_common::ActiveKeyBits(active);
+  for (int i = 0; i < n; i++) {
+    const SDL_Scancode key = FromSetOne(active[i].code);
+    if (key < keyCount && keys[key]) bits |= active[i].bit;
+  }
   return bits;
 }
 
@@ -160,11 +153,8 @@ int PadBitsFromController(const ControllerState& state) {
   if (state.leftX < -kStickDeadZone || state.dpadLeft) bits |= kPadLeft;
   if (state.leftX > kStickDeadZone || state.dpadRight) bits |= kPadRight;
   if (state.leftY < -kStickDeadZone || state.dpadUp) bits |= kPadUp;
-  // Buttons 0..6 report fire, the bomb key and five of the other keys, in bit
-  // order; Start is the pause key instead.
-  for (int i = 0; i < 7; i++)
-    if (state.buttons[i]) bits |= kPadFire << i;
-  return bits;
+  // Start is the pause key instead.
+  return bits | platform_common::PadBitsFromButtons(state.buttons);
 }
 
 }  // namespace sdl_backend

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/common/button_labels.h"
+#include "platform/common/key_names.h"
 #include "platform/platform.h"
 #include "platform/sdl/input_map.h"
 
@@ -34,6 +35,16 @@ const char* ScanCodeLabel(int scanCode) {
   static char buffers[256][32];
   if (scanCode < 0 || scanCode >= 256) return "";
   return Label(sdl_backend::FromSetOne(scanCode), buffers[scanCode]);
+}
+
+// SDL's own names, as fixed in the shared table: a video driver renames a
+// few keys once it starts (X11 calls Application Menu), and a settings file
+// must read the same before and after. The new names are read too.
+const char* ScanCodeName(int scanCode) { return platform_common::KeyNameOf(scanCode); }
+
+int ScanCodeNamed(const char* name) {
+  if (const int code = platform_common::KeyCodeNamed(name)) return code;
+  return name && *name ? sdl_backend::ToSetOne(SDL_GetScancodeFromName(name)) : 0;
 }
 
 const char* ButtonLabel(int padBit) { return platform_common::ButtonName(padBit); }

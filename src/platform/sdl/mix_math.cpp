@@ -2,13 +2,21 @@
 
 #include <cmath>
 
+#include "platform/platform.h"
+
 namespace sdl_backend {
 
+int LevelMixerVolume(int level) {
+  if (level <= 0) return 0;
+  if (level >= kFullVolume) return kMixerFull;
+  return kMixerFull * level / kFullVolume;
+}
+
 int MixerVolume(int volume) {
-  if (volume >= 10000) return 128;
+  if (volume >= 10000) return kMixerFull;
   if (volume <= 0) return 0;
   const double decibels = (10000 - volume) / 100.0;
-  const long mixer = std::lround(128.0 * std::pow(10.0, -decibels / 20.0));
+  const long mixer = std::lround(kMixerFull * std::pow(10.0, -decibels / 20.0));
   // A sound the game means to be heard must never round to silence.
   return mixer < 1 ? 1 : static_cast<int>(mixer);
 }

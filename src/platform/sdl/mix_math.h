@@ -3,6 +3,12 @@
 
 namespace sdl_backend {
 
+// The mixer's full volume, which leaves a sound as it was.
+constexpr int kMixerFull = 128;
+
+// A player's level 0..kFullVolume as a mixer volume: kMixerFull at full.
+int LevelMixerVolume(int level);
+
 // Kit volume 0..10000 ((10000 - v) / 100 dB below full) as a mixer volume
 // 0..128; only volume 0 or less is silent.
 int MixerVolume(int volume);

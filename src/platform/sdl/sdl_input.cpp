@@ -23,14 +23,16 @@ ControllerState ReadController(SDL_GameController* pad) {
   s.dpadDown = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   s.dpadLeft = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   s.dpadRight = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  static const SDL_GameControllerButton kButtons[7] = {SDL_CONTROLLER_BUTTON_A,
-                                                       SDL_CONTROLLER_BUTTON_B,
-                                                       SDL_CONTROLLER_BUTTON_X,
-                                                       SDL_CONTROLLER_BUTTON_Y,
-                                                       SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
-                                                       SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-                                                       SDL_CONTROLLER_BUTTON_BACK};
-  for (int i = 0; i < 7; i++) s.buttons[i] = SDL_GameControllerGetButton(pad, kButtons[i]);
+  static const SDL_GameControllerButton kButtons[kButtonCount] = {
+      SDL_CONTROLLER_BUTTON_A,
+      SDL_CONTROLLER_BUTTON_B,
+      SDL_CONTROLLER_BUTTON_X,
+      SDL_CONTROLLER_BUTTON_Y,
+      SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+      SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+      SDL_CONTROLLER_BUTTON_BACK};
+  for (int i = 0; i < kButtonCount; i++)
+    s.buttons[i] = SDL_GameControllerGetButton(pad, kButtons[i]);
   s.start = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_START);
   return s;
 }
@@ -97,8 +99,10 @@ int ReadPad(int device) {
   return bits;
 }
 
+int FastForwardKeyDown() { return IsKeyDown(BoundKey(kActionFastForward)); }
+
 int PauseKeyDown() {
-  if (IsKeyDown(kKeyP)) return 1;
+  if (IsKeyDown(BoundKey(kActionPause))) return 1;
   return sdl_backend::controller && sdl_backend::ReadController(sdl_backend::controller).start ? 1
                                                                                                : 0;
 }

@@ -52,6 +52,13 @@ Audio& TheAudio() {
   return audio;
 }
 
+// The player's levels outlast the mixer being closed and opened again.
+int musicLevel = kFullVolume;
+int effectsLevel = kFullVolume;
+
+// New channels start at full volume, so this follows every allocation.
+void ApplyEffectsLevel() { Mix_Volume(-1, LevelMixerVolume(effectsLevel)); }
+
 Sound* Find(int handle) {
   Audio& a = TheAudio();
   if (handle <= 0 || handle >= static_cast<int>(a.sounds.size()) || !a.sounds[handle].chunk)
@@ -103,6 +110,8 @@ bool OpenAudio() {
   if (driver && SDL_strcasecmp(driver, "dummy") == 0) SaySilent("dummy audio driver");
   Mix_Init(MIX_INIT_MID);
   a.channelsAllocated = Mix_AllocateChannels(-1);
+  ApplyEffectsLevel();
+  Mix_VolumeMusic(LevelMixerVolume(musicLevel));
   a.open = true;
   return true;
 }
@@ -159,8 +168,10 @@ int LoadSound(const char* path, int voices) {
   Mix_Chunk* chunk = Mix_LoadWAV(path);
   if (!chunk) return -1;
   // Each sound owns its voices, so one sound never cuts off another.
-  if (a.channelsUsed + voices > a.channelsAllocated)
+  if (a.channelsUsed + voices > a.channelsAllocated) {
     a.channelsAllocated = Mix_AllocateChannels(a.channelsUsed + voices);
+    sdl_backend::ApplyEffectsLevel();
+  }
   sdl_backend::Sound sound;
   sound.chunk = chunk;
   sound.firstChannel = a.channelsUsed;
@@ -180,6 +191,7 @@ int SetSoundVolume(int volume, int handle) {
 int PlaySound(int handle, int, int) {
   sdl_backend::Sound* sound = sdl_backend::Find(handle);
   if (!sound) return -1;
+  if (sdl_backend::effectsLevel == 0) return 0;
   const int voices = static_cast<int>(sound->startOrder.size());
   bool busy[sdl_backend::kMaxVoices] = {};
   bool anyBusy = false;
@@ -209,6 +221,16 @@ int PlayMusic(const char* path, int mode) {
   a.wanted = true;
   sdl_backend::RequestMusic(a.wish);
   return 0;
+}
+
+void SetMusicVolume(int level) {
+  sdl_backend::musicLevel = level;
+  if (TheAudio().open) Mix_VolumeMusic(sdl_backend::LevelMixerVolume(level));
+}
+
+void SetEffectsVolume(int level) {
+  sdl_backend::effectsLevel = level;
+  if (TheAudio().open) sdl_backend::ApplyEffectsLevel();
 }
 
 int StopMusic() {

@@ -1,0 +1,33 @@
+// The player's settings and their file: `name = value` lines a person can
+// read and edit, keys by SDL's names for them so one file serves every
+// keyboard layout.
+#pragma once
+#include <cstdint>
+#include <istream>
+#include <string>
+
+#include "platform/platform.h"
+
+struct Settings {
+  int32_t musicVolume = kFullVolume;
+  int32_t effectsVolume = kFullVolume;
+  bool fullScreen = true;
+  int keys[kActionCount] = {};     // PC set-1 scan codes
+  int buttons[kActionCount] = {};  // -1 for actions no button does
+};
+
+// How the file and the options page name each action.
+inline constexpr const char* kActionNames[kActionCount] = {"up",   "down", "left",         "right",
+                                                           "fire", "bomb", "fast forward", "pause"};
+// Longer lines are not read: no setting needs a fraction of this.
+constexpr int kMaxSettingsLine = 200;
+
+// The kit's default keys and buttons, full volumes, full screen.
+Settings DefaultSettings();
+bool operator==(const Settings& a, const Settings& b);
+
+// Lines over `defaults`. Blank lines and lines starting with '#' are
+// skipped; any other line that cannot be read is skipped with one line on
+// stderr naming `fileName`, the line's number and why.
+Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults);
+std::string FormatSettings(const Settings& settings);

@@ -1,0 +1,24 @@
+// The settings in force and the file they are kept in.
+#pragma once
+#include <string>
+
+#include "saves/settings.h"
+
+constexpr char kSettingsFileName[] = "settings.txt";
+
+// The settings file in the kit's config folder for the game; "" when there is
+// none, with the reason in `why`.
+std::string SettingsPath(std::string& why);
+// Reads the file at `path` and puts what it holds in force: a missing file,
+// or "" for no file at all, means the defaults. Later saves go there.
+void UseSettingsFile(const std::string& path, const std::string& whyNone = "");
+// The file in use, "" for none.
+const std::string& SettingsFile();
+
+const Settings& SettingsInForce();
+// Binds the keys and buttons and sets the volumes; what is in force then
+// holds the bindings as the kit made them.
+void PutInForce(const Settings& settings);
+// Writes the settings in force to the file, making its folder. On failure one
+// line on stderr says why, and false; the game plays on.
+bool SaveSettings();
