@@ -17,8 +17,8 @@ WERROR ?= $(if $(filter true,$(CI)),1,0)
 WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
-.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
-	lint lint-code layers tidy cppcheck format-check format portability deb
+.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window \
+	clean lint lint-code layers tidy cppcheck format-check format portability deb
 
 all: game
 
@@ -71,12 +71,24 @@ install: game
 	$$sudo env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Logic and drawing speed over the golden replays, built as the game is.
-# BASE=<revision> also measures that revision's game beside this one.
+# BASE=<revision> also measures that revision's game beside this one. Then
+# bench-window, unless WINDOW=0.
+WINDOW ?= 1
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WITH_SDL=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target morvane-bench
 	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
 	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
+	@if [ "$(WINDOW)" != 0 ]; then $(MAKE) --no-print-directory bench-window; fi
+
+# The real game's whole-process CPU per scene in real windows on a private
+# Xvfb, SPAN seconds a scene (10 by default). It uses $(BUILD) as configured,
+# configuring it as make run does when it is not yet.
+bench-window: test-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WERROR=$(WERROR_OPTION)
+	cmake --build $(BUILD) -j $(JOBS) --target morvane morvane-window-drive
+	tools/bench/window_bench.sh $(BUILD)/morvane $(BUILD)/tools/bench/morvane-window-drive
 
 # The golden replays and the pinned maths results on every build: g++ and
 # clang++ at -O0, -O2, -O3, with link-time optimisation and for 32-bit x86.

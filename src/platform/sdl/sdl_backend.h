@@ -36,4 +36,20 @@ void ToggleFullScreen();
 // Starts the music whose load has finished, once per frame.
 void ServiceMusic();
 
+// A frame's drawing waits in a record until its flip (sdl_present.cpp).
+struct DrawCall;
+void RecordDraw(const DrawCall& call);
+// Draws what the frame has recorded so far, for a read-back of the back buffer.
+void DrawRecordedSoFar();
+// The window lost its picture (exposed, resized, shown again): the next flip
+// shows the back buffer whatever it holds.
+void ShowAgainAtNextFlip();
+// The renderer lost the back buffer's content.
+void ForgetBackBuffer();
+// True when the last flip showed nothing: the frame's wait need not be exact.
+bool LastFlipIdle();
+void ResetPresenter();
+// Destroys the textures of pictures freed since the last flip.
+void DestroyFreedTextures();
+
 }  // namespace sdl_backend

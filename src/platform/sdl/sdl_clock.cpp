@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -61,6 +62,12 @@ void SleepUntilMs(int deadlineMs) {
   if (ahead <= 0) return;
   // The deadline is the start of that millisecond.
   const int64_t deadline = (now / kNsPerMs + ahead) * kNsPerMs;
+  // After a flip that showed nothing the wake-up's own lateness is good
+  // enough: it stays inside the deadline's millisecond.
+  if (sdl_backend::LastFlipIdle()) {
+    SleepUntilNs(deadline);
+    return;
+  }
   SleepUntilNs(deadline - kSpinNs);
   while (SinceOriginNs() < deadline) {
   }

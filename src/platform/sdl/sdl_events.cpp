@@ -1,5 +1,5 @@
-// The message pump: window closing and focus, the full-screen shortcut, pads
-// plugged in or out, and music whose load has finished.
+// The message pump: window closing, focus and exposure, the full-screen
+// shortcut, pads plugged in or out, and music whose load has finished.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_window.h"
@@ -15,6 +15,14 @@ bool HandleWindowEvent(const SDL_WindowEvent& event) {
     return PressKeysHeldAtFocus();
   }
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) v.focus = false;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: ShowAgainAtNextFlip(); break;
+    default: break;
+  }
   return false;
 }
 
@@ -24,6 +32,8 @@ bool PollRound() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) TheVideo().closing = true;
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+      ForgetBackBuffer();
     if (event.type == SDL_WINDOWEVENT && HandleWindowEvent(event.window)) again = true;
     if (TakeFullScreenShortcut(event)) ToggleFullScreen();
     HandleControllerEvent(event);

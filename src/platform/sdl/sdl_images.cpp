@@ -1,8 +1,10 @@
 // Pictures: BMP loading, cuts that share their source's texture, and the
 // drawing calls with the current blend.
+#include <cstdint>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace sdl_backend {
@@ -11,6 +13,7 @@ namespace {
 struct Sheet {
   SDL_Texture* texture = nullptr;
   int users = 0;  // live handles cut from it
+  uint64_t serial = 0;
 };
 
 struct Image {
@@ -23,6 +26,9 @@ struct Images {
   std::vector<Image> images{1};  // slot 0 is never a handle
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 weight = 255;
+  uint64_t sheetsMade = 0;
+  // Freed while the frame's record may still draw them: gone after the flip.
+  std::vector<SDL_Texture*> freed;
 };
 
 Images& TheImages() {
@@ -53,20 +59,21 @@ int NewHandle(int sheet, const SDL_Rect& rect) {
 
 int NewSheet(SDL_Texture* texture) {
   Images& s = TheImages();
+  const uint64_t serial = ++s.sheetsMade;
   for (size_t i = 0; i < s.sheets.size(); i++) {
     if (!s.sheets[i].texture) {
-      s.sheets[i] = {texture, 0};
+      s.sheets[i] = {texture, 0, serial};
       return static_cast<int>(i);
     }
   }
-  s.sheets.push_back({texture, 0});
+  s.sheets.push_back({texture, 0, serial});
   return static_cast<int>(s.sheets.size() - 1);
 }
 
 void Release(Image& image) {
   Sheet& sheet = TheImages().sheets[image.sheet];
   if (--sheet.users == 0) {
-    SDL_DestroyTexture(sheet.texture);
+    TheImages().freed.push_back(sheet.texture);
     sheet.texture = nullptr;
   }
   image = Image();
@@ -95,7 +102,14 @@ SDL_Texture* LoadTexture(const char* path) {
 
 }  // namespace
 
+void DestroyFreedTextures() {
+  Images& s = TheImages();
+  for (SDL_Texture* texture : s.freed) SDL_DestroyTexture(texture);
+  s.freed.clear();
+}
+
 void FreeAllImages() {
+  DestroyFreedTextures();
   Images& s = TheImages();
   for (Sheet& sheet : s.sheets)
     if (sheet.texture) SDL_DestroyTexture(sheet.texture);
@@ -145,40 +159,44 @@ int FreeImage(int handle, int) {
 }
 
 int DrawImageRotated(int centreX, int centreY, double scale, double angle, int handle, int, int) {
-  sdl_backend::Images& s = sdl_backend::TheImages();
+  const sdl_backend::Images& s = sdl_backend::TheImages();
   const sdl_backend::Image* image = sdl_backend::Find(handle);
-  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
-  if (!image || !renderer) return -1;
+  if (!image || !sdl_backend::TheVideo().renderer) return -1;
   if (scale <= 0) return 0;
-  SDL_Texture* texture = s.sheets[image->sheet].texture;
-  SDL_SetTextureBlendMode(texture, s.blend);
-  SDL_SetTextureAlphaMod(texture, s.weight);
+  const sdl_backend::Sheet& sheet = s.sheets[image->sheet];
+  sdl_backend::DrawCall call;
+  call.kind = sdl_backend::DrawCall::kImage;
+  call.blend = s.blend;
+  call.alpha = s.weight;
+  call.sheet = sheet.serial;
+  call.texture = sheet.texture;
+  call.source = image->rect;
   const float w = static_cast<float>(image->rect.w * scale);
   const float h = static_cast<float>(image->rect.h * scale);
-  const SDL_FRect dst = {centreX - w / 2, centreY - h / 2, w, h};
+  call.place = {centreX - w / 2, centreY - h / 2, w, h};
   // SDL turns clockwise on screen for positive degrees, as the game expects.
-  const double degrees = angle * (180.0 / 3.14159265358979323846);
-  return SDL_RenderCopyExF(renderer, texture, &image->rect, &dst, degrees, nullptr,
-                           SDL_FLIP_NONE) == 0
-             ? 0
-             : -1;
+  call.degrees = angle * (180.0 / 3.14159265358979323846);
+  sdl_backend::RecordDraw(call);
+  return 0;
 }
 
 int DrawPixel(int x, int y, unsigned colour) {
-  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
-  if (!renderer) return -1;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
-  return SDL_RenderDrawPoint(renderer, x, y) == 0 ? 0 : -1;
+  if (!sdl_backend::TheVideo().renderer) return -1;
+  sdl_backend::DrawCall call;
+  call.kind = sdl_backend::DrawCall::kPixel;
+  call.colour = colour & 0xFFFFFF;
+  call.place = {static_cast<float>(x), static_cast<float>(y), 0, 0};
+  sdl_backend::RecordDraw(call);
+  return 0;
 }
 
 int DimScreen(int keep) {
-  SDL_Renderer* renderer = sdl_backend::TheVideo().renderer;
-  if (!renderer) return -1;
-  const int shade = 255 - (keep < 0 ? 0 : keep > 255 ? 255 : keep);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(shade));
-  return SDL_RenderFillRect(renderer, nullptr) == 0 ? 0 : -1;
+  if (!sdl_backend::TheVideo().renderer) return -1;
+  sdl_backend::DrawCall call;
+  call.kind = sdl_backend::DrawCall::kDim;
+  call.alpha = static_cast<Uint8>(255 - (keep < 0 ? 0 : keep > 255 ? 255 : keep));
+  sdl_backend::RecordDraw(call);
+  return 0;
 }
 
 int SetBlend(int mode, int parameter) {

@@ -5,6 +5,7 @@
 bool ReadBackBuffer(Bitmap& out) {
   const sdl_backend::Video& v = sdl_backend::TheVideo();
   if (!v.renderer || !v.target) return false;
+  sdl_backend::DrawRecordedSoFar();
   SDL_Texture* previous = SDL_GetRenderTarget(v.renderer);
   SDL_SetRenderTarget(v.renderer, v.target);
   out.width = sdl_backend::kScreenW;

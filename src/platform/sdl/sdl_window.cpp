@@ -1,9 +1,8 @@
-// Window, back buffer, frame presentation and messages.
+// The window and its back buffer.
 #include <cstring>
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_window.h"
 
@@ -56,6 +55,7 @@ void CloseVideo() {
   v.window = nullptr;
   v.closing = false;
   v.focus = false;
+  ResetPresenter();
 }
 
 // Keys held at start-up reach SDL's key state only once the window has focus;
@@ -157,6 +157,7 @@ void ToggleFullScreen() {
   if (!v.window || X11WindowLost()) return;
   const bool full = (SDL_GetWindowFlags(v.window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(v.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  ShowAgainAtNextFlip();
 }
 
 }  // namespace sdl_backend
@@ -167,6 +168,7 @@ int PlatformEnd() {
     // Tearing down a window that is gone waits for X events that never come;
     // the process ends next and takes everything with it.
     TheVideo() = sdl_backend::Video();
+    sdl_backend::ResetPresenter();
     return 0;
   }
   sdl_backend::FreeAllImages();
@@ -180,28 +182,4 @@ int SetDrawTarget(int target) {
   sdl_backend::Video& v = TheVideo();
   if (target != -2 || !v.renderer) return -1;
   return SDL_SetRenderTarget(v.renderer, v.target) == 0 ? 0 : -1;
-}
-
-int ClearScreen() {
-  sdl_backend::Video& v = TheVideo();
-  if (!v.renderer) return -1;
-  SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
-  return SDL_RenderClear(v.renderer) == 0 ? 0 : -1;
-}
-
-int FlipScreen() {
-  sdl_backend::Video& v = TheVideo();
-  if (!v.renderer || sdl_backend::X11WindowLost()) return -1;
-  SDL_SetRenderTarget(v.renderer, nullptr);
-  SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(v.renderer);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(v.renderer, &w, &h);
-  const sdl_backend::Box box = sdl_backend::Letterbox(w, h);
-  const SDL_Rect dst = {box.x, box.y, box.w, box.h};
-  SDL_RenderCopy(v.renderer, v.target, nullptr, &dst);
-  SDL_RenderPresent(v.renderer);
-  // Drawing goes on into the back buffer, whose content a flip keeps.
-  SDL_SetRenderTarget(v.renderer, v.target);
-  return 0;
 }
