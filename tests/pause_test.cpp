@@ -114,6 +114,9 @@ TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
   EXPECT_EQ(Play(kPlayNormal, {1, 120, 650}, &paused), plain);
   EXPECT_EQ(paused, 3 * 31);
   EXPECT_EQ(headless::FlipCount(), 900 + 3 * 31);
+  // The sound stood still through each pause and goes on after.
+  EXPECT_EQ(headless::SoundHolds(), 3);
+  EXPECT_FALSE(headless::SoundHeld());
 
   ResetGlobals();
   std::copy(recorded.begin(), recorded.end(), gs.ReplayBuffer);
@@ -141,6 +144,8 @@ TEST_F(PauseTest, ThePauseKeyNeverChangesARunOrItsReplay) {
     EXPECT_EQ(headless::FlipCount(), 900 + c.flips);
     EXPECT_TRUE(std::equal(recorded.begin(), recorded.end(), gs.ReplayBuffer))
         << "the pause key reached the recorded input";
+    EXPECT_EQ(headless::SoundHolds(), 1);
+    EXPECT_FALSE(headless::SoundHeld());
 
     ResetGlobals();
     std::copy(recorded.begin(), recorded.end(), gs.ReplayBuffer);
@@ -159,6 +164,9 @@ TEST_F(PauseTest, EscWhilePausedEndsTheRunWhereItStands) {
     if (played == 100) headless::SetKey(kKeyP, true);
   });
   headless::OnFlip([&](long flips) {
+    if (flips > 101) {
+      EXPECT_TRUE(headless::SoundHeld()) << flips;
+    }
     if (flips > 110) headless::SetKey(kKeyEsc, true);
     ASSERT_LT(flips, 1000) << "the run did not end";
   });
@@ -169,6 +177,7 @@ TEST_F(PauseTest, EscWhilePausedEndsTheRunWhereItStands) {
   EXPECT_EQ(gs.stage, 0);
   EXPECT_EQ(gs.runResult, kRunAbandoned);
   EXPECT_EQ(headless::FlipCount(), 111);
+  EXPECT_FALSE(headless::SoundHeld()) << "the sound stayed held after the run";
 }
 
 // Paused by its key the frozen run is dimmed under a large PAUSED, with a line

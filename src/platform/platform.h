@@ -95,6 +95,10 @@ int PlaySound(int handle, int background, int fromStart);
 // Every frame's end, shown or not (fast forward leaves most unshown), so the
 // mix can tell a burst of frames from one.
 void FrameEnded(int shown);
+// 1: the music and the effects playing stand still where they are, as a
+// pause wants; 0: they go on. The kit also holds them while the window is
+// hidden or minimised.
+void HoldSound(int held);
 int PlayMusic(const char* path, int mode);  // mode 3 loops
 int StopMusic();
 int SelectMidiMode(int mode);

@@ -107,7 +107,7 @@ void UpdateWorld() {
 
 // While the window has no focus the run waits where it is: the last picture
 // with PAUSED over it, every frame ended as usual so the window stays alive,
-// and nothing of the run advanced or recorded.
+// the sound held, and nothing of the run advanced or recorded.
 void ShowPausedFrame(void (*overlay)()) {
   DrawFrame();
   overlay();
@@ -115,7 +115,10 @@ void ShowPausedFrame(void (*overlay)()) {
 }
 
 void WaitWhileUnfocused() {
+  if (WindowHasFocus() || gs.windowClosing) return;
+  HoldSound(1);
   while (!WindowHasFocus() && !gs.windowClosing) ShowPausedFrame(DrawUnfocusedOverlay);
+  HoldSound(0);
 }
 
 bool PauseKeyPressed() {
@@ -131,14 +134,17 @@ bool PauseKeyPressed() {
 // false then.
 bool WaitWhilePausedByKey() {
   if (!PauseKeyPressed()) return true;
+  HoldSound(1);
   while (!PauseKeyPressed()) {
     if (EscHeld()) {
+      HoldSound(0);
       gs.stageExit = 1;
       gs.stage = 0;
       return false;
     }
     ShowPausedFrame(DrawPauseOverlay);
   }
+  HoldSound(0);
   return true;
 }
 

@@ -37,6 +37,8 @@ struct State {
   bool buttons[kButtonCount] = {};
   bool padStart = false;
   int musicLevel = kFullVolume, effectsLevel = kFullVolume;
+  bool soundHeld = false;
+  long soundHolds = 0;  // times the sound was held
   bool closing = false;
   bool focus = true;
   bool windowed = false;
@@ -210,6 +212,8 @@ int SoundVolume(int handle) { return Snd(handle) ? Snd(handle)->volume : -1; }
 int SoundVoices(int handle) { return Snd(handle) ? Snd(handle)->voices : 0; }
 const std::vector<std::string>& MusicLog() { return S().musicLog; }
 int MusicLevel() { return S().musicLevel; }
+bool SoundHeld() { return S().soundHeld; }
+long SoundHolds() { return S().soundHolds; }
 int EffectsLevel() { return S().effectsLevel; }
 void ClearMusicLog() { S().musicLog.clear(); }
 std::string WindowTitle() { return S().title; }
@@ -409,6 +413,10 @@ int PlaySound(int handle, int, int) {
   return 0;
 }
 
+void HoldSound(int held) {
+  if (held && !S().soundHeld) S().soundHolds++;
+  S().soundHeld = held != 0;
+}
 void FrameEnded(int shown) { S().frameEnds[shown ? 1 : 0]++; }
 
 int PlayMusic(const char* path, int mode) {

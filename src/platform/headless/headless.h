@@ -84,6 +84,9 @@ int SoundVolume(int handle);
 int SoundVoices(int handle);
 const std::vector<std::string>& MusicLog();  // "play <path> <mode>", "stop", "midi <mode>"
 // The levels last set; at 0 effects play nothing and are not logged.
+// Whether the game holds the sound now (HoldSound), and how often it began to.
+bool SoundHeld();
+long SoundHolds();
 int MusicLevel();
 int EffectsLevel();
 void ClearMusicLog();

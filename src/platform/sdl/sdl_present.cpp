@@ -91,6 +91,7 @@ int FlipScreen() {
   if (!v.renderer || sdl_backend::X11WindowLost()) return -1;
   sdl_backend::Presenter& p = sdl_backend::ThePresenter();
   const bool showing = sdl_backend::WindowShowing(v.window);
+  sdl_backend::HoldSoundForWindow(!showing);
   const bool whole = p.frame.Whole();
   const bool same = whole && p.bufferKnown && p.frame == p.inBuffer;
   // Unseen, a whole picture need not be drawn: the first frame seen again is.

@@ -45,6 +45,8 @@ struct Audio {
   MusicRequest wish;
   int loops = -1;
   int midiMode = 1;
+  bool heldByGame = false, heldByWindow = false;
+  bool held = false;  // as last applied to the mixer
 };
 
 Audio& TheAudio() {
@@ -128,6 +130,27 @@ void CloseAudio() {
   a = Audio();
 }
 
+// A held mixer renders nothing: a pause or a hidden window then costs the
+// sound thread next to nothing, and the music goes on where it stopped.
+void ApplyHold() {
+  Audio& a = TheAudio();
+  const bool held = a.heldByGame || a.heldByWindow;
+  if (!a.open || held == a.held) return;
+  a.held = held;
+  if (held) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
+}
+
+void HoldSoundForWindow(bool hidden) {
+  TheAudio().heldByWindow = hidden;
+  ApplyHold();
+}
+
 void ServiceMusic() {
   Audio& a = TheAudio();
   MusicRequest loaded;
@@ -138,6 +161,7 @@ void ServiceMusic() {
     if (!music) continue;
     if (wished && Mix_PlayMusic(music, a.loops) == 0) {
       a.music = music;
+      if (a.held) Mix_PauseMusic();
     } else {
       Mix_FreeMusic(music);
     }
@@ -204,6 +228,11 @@ int PlaySound(int handle, int, int) {
   sound->startOrder[voice] = ++TheAudio().starts;
   // Playing on a busy channel restarts it from the beginning.
   return Mix_PlayChannel(sound->firstChannel + voice, sound->chunk, 0) >= 0 ? 0 : -1;
+}
+
+void HoldSound(int held) {
+  TheAudio().heldByGame = held != 0;
+  sdl_backend::ApplyHold();
 }
 
 void FrameEnded(int shown) { sdl_backend::NoteFrameEnd(TheAudio().frames, shown != 0); }
