@@ -16,7 +16,7 @@ WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
-	lint lint-code layers tidy cppcheck format-check format
+	lint lint-code layers tidy cppcheck format-check format web web-deps web-serve web-test
 
 all: game
 
@@ -125,5 +125,37 @@ format-check: lint-deps
 format: lint-deps
 	tools/lint/format.sh fix $(JOBS)
 
+# The browser build: make web builds $(WEB_BUILD), make web-serve serves it on
+# 127.0.0.1:$(WEB_PORT), make web-test plays it in headless Chromium.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8080
+WEB_PACKAGES := emscripten fluidsynth vorbis-tools dpkg-dev
+WEB_TEST_PACKAGES := chromium nodejs
+# The tests drive Debian's chromium through playwright-core, pinned in
+# tests/web/package-lock.json; npm comes with a nodejs of its own or Debian's.
+WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
+# Debian's emscripten runs its JavaScript tools with node, which finds their
+# modules (acorn) only in Debian's shared module folder.
+web web-serve web-test: export NODE_PATH := /usr/share/nodejs
+
+web-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
+
+web: web-deps game
+	tools/web/web_data.sh $(BUILD)/data $(WEB_BUILD)/data
+	@sdl=$$(tools/web/build_sdl.sh $(JOBS)) && \
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF \
+	  -DMORVANE_WEB_SDL="$$sdl" -DMORVANE_WEB_DATA="$(abspath $(WEB_BUILD))/data" > /dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target morvane
+
+web-serve: web
+	node tools/web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+web-test: web
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_TEST_PACKAGES) $(WEB_NPM)"
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node --test
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan \
+	  $(WEB_BUILD)
