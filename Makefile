@@ -146,7 +146,7 @@ web: web-deps game
 	@sdl=$$(tools/web/build_sdl.sh $(JOBS)) && \
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF \
 	  -DMORVANE_WEB_SDL="$$sdl" -DMORVANE_WEB_DATA="$(abspath $(WEB_BUILD))/data" > /dev/null
-	cmake --build $(WEB_BUILD) -j $(JOBS) --target morvane
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target morvane morvane-replay
 
 web-serve: web
 	node tools/web/serve.mjs $(WEB_BUILD) $(WEB_PORT)

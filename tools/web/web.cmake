@@ -33,3 +33,15 @@ set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/shell.html)
 target_link_options(morvane PRIVATE ${WEB_LINK_OPTIONS} --shell-file ${WEB_SHELL}
   --preload-file ${MORVANE_WEB_DATA}@/data)
 set_property(TARGET morvane APPEND PROPERTY LINK_DEPENDS ${WEB_SHELL})
+
+# The golden replays played by the replay runner's own logic inside the
+# browser, as fast as it goes: replay.html checks tests/golden/golden.txt as
+# morvane-replay --check does natively.
+add_subdirectory(tools/common)
+add_subdirectory(tools/replay)
+set(REPLAY_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/replay_shell.html)
+set_target_properties(morvane-replay PROPERTIES OUTPUT_NAME replay SUFFIX .html
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(morvane-replay PRIVATE -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sMINIFY_HTML=0
+  --shell-file ${REPLAY_SHELL} --preload-file ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden@/golden)
+set_property(TARGET morvane-replay APPEND PROPERTY LINK_DEPENDS ${REPLAY_SHELL})
