@@ -55,3 +55,18 @@ export async function litCounts(page, regions) {
     });
   }, { data: png.toString('base64'), regions });
 }
+
+// A key held long enough for the game's next frame to see it.
+export async function tap(page, key) {
+  await page.keyboard.down(key);
+  await page.waitForTimeout(150);
+  await page.keyboard.up(key);
+  await page.waitForTimeout(150);
+}
+
+// Past the start cover, with the title running.
+export async function startGame(page) {
+  await page.waitForFunction(() => window.morvane.ready, null, { timeout: 30000 });
+  await page.keyboard.press('Space');
+  await page.waitForFunction(() => window.morvane.frameTimes.length > 30, null, { timeout: 30000 });
+}

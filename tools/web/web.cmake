@@ -9,7 +9,7 @@ if(NOT EXISTS ${MORVANE_WEB_SDL}/lib/libSDL2.a OR NOT IS_DIRECTORY ${MORVANE_WEB
 endif()
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${SRC}/platform/web/*.cpp)
-set(WEB_REPLACED alsa_quiet music_loader sdl_clock sdl_window x11_window)
+set(WEB_REPLACED alsa_quiet music_loader sdl_clock sdl_folders sdl_window x11_window)
 set(WEB_KIT_SOURCES ${SDL_SOURCES})
 foreach(name ${WEB_REPLACED})
   list(REMOVE_ITEM WEB_KIT_SOURCES ${SRC}/platform/sdl/${name}.cpp)
@@ -24,7 +24,7 @@ set(WEB_LINK_OPTIONS
   # Without these the page dies in Mix_OpenAudio; a file keeps their $ from
   # the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/tools/web/library_functions.json
-  -lidbfs.js)
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=[FS])
 
 add_executable(morvane src/shell/main.cpp)
 set_target_properties(morvane PROPERTIES OUTPUT_NAME index SUFFIX .html)
