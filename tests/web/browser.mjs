@@ -13,7 +13,7 @@ export async function openBrowser() {
   const server = await startServer(kBuild);
   const browser = await chromium.launch({
     executablePath: kChromium,
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
   });
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
@@ -26,9 +26,13 @@ export async function openBrowser() {
   };
 }
 
-// A page at 640 x 480, so the canvas shows the game's pixels one to one.
+// The controls' column beside the picture (the page's --aside).
+const kAside = 240;
+
+// A page 480 high with room for the controls, so the canvas shows the game's
+// 640 x 480 pixels one to one.
 export async function newGamePage(session, query = '') {
-  const context = await session.browser.newContext({ viewport: { width: 640, height: 480 } });
+  const context = await session.browser.newContext({ viewport: { width: 640 + kAside, height: 480 } });
   const page = await context.newPage();
   await page.goto(session.url + query);
   return page;

@@ -1,7 +1,7 @@
 // The page loads, shows the title, and Z starts a run whose play field shows.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { litCounts, newGamePage, openBrowser } from './browser.mjs';
+import { litCounts, newGamePage, openBrowser, startGame, tap } from './browser.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -30,4 +30,43 @@ test('the title shows, and Z starts a run on a lit play field', async () => {
   assert.ok(field > 480 * 480 * 9 / 10, `the play field is not showing: ${field} pixels lit`);
   assert.ok(panel > 160 * 480 / 2, `the panel is not showing: ${panel} pixels lit`);
   await page.screenshot({ path: `${process.env.WEB_SHOTS || '/tmp'}/morvane-play.png` });
+});
+
+test('a run pauses while the game has not the focus, and goes on with it', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await tap(page, 'z');
+  await page.waitForTimeout(1500);
+  const canvas = page.locator('#canvas');
+  await page.focus('#full');
+  await page.waitForTimeout(500);
+  const paused = await canvas.screenshot();
+  await page.waitForTimeout(1000);
+  assert.ok(paused.equals(await canvas.screenshot()), 'the run went on without the focus');
+  await canvas.click();
+  await page.waitForTimeout(1000);
+  assert.ok(!paused.equals(await canvas.screenshot()), 'the run stayed paused with the focus back');
+});
+
+test('END on the title ends the game with an offer to play again', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  for (let i = 0; i < 3; i++) await tap(page, 'ArrowDown');  // START, REPLAY, STAGE SELECT, END
+  await tap(page, 'z');
+  await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
+  await page.click('#again');
+  await startGame(page);
+  assert.ok(await page.isHidden('#ended'));
+});
+
+test('the title music, rendered to OGG, loads and the sound starts with the first key', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await page.waitForTimeout(1000);
+  const { lines, audio } = await page.evaluate(() => ({
+    lines: window.morvane.lines,
+    audio: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+  }));
+  assert.deepEqual(lines.filter(line => /music|no sound/.test(line)), []);
+  assert.equal(audio, 'running');
 });

@@ -24,7 +24,9 @@ set(WEB_LINK_OPTIONS
   # Without these the page dies in Mix_OpenAudio; a file keeps their $ from
   # the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/tools/web/library_functions.json
-  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=[FS])
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=[FS]
+  # END on the title ends main; the page then offers to play again.
+  -sEXIT_RUNTIME)
 
 add_executable(morvane src/shell/main.cpp)
 set_target_properties(morvane PROPERTIES OUTPUT_NAME index SUFFIX .html)

@@ -1,6 +1,7 @@
 // Music in the browser: each MIDI piece was rendered to OGG when the page was
 // built, and OGG loads at once, so a request loads there and then on the only
 // thread there is and waits to be taken as a finished load would.
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,12 @@ std::string Rendered(const std::string& path) {
 void RequestMusic(const MusicRequest& request) {
   for (const auto& piece : Loaded())
     if (piece.first == request) return;
-  Loaded().emplace_back(request, Mix_LoadMUS(Rendered(request.path).c_str()));
+  const std::string path = Rendered(request.path);
+  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  // Silence would be the only sign of a render missing from the page's data.
+  if (!music)
+    std::fprintf(stderr, "morvane: cannot load the music %s: %s\n", path.c_str(), Mix_GetError());
+  Loaded().emplace_back(request, music);
 }
 
 bool TakeLoadedMusic(MusicRequest& request, Mix_Music*& music) {

@@ -87,7 +87,12 @@ int SetWindowIcon(const char*) { return -1; }
 
 void SetWindowed(int) {}
 
-int WindowHasFocus() { return TheVideo().focus ? 1 : 0; }
+// The game has the focus while the browser's window has it and, within the
+// page, its canvas does: only then does it take the keys.
+int WindowHasFocus() {
+  if (!TheVideo().focus) return 0;
+  return EM_ASM_INT({ return document.activeElement == Module.canvas ? 1 : 0; });
+}
 
 int SetScreenMode(int, int, int, int) { return 0; }
 
