@@ -16,7 +16,8 @@ WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench clean \
-	lint lint-code layers tidy cppcheck format-check format web web-deps web-serve web-test
+	lint lint-code layers tidy cppcheck format-check format web web-deps web-serve web-test \
+	web-test-deps web-measure
 
 all: game
 
@@ -136,7 +137,7 @@ WEB_TEST_PACKAGES := chromium nodejs
 WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
 # Debian's emscripten runs its JavaScript tools with node, which finds their
 # modules (acorn) only in Debian's shared module folder.
-web web-serve web-test: export NODE_PATH := /usr/share/nodejs
+web web-serve web-test web-measure: export NODE_PATH := /usr/share/nodejs
 
 web-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
@@ -151,10 +152,16 @@ web: web-deps game
 web-serve: web
 	node tools/web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
 
-web-test: web
+web-test-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_TEST_PACKAGES) $(WEB_NPM)"
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+web-test: web web-test-deps
 	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node --test
+
+# The goals the README gives: first load, time to title, frames a second.
+web-measure: web web-test-deps
+	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node measure.mjs
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan \

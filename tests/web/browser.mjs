@@ -30,11 +30,12 @@ export async function openBrowser() {
 const kAside = 240;
 
 // A page 480 high with room for the controls, so the canvas shows the game's
-// 640 x 480 pixels one to one.
-export async function newGamePage(session, query = '') {
+// 640 x 480 pixels one to one. `watch` sees the page before it loads.
+export async function newGamePage(session, watch = () => {}) {
   const context = await session.browser.newContext({ viewport: { width: 640 + kAside, height: 480 } });
   const page = await context.newPage();
-  await page.goto(session.url + query);
+  watch(page);
+  await page.goto(session.url);
   return page;
 }
 
