@@ -18,7 +18,8 @@ WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window \
-	clean lint lint-code layers tidy cppcheck format-check format portability deb
+	clean lint lint-code layers tidy cppcheck format-check format portability deb web web-deps \
+	web-serve web-test web-test-deps web-measure
 
 all: game
 
@@ -161,6 +162,43 @@ format-check: lint-deps
 format: lint-deps
 	tools/lint/format.sh fix $(JOBS)
 
+# The browser build: make web builds $(WEB_BUILD), make web-serve serves it on
+# 127.0.0.1:$(WEB_PORT), make web-test plays it in headless Chromium.
+WEB_BUILD ?= build-web
+WEB_PORT  ?= 8080
+WEB_PACKAGES := emscripten fluidsynth vorbis-tools dpkg-dev
+WEB_TEST_PACKAGES := chromium nodejs
+# The tests drive Debian's chromium through playwright-core, pinned in
+# tests/web/package-lock.json; npm comes with a nodejs of its own or Debian's.
+WEB_NPM := $(shell command -v npm > /dev/null || echo npm)
+# Debian's emscripten runs its JavaScript tools with node, which finds their
+# modules (acorn) only in Debian's shared module folder.
+web web-serve web-test web-measure: export NODE_PATH := /usr/share/nodejs
+
+web-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_PACKAGES)"
+
+web: web-deps game
+	tools/web/web_data.sh $(BUILD)/data $(WEB_BUILD)/data
+	@sdl=$$(tools/web/build_sdl.sh $(JOBS)) && \
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF \
+	  -DMORVANE_WEB_SDL="$$sdl" -DMORVANE_WEB_DATA="$(abspath $(WEB_BUILD))/data" > /dev/null
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target morvane morvane-replay
+
+web-serve: web
+	node tools/web/serve.mjs $(WEB_BUILD) $(WEB_PORT)
+
+web-test-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_TEST_PACKAGES) $(WEB_NPM)"
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+web-test: web web-test-deps
+	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node --test
+
+# The goals the README gives: first load, time to title, frames a second.
+web-measure: web web-test-deps
+	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node measure.mjs
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan \
-	  $(BUILD)-port $(BUILD)-deb
+	  $(BUILD)-port $(BUILD)-deb $(WEB_BUILD)

@@ -200,7 +200,20 @@ TEST_F(IdlePresentTest, AHiddenWindowPresentsNothingUntilShownAgain) {
   ASSERT_TRUE(PumpUntil([&] { return ShownCentre() == kRed; }));
 
   // Hidden through SDL, which waits for the server: unmapped from outside, the
-  // window manager may map it again at its own pace.
+  // window manager may map it again at its own pace. The manager drops its
+  // frame meanwhile, and SDL's showing may still ask about the frame that
+  // was: that BadWindow is the test's doing, not the game's.
+  struct IgnoreBadWindow {
+    static XErrorHandler& PassOn() {
+      static XErrorHandler passOn = nullptr;
+      return passOn;
+    }
+    static int Handle(Display* d, XErrorEvent* e) {
+      return e->error_code == BadWindow ? 0 : (PassOn() ? PassOn()(d, e) : 0);
+    }
+    IgnoreBadWindow() { PassOn() = XSetErrorHandler(Handle); }
+    ~IgnoreBadWindow() { XSetErrorHandler(PassOn()); }
+  } ignoreBadWindow;
   SDL_HideWindow(sdl_backend::TheVideo().window);
   ASSERT_TRUE(PumpUntil([&] { return Hidden(); }));
   int shown = 0;

@@ -33,6 +33,8 @@ void HandleControllerEvent(const SDL_Event& event);
 // until Enter is released.
 bool TakeFullScreenShortcut(const SDL_Event& event);
 void ToggleFullScreen();
+// Called at the end of every flip, shown or not.
+void FrameFlipped();
 // Holds the sound while the window is out of sight.
 void HoldSoundForWindow(bool hidden);
 // Starts the music whose load has finished, once per frame.

@@ -80,6 +80,12 @@ void ResetPresenter() {
 
 int PresentCount() { return sdl_backend::ThePresenter().presents; }
 
+int SetDrawTarget(int target) {
+  const sdl_backend::Video& v = sdl_backend::TheVideo();
+  if (target != -2 || !v.renderer) return -1;
+  return SDL_SetRenderTarget(v.renderer, v.target) == 0 ? 0 : -1;
+}
+
 int ClearScreen() {
   if (!sdl_backend::TheVideo().renderer) return -1;
   sdl_backend::RecordDraw(sdl_backend::DrawCall());
@@ -110,5 +116,6 @@ int FlipScreen() {
     p.presents++;
     p.stale = false;
   }
+  sdl_backend::FrameFlipped();
   return 0;
 }

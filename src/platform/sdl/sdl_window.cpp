@@ -160,6 +160,9 @@ void ToggleFullScreen() {
   ShowAgainAtNextFlip();
 }
 
+// A desktop has no use for it; a page counts its frames.
+void FrameFlipped() {}
+
 }  // namespace sdl_backend
 
 int PlatformEnd() {
@@ -176,10 +179,4 @@ int PlatformEnd() {
   sdl_backend::CloseVideo();
   SDL_Quit();
   return 0;
-}
-
-int SetDrawTarget(int target) {
-  sdl_backend::Video& v = TheVideo();
-  if (target != -2 || !v.renderer) return -1;
-  return SDL_SetRenderTarget(v.renderer, v.target) == 0 ? 0 : -1;
 }

@@ -1,0 +1,72 @@
+// The page loads, shows the title, and Z starts a run whose play field shows.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { litCounts, newGamePage, openBrowser, startGame, tap } from './browser.mjs';
+
+let session;
+before(async () => { session = await openBrowser(); });
+after(async () => { await session.close(); });
+
+const kWholeScreen = [0, 0, 640, 480];
+// The run's picture: the play field on the left, the panel on the right.
+const kPlayField = [0, 0, 480, 480];
+const kPanel = [480, 0, 640, 480];
+
+test('the title shows, and Z starts a run on a lit play field', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  assert.ok(await page.evaluate(() => window.morvane.started), 'the start cover stayed');
+  // Some frames into the title.
+  const shown = await page.evaluate(() => window.morvane.frameTimes.length);
+  await page.waitForFunction(n => window.morvane.frameTimes.length > n + 30, shown, { timeout: 30000 });
+  const [title] = await litCounts(page, [kWholeScreen]);
+  assert.ok(title > 640 * 480 / 10, `the title is nearly black: ${title} pixels lit`);
+
+  await page.keyboard.down('z');
+  await page.waitForTimeout(200);
+  await page.keyboard.up('z');
+  await page.waitForFunction(() => window.morvane.frameTimes.length > 240, null, { timeout: 30000 });
+  const [field, panel] = await litCounts(page, [kPlayField, kPanel]);
+  assert.ok(field > 480 * 480 * 9 / 10, `the play field is not showing: ${field} pixels lit`);
+  assert.ok(panel > 160 * 480 / 2, `the panel is not showing: ${panel} pixels lit`);
+  await page.screenshot({ path: `${process.env.WEB_SHOTS || '/tmp'}/morvane-play.png` });
+});
+
+test('a run pauses while the game has not the focus, and goes on with it', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await tap(page, 'z');
+  await page.waitForTimeout(1500);
+  const canvas = page.locator('#canvas');
+  await page.focus('#full');
+  await page.waitForTimeout(500);
+  const paused = await canvas.screenshot();
+  await page.waitForTimeout(1000);
+  assert.ok(paused.equals(await canvas.screenshot()), 'the run went on without the focus');
+  await canvas.click();
+  await page.waitForTimeout(1000);
+  assert.ok(!paused.equals(await canvas.screenshot()), 'the run stayed paused with the focus back');
+});
+
+test('END on the title ends the game with an offer to play again', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await tap(page, 'ArrowUp');  // from START round to END, the last row
+  await tap(page, 'z');
+  await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
+  await page.click('#again');
+  await startGame(page);
+  assert.ok(await page.isHidden('#ended'));
+});
+
+test('the title music, rendered to OGG, loads and the sound starts with the first key', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await page.waitForTimeout(1000);
+  const { lines, audio } = await page.evaluate(() => ({
+    lines: window.morvane.lines,
+    audio: Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state,
+  }));
+  assert.deepEqual(lines.filter(line => /music|no sound/.test(line)), []);
+  assert.equal(audio, 'running');
+});
