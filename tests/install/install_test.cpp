@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using install_test::FindWindow;
 using install_test::IgnoreXErrors;
 using window_test::Env;
 using window_test::Environment;
