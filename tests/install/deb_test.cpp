@@ -98,13 +98,14 @@ TEST_F(PackagedGame, OpensOnTheTitleAndSavesInTheUserDataFolder) {
                             {"WAYLAND_DISPLAY", ""},
                             {"SDL_VIDEODRIVER", ""}}),
                work.string(), root_ + "/game.log");
-  // The title picture fills most of the screen once drawn.
+  // The title picture fills most of the screen once drawn; on this first
+  // start HOW TO PLAY shows over it, dimmed, until Z.
   double lit = 0;
   for (int i = 0; i < 200 && game.Running() && lit < 0.3; i++) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (FindWindow(display, DefaultRootWindow(display), "MORVANE")) lit = LitShare(display);
   }
-  EXPECT_GE(lit, 0.3) << "no title on the screen\n" << game.Output();
+  EXPECT_GE(lit, 0.3) << "no title picture on the screen\n" << game.Output();
 
   const fs::path saved = xdg / "morvane/start1.dat";
   install_test::StartARunAndQuit(display, game, [&] { return fs::exists(saved); });
