@@ -48,7 +48,9 @@ int64_t RootSquaresDigest(int64_t last) {
 }  // namespace
 
 bool Evaluate(const std::string& kind, int64_t a, int64_t b, int64_t& value) {
-  BuildTrigTables();
+  // Once: every row after the first reads the same tables.
+  static const bool built = (BuildTrigTables(), true);
+  (void)built;
   if (kind == "sin" || kind == "cos") {
     if (a < 0 || a >= 1024) return false;
     value = kind == "sin" ? SinTable[a] : CosTable[a];
