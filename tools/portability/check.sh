@@ -36,8 +36,8 @@ wanted() {
 }
 
 failed=()
-for spec in "${builds[@]}"; do
-  read -r name compiler flags <<<"$spec"
+for build in "${builds[@]}"; do
+  read -r name compiler flags <<<"$build"
   wanted "$name" "$@" || continue
   dir="$root/$name"
   mkdir -p "$root"
