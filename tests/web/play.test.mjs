@@ -12,7 +12,7 @@ const kWholeScreen = [0, 0, 640, 480];
 const kPlayField = [0, 0, 480, 480];
 const kPanel = [480, 0, 640, 480];
 
-test('the title shows, and Z starts a run on a lit play field', async () => {
+test('the title shows, Z starts a run on a lit play field, and frames end 17 ms apart', async () => {
   const page = await newGamePage(session);
   await startGame(page);
   assert.ok(await page.evaluate(() => window.morvane.started), 'the start cover stayed');
@@ -30,6 +30,11 @@ test('the title shows, and Z starts a run on a lit play field', async () => {
   assert.ok(field > 480 * 480 * 9 / 10, `the play field is not showing: ${field} pixels lit`);
   assert.ok(panel > 160 * 480 / 2, `the panel is not showing: ${panel} pixels lit`);
   await page.screenshot({ path: `${process.env.WEB_SHOTS || '/tmp'}/morvane-play.png` });
+  // Frames end at least 17 of the kit's whole milliseconds apart, so more
+  // than 16 ms on the page's clock (read to about 0.1 ms); a kit clock that
+  // ran fast would run the game fast.
+  const closest = await page.evaluate(() => window.morvane.closestFrameEndsMs);
+  assert.ok(closest > 15.8 && closest < 50, `frames ended ${closest} ms apart`);
 });
 
 test('a run pauses while the game has not the focus, and goes on with it', async () => {

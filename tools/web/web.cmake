@@ -20,7 +20,7 @@ target_link_libraries(morvane_web PUBLIC morvane_bindings ${MORVANE_WEB_SDL}/lib
   ${MORVANE_WEB_SDL}/lib/libSDL2.a)
 
 set(WEB_LINK_OPTIONS
-  -sASYNCIFY -sALLOW_MEMORY_GROWTH -sMINIFY_HTML=0
+  -sASYNCIFY -sASYNCIFY_IMPORTS=WaitUntil -sALLOW_MEMORY_GROWTH -sMINIFY_HTML=0
   # Without these the page dies in Mix_OpenAudio; a file keeps their $ from
   # the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/tools/web/library_functions.json
