@@ -11,10 +11,10 @@ const kChromium = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
 
 export async function openBrowser() {
   const server = await startServer(kBuild);
-  const browser = await chromium.launch({
-    executablePath: kChromium,
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-  });
+  // Chromium draws the page as it would on this GPU-less machine; the game
+  // draws in wasm and needs no WebGL. Forcing SwiftShader's GL for the
+  // compositor made each of the page's own frames dearer.
+  const browser = await chromium.launch({ executablePath: kChromium });
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     url,
