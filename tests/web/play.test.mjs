@@ -53,6 +53,22 @@ test('a run pauses while the game has not the focus, and goes on with it', async
   assert.ok(!paused.equals(await canvas.screenshot()), 'the run stayed paused with the focus back');
 });
 
+// A key let go elsewhere in the page never reaches the game's canvas. Were
+// Down still held there, the first of the later presses would do nothing and
+// the cursor would stop on OPTIONS, not END.
+test('a key let go while the game had not the focus is let go in the game', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await page.keyboard.down('ArrowDown');  // START to REPLAY
+  await page.waitForTimeout(150);
+  await page.focus('#full');
+  await page.keyboard.up('ArrowDown');
+  await page.locator('#canvas').click();
+  for (let row = 0; row < 4; row++) await tap(page, 'ArrowDown');
+  await tap(page, 'z');
+  await page.waitForSelector('#ended', { state: 'visible', timeout: 10000 });
+});
+
 test('END on the title ends the game with an offer to play again', async () => {
   const page = await newGamePage(session);
   await startGame(page);
