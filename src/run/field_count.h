@@ -12,10 +12,14 @@ struct AnyValue {
   operator T() const;
 };
 
+// Clang warns of the fields each shorter trial leaves out; that is the point.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 template <class Record, class... Values>
 constexpr auto Fits(int) -> decltype(Record{Values{}...}, true) {
   return true;
 }
+#pragma GCC diagnostic pop
 template <class Record, class... Values>
 constexpr bool Fits(...) {
   return false;
