@@ -182,6 +182,7 @@ web: web-deps game
 	tools/web/web_data.sh $(BUILD)/data $(WEB_BUILD)/data
 	@sdl=$$(tools/web/build_sdl.sh $(JOBS)) && \
 	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DMORVANE_BUILD_TESTS=OFF \
+	  -DMORVANE_WERROR=$(WERROR_OPTION) \
 	  -DMORVANE_WEB_SDL="$$sdl" -DMORVANE_WEB_DATA="$(abspath $(WEB_BUILD))/data" > /dev/null
 	cmake --build $(WEB_BUILD) -j $(JOBS) --target morvane morvane-replay
 
