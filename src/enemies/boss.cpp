@@ -59,7 +59,7 @@ void ForEachBurstPoint(const CharaNode* e, Each each) {
 void Dying(const EnemyController& c, CharaNode* e) {
   e->stateCount += 1;
   if (e->stateCount > kDyingUpdates) {
-    ForEachBurstPoint(e, [&](int32_t x, int32_t y) {
+    ForEachBurstPoint(e, [&c](int32_t x, int32_t y) {
       SpawnExplosion(c.effects, x, y, 16, 10, 0, 0, 8);
       SpawnExplosion(c.effects, x, y, 8, 5, 0, 0, 8);
     });
@@ -75,7 +75,7 @@ void Dying(const EnemyController& c, CharaNode* e) {
   }
   if (e->stateCount % 4 == 1)
     ForEachBurstPoint(
-        e, [&](int32_t x, int32_t y) { SpawnExplosion(c.effects, x, y, 1, 0, 0, 0, 8); });
+        e, [&c](int32_t x, int32_t y) { SpawnExplosion(c.effects, x, y, 1, 0, 0, 0, 8); });
 }
 
 }  // namespace

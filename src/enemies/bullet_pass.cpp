@@ -75,7 +75,7 @@ bool OutOfView(const CharaNode* b) {
 
 void UpdateBullets() {
   const BulletController& c = bulletController;
-  c.bullets->UpdatePass([&](CharaNode* b) {
+  c.bullets->UpdatePass([&c](CharaNode* b) {
     if (b->type < 0 || b->type >= kBulletTypes) return;
     UpdateBullet(c, b);
     if (b->state != kStateActive) return;

@@ -28,7 +28,7 @@ const EnemyUpdate kKinds[kEnemyKinds + 1] = {
 
 void UpdateEnemies() {
   const EnemyController& c = enemyController;
-  c.enemies->UpdatePass([&](CharaNode* e) {
+  c.enemies->UpdatePass([&c](CharaNode* e) {
     if (e->type >= 1 && e->type <= kEnemyKinds) kKinds[e->type](c, e);
   });
 }

@@ -72,7 +72,7 @@ void Blast(CharaNode* g) {
 
 void UpdateGrenades() {
   const GrenadeController& c = grenadeController;
-  c.grenades->UpdatePass([&](CharaNode* g) {
+  c.grenades->UpdatePass([&c](CharaNode* g) {
     if (g->type == 1) {
       if (g->state == kStateNew) Launch(c, g);
       if (g->state == kStateActive) Fly(g);

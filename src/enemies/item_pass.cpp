@@ -15,7 +15,7 @@ bool Touches(const CharaNode& tank, const CharaNode* item) {
 
 void UpdateItems() {
   const ItemController& c = itemController;
-  c.items->UpdatePass([&](CharaNode* item) {
+  c.items->UpdatePass([&c](CharaNode* item) {
     if (item->state == kStateNew) {
       cChara::Animate(item, 4);
       if (item->frame > 15) {

@@ -13,7 +13,7 @@ const TurretUpdate kKinds[kTurretKinds + 1] = {
 
 void UpdateTurrets() {
   const TurretController& c = turretController;
-  c.turrets->UpdatePass([&](CharaNode* t) {
+  c.turrets->UpdatePass([&c](CharaNode* t) {
     if (t->type >= 1 && t->type <= kTurretKinds) kKinds[t->type](c, t);
     // A turret goes with its parent, before the parent's record can be freed.
     if (t->parent->state == kStateDead || t->parent->state == kStateDying) t->state = kStateDead;
