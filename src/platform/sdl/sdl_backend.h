@@ -20,6 +20,12 @@ struct Video {
 };
 
 Video& TheVideo();
+// Why the window could not open, for PlatformError.
+std::string& InitError();
+// Closes what the window opened; a later start opens it anew.
+void CloseVideo();
+// Records why the start failed, closes what it opened and SDL: -1.
+int FailInit(const std::string& reason);
 
 // Release hooks PlatformEnd calls before the renderer and SDL go away.
 void FreeAllImages();

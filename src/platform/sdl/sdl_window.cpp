@@ -7,12 +7,6 @@
 #include "platform/sdl/x11_window.h"
 
 namespace sdl_backend {
-
-Video& TheVideo() {
-  static Video video;
-  return video;
-}
-
 namespace {
 
 // Without a display SDL quietly picks an invisible driver; the game must not
@@ -44,20 +38,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   return renderer;
 }
 
-void CloseVideo() {
-  Video& v = TheVideo();
-  StopWatchingX11Window();
-  if (v.target) SDL_DestroyTexture(v.target);
-  if (v.renderer) SDL_DestroyRenderer(v.renderer);
-  if (v.window) SDL_DestroyWindow(v.window);
-  v.target = nullptr;
-  v.renderer = nullptr;
-  v.window = nullptr;
-  v.closing = false;
-  v.focus = false;
-  ResetPresenter();
-}
-
 // Keys held at start-up reach SDL's key state only once the window has focus;
 // the game reads them right after start-up.
 void AwaitFocus() {
@@ -66,18 +46,6 @@ void AwaitFocus() {
     PumpMessages();
     SDL_Delay(2);
   }
-}
-
-std::string& InitError() {
-  static std::string error;
-  return error;
-}
-
-int FailInit(const std::string& reason) {
-  InitError() = reason;
-  CloseVideo();
-  SDL_Quit();
-  return -1;
 }
 
 }  // namespace
@@ -128,8 +96,6 @@ int PlatformInit() {
   sdl_backend::AwaitFocus();
   return 0;
 }
-
-const char* PlatformError() { return sdl_backend::InitError().c_str(); }
 
 // A window without an icon is still a window: a missing file is no error.
 int SetWindowIcon(const char* path) {

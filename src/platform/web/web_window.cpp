@@ -9,36 +9,6 @@
 
 namespace sdl_backend {
 
-Video& TheVideo() {
-  static Video video;
-  return video;
-}
-
-namespace {
-
-std::string& InitError() {
-  static std::string error;
-  return error;
-}
-
-void CloseVideo() {
-  Video& v = TheVideo();
-  if (v.target) SDL_DestroyTexture(v.target);
-  if (v.renderer) SDL_DestroyRenderer(v.renderer);
-  if (v.window) SDL_DestroyWindow(v.window);
-  v = Video();
-  ResetPresenter();
-}
-
-int FailInit(const std::string& reason) {
-  InitError() = reason;
-  CloseVideo();
-  SDL_Quit();
-  return -1;
-}
-
-}  // namespace
-
 // The page's own button asks for full screen: a browser grants it only
 // inside the handler of the player's click or key.
 void ToggleFullScreen() {}
@@ -87,8 +57,6 @@ int PlatformInit() {
   sdl_backend::OpenAudio();
   return 0;
 }
-
-const char* PlatformError() { return sdl_backend::InitError().c_str(); }
 
 // A page shows the site's icon, not the program's.
 int SetWindowIcon(const char*) { return -1; }
