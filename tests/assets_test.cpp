@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/bonus_layout.h"
 #include "assets/font_sheet.h"
 #include "assets/hud_layout.h"
 #include "assets/result_layout.h"
@@ -128,9 +129,10 @@ TEST_F(AssetsTest, TablesAreFilledExactlyWhereTheCatalogueSays) {
     filled++;
   }
   EXPECT_GT(filled, 0);
-  for (int h : {tileSheets[0], tileSheets[1], tileSheets[2], tileSheets[3], tileSheets[4],
-                enemySheet, bossSheet, shotSheet, bulletSheet, explosionSheet, framePicture,
-                fontSheet, titleLogo, titleBackground, gameOverBackground, endingBackground})
+  for (int h :
+       {tileSheets[0], tileSheets[1], tileSheets[2], tileSheets[3], tileSheets[4], enemySheet,
+        bossSheet, shotSheet, bulletSheet, explosionSheet, framePicture, fontSheet, titleLogo,
+        titleBackground, gameOverBackground, endingBackground, stageClearBackground})
     EXPECT_TRUE(headless::ImageValid(h));
 }
 
@@ -151,6 +153,7 @@ TEST_F(AssetsTest, PicturesComeFromTheirFiles) {
       {titleBackground, "data/titleback.bmp"},
       {gameOverBackground, "data/overback.bmp"},
       {endingBackground, "data/endback.bmp"},
+      {stageClearBackground, "data/clearback.bmp"},
   };
   for (const auto& [h, path] : wholes) {
     EXPECT_EQ(headless::ImagePath(h), path);
@@ -160,7 +163,7 @@ TEST_F(AssetsTest, PicturesComeFromTheirFiles) {
   }
   EXPECT_EQ(RectOf(framePicture).w, 160);
   EXPECT_EQ(RectOf(framePicture).h, 480);
-  for (int h : {titleBackground, gameOverBackground, endingBackground}) {
+  for (int h : {titleBackground, gameOverBackground, endingBackground, stageClearBackground}) {
     EXPECT_EQ(RectOf(h).w, 640);
     EXPECT_EQ(RectOf(h).h, 480);
   }
@@ -304,8 +307,8 @@ TEST_F(AssetsTest, LoadsFollowTheCatalogueOrder) {
   order.push_back(explosionSheet);
   for (int i = 0; i < 64; i++)
     if (explosionSprites[i]) order.push_back(explosionSprites[i]);
-  for (int h :
-       {framePicture, fontSheet, titleLogo, titleBackground, gameOverBackground, endingBackground})
+  for (int h : {framePicture, fontSheet, titleLogo, titleBackground, gameOverBackground,
+                endingBackground, stageClearBackground})
     order.push_back(h);
   for (size_t i = 1; i < order.size(); i++) ASSERT_LT(order[i - 1], order[i]) << "position " << i;
   // The first tile sheet takes the slot the grid loads gave back.
@@ -578,6 +581,36 @@ TEST_F(AssetsTest, ResultBackdropsStayDarkUnderTheirTexts) {
   EXPECT_NE(SheetOf(gameOverBackground).pixels, SheetOf(endingBackground).pixels);
 }
 
+TEST_F(AssetsTest, StageClearBackdropStaysDarkUnderItsTexts) {
+  struct Row {
+    int y, x0, x1;
+  };
+  const int figuresEnd = kBonusLeftX + (kBonusFigureLast + 1) * kGlyphSize;
+  const int sumEnd = kBonusProductX + (kBonusProductLast + 1) * kGlyphSize;
+  const Row rows[] = {
+      {kBonusEnergyLabelY, kBonusLeftX, figuresEnd},
+      {kBonusEnergyY, kBonusLeftX, figuresEnd},
+      {kBonusMultiplierLabelY, kBonusLeftX, figuresEnd},
+      {kBonusMultiplierY, kBonusLeftX, figuresEnd},
+      {kBonusSumLabelY, kBonusLeftX, figuresEnd},
+      {kBonusSumY, kBonusLeftX, sumEnd},
+      {kBonusClearY, kBonusLeftX, kBonusLeftX + 60},
+  };
+  const Bitmap& back = SheetOf(stageClearBackground);
+  for (const Row& r : rows) {
+    int brightest = 0;
+    for (int y = r.y; y < r.y + kGlyphSize; y++)
+      for (int x = r.x0; x < r.x1; x++) {
+        const uint32_t c = back.at(x, y);
+        brightest = std::max({brightest, int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)});
+      }
+    EXPECT_LE(brightest, 60) << "row at y " << r.y;
+  }
+  EXPECT_EQ(NonBlack(stageClearBackground), 640 * 480);
+  for (int other : {titleBackground, gameOverBackground, endingBackground})
+    EXPECT_NE(back.pixels, SheetOf(other).pixels);
+}
+
 TEST_F(AssetsTest, MissingDataLeavesEmptyHandles) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -601,10 +634,11 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(ArtGenerator, WritesTheSameFilesEveryRun) {
-  const char* files[] = {
-      "jiki.bmp",    "bonus.bmp",   "font.bmp",    "font2.bmp",     "haikei1.bmp",  "haikei2.bmp",
-      "haikei3.bmp", "haikei4.bmp", "haikei5.bmp", "teki.bmp",      "boss.bmp",     "tama_01.bmp",
-      "tama_02.bmp", "baku.BMP",    "waku.bmp",    "titleback.bmp", "overback.bmp", "endback.bmp"};
+  const char* files[] = {"jiki.bmp",     "bonus.bmp",   "font.bmp",     "font2.bmp",
+                         "haikei1.bmp",  "haikei2.bmp", "haikei3.bmp",  "haikei4.bmp",
+                         "haikei5.bmp",  "teki.bmp",    "boss.bmp",     "tama_01.bmp",
+                         "tama_02.bmp",  "baku.BMP",    "waku.bmp",     "titleback.bmp",
+                         "overback.bmp", "endback.bmp", "clearback.bmp"};
   std::string dirs[2];
   for (std::string& dir : dirs) {
     char pattern[] = "/tmp/morvane-artgen-XXXXXX";

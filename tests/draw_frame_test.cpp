@@ -55,6 +55,7 @@ class DrawFrameTest : public GameTest {
     Name(floorTiles[6], "floor");
     Name(topTiles[5], "top");
     Name(framePicture, "frame");
+    Name(stageClearBackground, "clearBackdrop");
     // Glyphs are read back as text, not as layers.
     for (int c = ' '; c <= '~'; c++) fontGlyphs[c] = CutImage(0, 0, 4, 4, source_);
 
@@ -323,6 +324,12 @@ TEST_F(DrawFrameTest, TheBonusScreenSetsOutTheSum) {
                                             NumberText(352, 208, 182000, 10),
                                             {100, 400, "CLEAR"}};
   EXPECT_EQ(ReadTexts(headless::PendingDraws()), Sorted(expected));
+  // Its picture fills the screen under the texts.
+  const std::vector<DrawCall> backdrop = Find(stageClearBackground);
+  ASSERT_EQ(backdrop.size(), 1u);
+  EXPECT_EQ(backdrop[0].x, 320);
+  EXPECT_EQ(backdrop[0].y, 240);
+  EXPECT_EQ(Layers().front(), "clearBackdrop");
 }
 
 // Headings reach the kit as radians by the factor 0.006135, a hair under

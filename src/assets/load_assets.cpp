@@ -95,4 +95,5 @@ void LoadAssets() {
   titleBackground = LoadImage(DataPath("titleback.bmp").c_str());
   gameOverBackground = LoadImage(DataPath("overback.bmp").c_str());
   endingBackground = LoadImage(DataPath("endback.bmp").c_str());
+  stageClearBackground = LoadImage(DataPath("clearback.bmp").c_str());
 }

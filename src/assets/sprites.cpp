@@ -26,3 +26,4 @@ int titleLogo;
 int titleBackground;
 int gameOverBackground;
 int endingBackground;
+int stageClearBackground;

@@ -30,3 +30,4 @@ extern int titleLogo;
 extern int titleBackground;
 extern int gameOverBackground;
 extern int endingBackground;
+extern int stageClearBackground;

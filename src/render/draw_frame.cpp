@@ -1,6 +1,7 @@
 #include "render/draw_frame.h"
 
 #include "actors/fixed_math.h"
+#include "assets/bonus_layout.h"
 #include "assets/font_sheet.h"
 #include "assets/hud_layout.h"
 #include "assets/sprites.h"
@@ -8,6 +9,7 @@
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "player/tank_weapons.h"
+#include "render/backdrop.h"
 #include "render/text.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
@@ -146,17 +148,18 @@ void DrawHud() {
 void DrawBonusScreen() {
   const int32_t energyPart = StageBonusEnergyPart();
   const int32_t multiplier = StageBonusMultiplier();
-  DrawText(100, 80, "ENERGY AND LIFE");
-  DrawNumber(100, 96, energyPart, 10);
-  DrawText(100, 128, "LEVEL AND STAGE");
-  DrawNumber(100, 160, multiplier, 10);
-  DrawText(100, 192, "BONUS");
-  DrawNumber(172, 208, energyPart, 5);
-  DrawText(256, 208, "*");
-  DrawNumber(268, 208, multiplier, 3);
-  DrawText(328, 208, "=");
-  DrawNumber(352, 208, energyPart * multiplier, 10);
-  DrawText(100, 400, "CLEAR");
+  DrawBackdrop(stageClearBackground);
+  DrawText(kBonusLeftX, kBonusEnergyLabelY, "ENERGY AND LIFE");
+  DrawNumber(kBonusLeftX, kBonusEnergyY, energyPart, kBonusFigureLast);
+  DrawText(kBonusLeftX, kBonusMultiplierLabelY, "LEVEL AND STAGE");
+  DrawNumber(kBonusLeftX, kBonusMultiplierY, multiplier, kBonusFigureLast);
+  DrawText(kBonusLeftX, kBonusSumLabelY, "BONUS");
+  DrawNumber(kBonusSumEnergyX, kBonusSumY, energyPart, kBonusSumEnergyLast);
+  DrawText(kBonusTimesX, kBonusSumY, "*");
+  DrawNumber(kBonusSumMultiplierX, kBonusSumY, multiplier, kBonusSumMultiplierLast);
+  DrawText(kBonusEqualsX, kBonusSumY, "=");
+  DrawNumber(kBonusProductX, kBonusSumY, energyPart * multiplier, kBonusProductLast);
+  DrawText(kBonusLeftX, kBonusClearY, "CLEAR");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "assets/sprites.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
+#include "render/backdrop.h"
 #include "render/text.h"
 #include "shell/screens.h"
 #include "world/game_state.h"
@@ -12,12 +13,10 @@ namespace {
 // How long each result screen stands, in frames.
 constexpr int kGameOverFrames = 200, kEndingFrames = 400, kTheEndFrames = 400;
 
-void Backdrop(int picture) { DrawImageRotated(320, 240, 1.0, 0.0, picture, 1, 0); }
-
 // Both screens keep running unattended; only a closed window cuts them short.
 void ScoresScreen(int frames, int backdrop, const char* caption, bool newRecord) {
   for (int i = 0; i < frames && !gs.windowClosing; i++) {
-    Backdrop(backdrop);
+    DrawBackdrop(backdrop);
     DrawText(kResultLabelX, kResultHiScoreY, "HI-SCORE");
     DrawNumber(kResultNumberX, kResultHiScoreY, gs.hiScore[gs.difficulty], kResultNumberLast);
     DrawText(kResultLabelX, kResultScoreY, "SCORE");
@@ -37,7 +36,7 @@ void GameOverScreen(bool newRecord) {
 void EndingScreen(bool newRecord) {
   SelectMusic(3);
   for (int i = 0; i < kEndingFrames && !gs.windowClosing; i++) {
-    Backdrop(endingBackground);
+    DrawBackdrop(endingBackground);
     DrawText(kEndingTextX, kEndingCompletedY, "COMPLETED!");
     DrawText(kEndingTextX, kEndingCreditY, "PRESENTED BY");
     DrawText(kEndingTextX, kEndingCreditY + kEndingCreditStep, "ZEPHRANEL 2006");

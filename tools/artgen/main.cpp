@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
       {"titleback.bmp", DrawTitleBackground},
       {"overback.bmp", DrawGameOverBackground},
       {"endback.bmp", DrawEndingBackground},
+      {"clearback.bmp", DrawStageClearBackground},
   };
   int failures = 0;
   for (const Out& o : outs) {

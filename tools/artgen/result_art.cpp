@@ -1,9 +1,10 @@
-// The pictures behind the game over and ending screens: the same night
-// battlefield as the title, lost in one and won in the other, with dark
+// The pictures behind the game over, ending and stage-clear screens: the
+// same night battlefield as the title, lost, won, or held for now, with dark
 // plates where the texts fall.
 #include <cmath>
 #include <cstring>
 
+#include "assets/bonus_layout.h"
 #include "assets/font_sheet.h"
 #include "assets/result_layout.h"
 #include "backdrop_kit.h"
@@ -78,12 +79,27 @@ void Plates(Canvas& cv, int lowestTextY, Rgb rim) {
   TextPlate(cv, left, kResultCaptionY - 8, right, lowestTextY + kGlyphSize + 8, 0.22, rim);
 }
 
-Bitmap Finish(Canvas& cv, int lowestTextY, Rgb rim) {
-  ScreenBorder(cv);
-  Plates(cv, lowestTextY, rim);
+Bitmap OnSheet(const Canvas& cv) {
   Sheet sheet(640, 480);
   sheet.Blit(cv, 0, 0);
   return sheet.Image();
+}
+
+Bitmap Finish(Canvas& cv, int lowestTextY, Rgb rim) {
+  ScreenBorder(cv);
+  Plates(cv, lowestTextY, rim);
+  return OnSheet(cv);
+}
+
+// Under the bonus block, from its first label to the product's last digit,
+// and under CLEAR.
+void BonusPlates(Canvas& cv, Rgb rim) {
+  const int left = kBonusLeftX - kGlyphSize;
+  const int right = kBonusProductX + (kBonusProductLast + 2) * kGlyphSize;
+  TextPlate(cv, left, kBonusEnergyLabelY - 10, right, kBonusSumY + kGlyphSize + 10, 0.25, rim);
+  constexpr int kClearLength = 5;
+  TextPlate(cv, left, kBonusClearY - 8, kBonusLeftX + (kClearLength + 1) * kGlyphSize,
+            kBonusClearY + kGlyphSize + 8, 0.25, rim);
 }
 
 }  // namespace
@@ -117,4 +133,21 @@ Bitmap DrawEndingBackground() {
   const Canvas tank = Tank(Rgb{70, 100, 150});
   cv.Draw(tank, 420, 340);
   return Finish(cv, kEndingCreditY + kEndingCreditStep, Rgb{80, 130, 200});
+}
+
+// Held for now: dusk over a cleared field, the tank standing among the
+// burnt-out enemies.
+Bitmap DrawStageClearBackground() {
+  Canvas cv(640, 480);
+  Sky(cv, Rgb{8, 10, 26}, Rgb{70, 44, 52}, Rgb{24, 22, 30}, Rgb{100, 56, 24}, 321);
+  Ground(cv, Rgb{12, 14, 12}, Rgb{32, 30, 26}, 322);
+  cv.Draw(Enemy(Rgb{60, 48, 44}, 1), -44, 352);
+  cv.Draw(Enemy(Rgb{60, 48, 44}, 3), 520, 372);
+  SmokeColumn(cv, 20, 400, 240, Rgb{26, 22, 26}, 323);
+  SmokeColumn(cv, 570, 420, 200, Rgb{26, 22, 26}, 324);
+  const Canvas tank = Tank(Rgb{90, 120, 90});
+  cv.Draw(tank, 320 - tank.w / 2, 340);
+  ScreenBorder(cv);
+  BonusPlates(cv, Rgb{110, 140, 90});
+  return OnSheet(cv);
 }
