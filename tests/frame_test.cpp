@@ -39,6 +39,26 @@ TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
   }
 }
 
+// Live play gets what its replay will read back: a byte stored as none plays
+// as none.
+TEST_F(FrameTest, LivePlayTakesTheInputAsItsByteIsStored) {
+  struct Case {
+    int pad, taken;
+  };
+  const Case cases[] = {
+      {0x10, 0x10},          {0x400, 0x420},  // Q: the fold, and the bit above the byte as it was
+      {0x9F, 0xBF},          {0xDF, 0x00},    // all eight low bits
+      {0xDF | 0x100, 0x100},
+  };
+  for (const Case& c : cases) {
+    gs.replayFrame = kReplayStart + 1;
+    headless::SetPad(c.pad);
+    const int taken = TakeRunInput();
+    EXPECT_EQ(taken, c.taken) << std::hex << c.pad;
+    EXPECT_EQ(taken & 0xFF, gs.ReplayBuffer[kReplayStart + 1]) << std::hex << c.pad;
+  }
+}
+
 TEST_F(FrameTest, ReplayReadsTheSignedByteAndRecordsNothing) {
   gs.playMode = kPlayReplay;
   gs.replayFrame = 40;

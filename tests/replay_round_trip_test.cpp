@@ -14,13 +14,15 @@ class ReplayRoundTripTest : public GameTest {
  protected:
   // Runs the program through one title-menu choice (`menu`: the pads of the
   // menu frames) and one run, then quits with Esc once the run is over.
-  // Returns the state hash after every frame of the run.
-  static std::vector<uint64_t> PlayProgram(const std::vector<int>& menu) {
+  // Returns the state hash after every frame of the run; `pad` gives the
+  // live pad of each run frame.
+  static std::vector<uint64_t> PlayProgram(const std::vector<int>& menu,
+                                           int (*pad)(int32_t) = BusyPad) {
     std::vector<uint64_t> hashes;
     bool runOver = false;
     WatchRunFrames([&]() {
       hashes.push_back(StateHash());
-      headless::SetPad(BusyPad(gs.replayFrame - kReplayStart));
+      headless::SetPad(pad(gs.replayFrame - kReplayStart));
       runOver = gs.stage == 0;
     });
     headless::SetPad(0);
@@ -32,13 +34,31 @@ class ReplayRoundTripTest : public GameTest {
     WatchRunFrames(nullptr);
     return hashes;
   }
+  static void ExpectTheReplayIsTheRun(int (*pad)(int32_t));
 };
+
+// The busy player, with every key of the byte held together now and then: a
+// byte no replay can store as it is.
+int WithAllLowBitsAtTimes(int32_t frame) {
+  constexpr int kAllLowBits =
+      kPadDown | kPadLeft | kPadRight | kPadUp | kPadFire | kPadSpecial | kPadC | kPadA;
+  return (frame / 20) % 4 == 1 ? kAllLowBits : BusyPad(frame);
+}
 
 // A run played live through the program saves its replay as a new best; the
 // program's REPLAY then plays it back to the same state on every frame.
 TEST_F(ReplayRoundTripTest, TheSavedReplayReproducesTheLiveRunFrameForFrame) {
+  ExpectTheReplayIsTheRun(BusyPad);
+}
+
+// The live run plays such a byte as it is stored, so the replay still holds.
+TEST_F(ReplayRoundTripTest, ARunHoldingAllEightLowBitsStillReplaysFrameForFrame) {
+  ExpectTheReplayIsTheRun(WithAllLowBitsAtTimes);
+}
+
+void ReplayRoundTripTest::ExpectTheReplayIsTheRun(int (*pad)(int32_t)) {
   // A first start: fire leaves HOW TO PLAY, then chooses START.
-  const std::vector<uint64_t> live = PlayProgram({0, kPadFire, 0, kPadFire});
+  const std::vector<uint64_t> live = PlayProgram({0, kPadFire, 0, kPadFire}, pad);
   ASSERT_GT(live.size(), 1000u);
   ASSERT_EQ(gs.runResult, kRunGameOver);
   ASSERT_GT(gs.score, 0);

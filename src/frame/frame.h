@@ -13,7 +13,8 @@ void EndUnshownFrame();
 int32_t PollPad();
 // Folds the special-weapon buttons into 0x20 and records this frame's byte.
 int32_t RecordPad();
-// The input of this frame of a run: live and recorded, or read back in a replay.
+// The input of this frame of a run: live and recorded, or read back in a
+// replay. Live input plays as its byte is stored, so a replay is its run.
 int32_t TakeRunInput();
 // Esc, or the window being closed, which counts as Esc.
 bool EscHeld();
