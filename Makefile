@@ -147,11 +147,14 @@ layers:
 	tools/lint/layers.sh
 
 # clang-tidy reads the compile commands of a build folder of its own, configured
-# but never built.
+# but never built. Locally it re-checks only files whose preprocessed text
+# changed since they last came out clean (the cache in that folder); CI, or
+# TIDY_CACHE= by hand, checks the whole tree.
+TIDY_CACHE ?= $(if $(filter true,$(CI)),,$(BUILD)-lint/tidy-clean)
 tidy: lint-deps
 	@cmake -S . -B $(BUILD)-lint -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=ON \
 	  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
-	tools/lint/tidy.sh $(BUILD)-lint $(JOBS)
+	tools/lint/tidy.sh $(BUILD)-lint $(JOBS) $(TIDY_CACHE)
 
 cppcheck: lint-deps
 	tools/lint/cppcheck.sh $(JOBS)
