@@ -26,6 +26,11 @@ std::string& InitError();
 void CloseVideo();
 // Records why the start failed, closes what it opened and SDL: -1.
 int FailInit(const std::string& reason);
+// Once the window has its renderer: the back buffer, made the draw target and
+// cleared; FailInit's -1 when it cannot be made.
+int OpenBackBuffer();
+// The first controller and the sound, each optional.
+void OpenControllersAndSound();
 
 // Release hooks PlatformEnd calls before the renderer and SDL go away.
 void FreeAllImages();
@@ -58,8 +63,11 @@ void ShowAgainAtNextFlip();
 void ForgetBackBuffer();
 // True when the last flip showed nothing: the frame's wait need not be exact.
 bool LastFlipIdle();
+// The presenter's state back to a fresh window's; the flip count stays.
 void ResetPresenter();
-// Destroys the textures of pictures freed since the last flip.
-void DestroyFreedTextures();
+// A texture the frame's record may still draw: destroyed after the flip.
+void RetireTexture(SDL_Texture* texture);
+// Destroys the retired textures now.
+void DestroyRetiredTextures();
 
 }  // namespace sdl_backend

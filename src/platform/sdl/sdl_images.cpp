@@ -27,8 +27,6 @@ struct Images {
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   Uint8 weight = 255;
   uint64_t sheetsMade = 0;
-  // Freed while the frame's record may still draw them: gone after the flip.
-  std::vector<SDL_Texture*> freed;
 };
 
 Images& TheImages() {
@@ -73,7 +71,7 @@ int NewSheet(SDL_Texture* texture) {
 void Release(Image& image) {
   Sheet& sheet = TheImages().sheets[image.sheet];
   if (--sheet.users == 0) {
-    TheImages().freed.push_back(sheet.texture);
+    RetireTexture(sheet.texture);
     sheet.texture = nullptr;
   }
   image = Image();
@@ -102,14 +100,8 @@ SDL_Texture* LoadTexture(const char* path) {
 
 }  // namespace
 
-void DestroyFreedTextures() {
-  Images& s = TheImages();
-  for (SDL_Texture* texture : s.freed) SDL_DestroyTexture(texture);
-  s.freed.clear();
-}
-
 void FreeAllImages() {
-  DestroyFreedTextures();
+  DestroyRetiredTextures();
   Images& s = TheImages();
   for (Sheet& sheet : s.sheets)
     if (sheet.texture) SDL_DestroyTexture(sheet.texture);

@@ -1,6 +1,8 @@
 // The flip. A frame is drawn at its flip from its record, and shown only when
 // the window does not already show that very picture: a still screen, a pause
 // or a hidden window then costs the frame's wait and little more.
+#include <vector>
+
 #include "platform/platform.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/letterbox.h"
@@ -19,6 +21,8 @@ struct Presenter {
   bool stale = true;         // the window does not show the back buffer
   bool idle = false;         // the last flip showed nothing
   int presents = 0;
+  // Freed while the frame's record may still draw them: gone after the flip.
+  std::vector<SDL_Texture*> retired;
 };
 
 Presenter& ThePresenter() {
@@ -59,6 +63,14 @@ void DrawRecordedSoFar() {
   p.frame.Draw(v.renderer, p.drawn);
   p.drawn = p.frame.Size();
   p.bufferKnown = false;
+}
+
+void RetireTexture(SDL_Texture* texture) { ThePresenter().retired.push_back(texture); }
+
+void DestroyRetiredTextures() {
+  std::vector<SDL_Texture*>& retired = ThePresenter().retired;
+  for (SDL_Texture* texture : retired) SDL_DestroyTexture(texture);
+  retired.clear();
 }
 
 void ShowAgainAtNextFlip() { ThePresenter().stale = true; }
@@ -109,7 +121,7 @@ int FlipScreen() {
   }
   p.frame.Clear();
   p.drawn = 0;
-  sdl_backend::DestroyFreedTextures();
+  sdl_backend::DestroyRetiredTextures();
   p.idle = !(showing && p.stale);
   if (!p.idle) {
     sdl_backend::Present(v);

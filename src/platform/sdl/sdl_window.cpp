@@ -78,21 +78,9 @@ int PlatformInit() {
   if (!v.renderer) return sdl_backend::FailInit(SDL_GetError());
   // Only now: an OpenGL renderer recreates the window it is given.
   sdl_backend::WatchX11Window(v.window);
-  // Pixel art: every texture made from here on scales without smoothing.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  v.target = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               sdl_backend::kScreenW, sdl_backend::kScreenH);
-  if (!v.target) return sdl_backend::FailInit(SDL_GetError());
-  SDL_SetTextureScaleMode(v.target, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(v.target, SDL_BLENDMODE_NONE);
+  if (sdl_backend::OpenBackBuffer() != 0) return -1;
   SDL_ShowCursor(SDL_DISABLE);
-
-  SetDrawTarget(-2);
-  ClearScreen();
-  // The keyboard alone will do when controllers cannot be watched.
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl_backend::OpenFirstController();
-  // Without a sound device the game still runs, silent.
-  sdl_backend::OpenAudio();
+  sdl_backend::OpenControllersAndSound();
   sdl_backend::AwaitFocus();
   return 0;
 }

@@ -46,15 +46,8 @@ int PlatformInit() {
   // sprite calls cost a frame 11-18 ms against 3-5 ms for SDL's own renderer.
   v.renderer = SDL_CreateRenderer(v.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!v.renderer) return sdl_backend::FailInit(SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  v.target = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               sdl_backend::kScreenW, sdl_backend::kScreenH);
-  if (!v.target) return sdl_backend::FailInit(SDL_GetError());
-  SDL_SetTextureBlendMode(v.target, SDL_BLENDMODE_NONE);
-  SetDrawTarget(-2);
-  ClearScreen();
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) sdl_backend::OpenFirstController();
-  sdl_backend::OpenAudio();
+  if (sdl_backend::OpenBackBuffer() != 0) return -1;
+  sdl_backend::OpenControllersAndSound();
   return 0;
 }
 
