@@ -1,6 +1,6 @@
 // The game's state, defined in one place: the run's variables, the actor
-// lists, the shot table, the terrain and the save streams; the random seed,
-// the trig tables and the controllers belong to their own files.
+// lists, the shot table and the terrain; the random seed, the trig tables
+// and the controllers belong to their own files.
 #pragma once
 
 // Puts every piece of game state back as a newly started program has it:
