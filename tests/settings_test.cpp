@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game_fixture.h"
 #include "odd_files.h"
@@ -102,6 +104,71 @@ TEST_F(SettingsTest, NamesAreReadWithSpacesAroundThemAndKeysInAnyCase) {
   EXPECT_EQ(errors, "");
   EXPECT_EQ(s.keys[kActionFastForward], ScanCodeNamed("Left Shift"));
   EXPECT_FALSE(s.fullScreen);
+}
+
+// Each line binds as the options page would have, in file order over the
+// defaults: a later action's default never takes a written key back.
+TEST_F(SettingsTest, TheFilesBindingsAreInForceAsWrittenLineByLine) {
+  struct Case {
+    const char* file;
+    std::vector<std::pair<int, const char*>> keys;  // the keys that are not the defaults
+    std::vector<std::pair<int, int>> buttons;
+    std::vector<std::string> said;  // after "morvane: <file>:"
+  };
+  const Case cases[] = {
+      {"key fire = X\n", {{kActionFire, "X"}, {kActionBomb, "Z"}}, {}, {}},
+      {"key up = Down\n", {{kActionUp, "Down"}, {kActionDown, "Up"}}, {}, {}},
+      {"button fire = B\n", {}, {{kActionFire, 1}, {kActionBomb, 0}}, {}},
+      {"key pause = Up\nkey fast forward = P\n",
+       {{kActionPause, "Up"}, {kActionFastForward, "P"}, {kActionUp, "Q"}},
+       {},
+       {}},
+      {"key up = Down\nkey down = Up\nkey fire = X\nkey fire = X\n",
+       {{kActionUp, "Down"}, {kActionDown, "Up"}, {kActionFire, "X"}, {kActionBomb, "Z"}},
+       {},
+       {}},
+      // Bomb's Z came from line 1's swap, not from a line of its own.
+      {"key fire = X\nkey up = Z\n",
+       {{kActionFire, "X"}, {kActionUp, "Z"}, {kActionBomb, "Up"}},
+       {},
+       {}},
+      {"key fire = X\nkey bomb = X\n",
+       {},
+       {},
+       {"2: overrides line 1; now key bomb = X, key fire = Z"}},
+      {"key fire = C\n# mine\nkey fire = V\n",
+       {{kActionFire, "V"}},
+       {},
+       {"3: overrides line 1; now key fire = V"}},
+      {"key fire = C\nkey bomb = V\nkey fire = V\n",
+       {{kActionFire, "V"}, {kActionBomb, "C"}},
+       {},
+       {"3: overrides lines 1 and 2; now key fire = V, key bomb = C"}},
+      {"button fire = B\nbutton bomb = B\n",
+       {},
+       {},
+       {"2: overrides line 1; now button bomb = B, button fire = A"}},
+  };
+  fs::create_directories(fs::path(Path()).parent_path());
+  for (const Case& c : cases) {
+    WriteFile(Path(), c.file);
+    Settings wanted = DefaultSettings();
+    for (const auto& [action, key] : c.keys) wanted.keys[action] = ScanCodeNamed(key);
+    for (const auto& [action, button] : c.buttons) wanted.buttons[action] = button;
+    std::string said;
+    for (const std::string& line : c.said) said += "morvane: " + Path() + ":" + line + "\n";
+    ResetGlobals();
+    testing::internal::CaptureStderr();
+    UseSettingsFile(Path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << c.file;
+    for (int a = 0; a < kActionCount; a++) {
+      EXPECT_EQ(BoundKey(a), wanted.keys[a]) << c.file << " " << kActionNames[a];
+      EXPECT_EQ(BoundButton(a), wanted.buttons[a]) << c.file << " " << kActionNames[a];
+    }
+    std::string errors;
+    EXPECT_TRUE(Parse(c.file, errors) == SettingsInForce())
+        << c.file << ": putting the file's settings in force changed them";
+  }
 }
 
 TEST_F(SettingsTest, AMissingFileMeansTheDefaultsAndWritesNothing) {

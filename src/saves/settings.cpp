@@ -1,8 +1,11 @@
 #include "saves/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/common/bindings.h"
 
 namespace {
 
@@ -41,35 +44,68 @@ const char* ReadVolume(const std::string& value, int32_t& volume) {
   return nullptr;
 }
 
-// nullptr when the line was read into `s`, else why not.
-const char* ReadLine(const std::string& line, Settings& s) {
-  if (static_cast<int>(line.size()) > kMaxSettingsLine) return "line too long";
+// The settings so far, and the line that wrote each binding still as it was
+// written (0: none).
+struct Parsed {
+  Settings s;
+  int keyLines[kActionCount] = {};
+  int buttonLines[kActionCount] = {};
+};
+
+std::string Binding(const char* prefix, int action, const char* value) {
+  return prefix + std::string(kActionNames[action]) + " = " + value;
+}
+
+// Line `number` binds `action` to `value` by the kit's swap rule; "" when
+// that undoes no earlier line, else which lines and what holds now.
+std::string Bind(int (&values)[kActionCount], int (&lines)[kActionCount], int action, int value,
+                 int number, const char* prefix, const char* (*name)(int)) {
+  const int rewritten = values[action] != value ? lines[action] : 0;
+  const int gave = platform_common::SwapBind(values, action, value);
+  const int taken = gave >= 0 ? lines[gave] : 0;
+  lines[action] = number;
+  if (gave >= 0) lines[gave] = 0;
+  if (!rewritten && !taken) return "";
+  std::string said = rewritten && taken
+                         ? "overrides lines " + std::to_string(std::min(rewritten, taken)) +
+                               " and " + std::to_string(std::max(rewritten, taken))
+                         : "overrides line " + std::to_string(rewritten + taken);
+  said += "; now " + Binding(prefix, action, name(values[action]));
+  if (gave >= 0) said += ", " + Binding(prefix, gave, name(values[gave]));
+  return said;
+}
+
+std::string Ignored(const char* why) { return why ? std::string(why) + "; line ignored" : ""; }
+
+// "" when the line was read as written, else what to say of it.
+std::string ReadLine(const std::string& line, int number, Parsed& p) {
+  if (static_cast<int>(line.size()) > kMaxSettingsLine) return Ignored("line too long");
   const size_t equals = line.find('=');
-  if (equals == std::string::npos) return "no '='";
+  if (equals == std::string::npos) return Ignored("no '='");
   const std::string name = Trimmed(line.substr(0, equals));
   const std::string value = Trimmed(line.substr(equals + 1));
-  if (name == kMusic) return ReadVolume(value, s.musicVolume);
-  if (name == kEffects) return ReadVolume(value, s.effectsVolume);
+  Settings& s = p.s;
+  if (name == kMusic) return Ignored(ReadVolume(value, s.musicVolume));
+  if (name == kEffects) return Ignored(ReadVolume(value, s.effectsVolume));
   if (name == kScreen) {
-    if (value != kFull && value != kWindow) return "screen is full or window";
+    if (value != kFull && value != kWindow) return Ignored("screen is full or window");
     s.fullScreen = value == kFull;
-    return nullptr;
+    return "";
   }
   if (const int action = ActionNamed(name, kKeyPrefix, kActionCount); action >= 0) {
     const int code = ScanCodeNamed(value.c_str());
-    if (code == 0) return "no such key";
-    if (KeptKey(code)) return "the game keeps that key for itself";
-    s.keys[action] = code;
-    return nullptr;
+    if (code == 0) return Ignored("no such key");
+    if (KeptKey(code)) return Ignored("the game keeps that key for itself");
+    return Bind(s.keys, p.keyLines, action, code, number, kKeyPrefix, ScanCodeName);
   }
   if (const int action = ActionNamed(name, kButtonPrefix, kActionCount);
       action >= 0 && DefaultButton(action) >= 0) {
     const int button = ButtonNamed(value);
-    if (button < 0) return "no such button";
-    s.buttons[action] = button;
-    return nullptr;
+    if (button < 0) return Ignored("no such button");
+    // The actions no button does hold -1, which no button is.
+    return Bind(s.buttons, p.buttonLines, action, button, number, kButtonPrefix, PadButtonName);
   }
-  return "unknown setting";
+  return Ignored("unknown setting");
 }
 
 }  // namespace
@@ -88,15 +124,16 @@ bool operator==(const Settings& a, const Settings& b) {
 }
 
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults) {
-  Settings s = defaults;
+  Parsed p{defaults};
   std::string line;
   for (int number = 1; std::getline(in, line); number++) {
     const std::string text = Trimmed(line);
     if (text.empty() || text[0] == '#') continue;
-    if (const char* why = ReadLine(line, s))
-      std::fprintf(stderr, "morvane: %s:%d: %s; line ignored\n", fileName.c_str(), number, why);
+    const std::string said = ReadLine(line, number, p);
+    if (!said.empty())
+      std::fprintf(stderr, "morvane: %s:%d: %s\n", fileName.c_str(), number, said.c_str());
   }
-  return s;
+  return p.s;
 }
 
 std::string FormatSettings(const Settings& s) {
@@ -105,9 +142,8 @@ std::string FormatSettings(const Settings& s) {
   text += std::string(kEffects) + " = " + std::to_string(s.effectsVolume) + "\n";
   text += std::string(kScreen) + " = " + (s.fullScreen ? kFull : kWindow) + "\n";
   for (int a = 0; a < kActionCount; a++)
-    text += kKeyPrefix + std::string(kActionNames[a]) + " = " + ScanCodeName(s.keys[a]) + "\n";
+    text += Binding(kKeyPrefix, a, ScanCodeName(s.keys[a])) + "\n";
   for (int a = kFirstButtonAction; a < kFirstButtonAction + kButtonActionCount; a++)
-    text +=
-        kButtonPrefix + std::string(kActionNames[a]) + " = " + PadButtonName(s.buttons[a]) + "\n";
+    text += Binding(kButtonPrefix, a, PadButtonName(s.buttons[a])) + "\n";
   return text;
 }

@@ -26,8 +26,10 @@ constexpr int kMaxSettingsLine = 200;
 Settings DefaultSettings();
 bool operator==(const Settings& a, const Settings& b);
 
-// Lines over `defaults`. Blank lines and lines starting with '#' are
-// skipped; any other line that cannot be read is skipped with one line on
-// stderr naming `fileName`, the line's number and why.
+// Lines over `defaults`, in file order, each key or button line by the kit's
+// swap rule, so what is returned is what binding them would leave. Blank
+// lines and lines starting with '#' are skipped; any other line that cannot
+// be read is skipped with one line on stderr naming `fileName`, the line's
+// number and why, and a line undoing what an earlier one bound says so.
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults);
 std::string FormatSettings(const Settings& settings);

@@ -17,7 +17,8 @@ const std::string& SettingsFile();
 
 const Settings& SettingsInForce();
 // Binds the keys and buttons and sets the volumes; what is in force then
-// holds the bindings as the kit made them.
+// holds the bindings as the kit made them, which for settings read from a
+// file or taken from the kit are the very ones given.
 void PutInForce(const Settings& settings);
 // Writes the settings in force to the file, making its folder. On failure one
 // line on stderr says why, and false; the game plays on.
