@@ -1,4 +1,5 @@
-// The settings file: what it holds, bad lines, odd files and failed saves.
+// The settings file: what it holds, bad lines, its caps, odd files and
+// failed saves.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "lazy_stream.h"
 #include "odd_files.h"
 #include "platform/common/config_folder.h"
 #include "platform/headless/headless_folders.h"
@@ -18,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 class SettingsTest : public GameTest {
  protected:
@@ -25,12 +28,21 @@ class SettingsTest : public GameTest {
     UseSettingsFile("");
     GameTest::TearDown();
   }
-  static Settings Parse(const std::string& text, std::string& errors) {
-    std::istringstream in(text);
+  static Settings Parse(std::istream& in, std::string& errors) {
     testing::internal::CaptureStderr();
     const Settings s = ParseSettings(in, "settings.txt", DefaultSettings());
     errors = testing::internal::GetCapturedStderr();
     return s;
+  }
+  static Settings Parse(const std::string& text, std::string& errors) {
+    std::istringstream in(text);
+    return Parse(in, errors);
+  }
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
   static Settings Changed() {
     Settings s = DefaultSettings();
@@ -83,6 +95,9 @@ TEST_F(SettingsTest, EachBadLineIsSkippedWithOneLineSayingWhereAndWhy) {
       {"screen = huge", "screen is full or window"},
       {"music volume 4", "no '='"},
       {"key fire = " + std::string(kMaxSettingsLine, 'Z'), "line too long"},
+      {"key fire = V\0junk"s, "a NUL byte in the line"},
+      {"button fire = B\0"s, "a NUL byte in the line"},
+      {"screen\0 = window"s, "a NUL byte in the line"},
   };
   for (const Case& c : cases) {
     std::string errors;
@@ -168,6 +183,125 @@ TEST_F(SettingsTest, TheFilesBindingsAreInForceAsWrittenLineByLine) {
     std::string errors;
     EXPECT_TRUE(Parse(c.file, errors) == SettingsInForce())
         << c.file << ": putting the file's settings in force changed them";
+  }
+}
+
+// Big inputs come from a stream made as it is read, never from a file of
+// that size: the test shows how much of it the game took.
+TEST_F(SettingsTest, NoMoreThanTheCapIsReadAndTheRestIsIgnoredWithOneLine) {
+  constexpr uint64_t kHuge = uint64_t{2} << 30;
+  const std::string cut = "morvane: settings.txt: longer than " +
+                          std::to_string(kMaxSettingsBytes) + " bytes; the rest is ignored";
+  // Comment and blank lines, then `last` ending at the cap.
+  auto upTo = [](const std::string& last) {
+    const std::string line = "# " + std::string(60, '-') + "\n";
+    std::string text;
+    while (text.size() + line.size() + last.size() <= kMaxSettingsBytes) text += line;
+    return text + std::string(kMaxSettingsBytes - text.size() - last.size(), '\n') + last;
+  };
+  // The whole lines "x" within the cap after line 1: 20 said, the rest counted.
+  const size_t xLines = (kMaxSettingsBytes - std::string("effects volume = 4\n").size()) / 2;
+  const std::string more = "morvane: settings.txt: and " +
+                           std::to_string(xLines - kMaxSettingsMessages) + " more, not shown";
+  struct Case {
+    const char* name;
+    std::string before, after;  // `after` over and over
+    uint64_t size;              // of the whole stream
+    int32_t effects;
+    size_t lines;                                      // said on stderr
+    std::vector<std::pair<size_t, std::string>> said;  // some of them, by index
+  };
+  const std::string tail = "effects volume = 4";
+  const Case cases[] = {
+      {"a file of just the cap", upTo(tail), " ", kMaxSettingsBytes, 4, 0, {}},
+      {"a line's end past the cap",
+       upTo(tail),
+       "\n",
+       kMaxSettingsBytes + 1,
+       kFullVolume,
+       1,
+       {{0, cut}}},
+      {"a line cut by the cap, which would read as 1",
+       upTo("effects volume = 1"),
+       "0\n",
+       kMaxSettingsBytes + 2,
+       kFullVolume,
+       1,
+       {{0, cut}}},
+      {"lines past the cap", upTo(""), tail + "\n", kHuge, kFullVolume, 1, {{0, cut}}},
+      {"2 GiB of short bad lines",
+       "effects volume = 4\n",
+       "x\n",
+       kHuge,
+       4,
+       kMaxSettingsMessages + 2,
+       {{0, "morvane: settings.txt:2: no '='; line ignored"},
+        {kMaxSettingsMessages, more},
+        {kMaxSettingsMessages + 1, cut}}},
+      {"a 2 GiB line",
+       "effects volume = 4\nkey fire = ",
+       "X",
+       kHuge,
+       4,
+       2,
+       {{0, "morvane: settings.txt:2: line too long; line ignored"}, {1, cut}}},
+  };
+  for (const Case& c : cases) {
+    LazyBuffer buffer(c.before, c.after, c.size);
+    std::istream in(&buffer);
+    std::string errors;
+    const Settings s = Parse(in, errors);
+    EXPECT_EQ(buffer.Taken(), std::min<uint64_t>(c.size, kMaxSettingsBytes)) << c.name;
+    EXPECT_EQ(s.effectsVolume, c.effects) << c.name;
+    EXPECT_EQ(s.keys[kActionFire], DefaultKey(kActionFire)) << c.name;
+    const std::vector<std::string> lines = Lines(errors);
+    ASSERT_EQ(lines.size(), c.lines) << c.name << ":\n" << errors.substr(0, 2000);
+    for (const auto& [index, line] : c.said) EXPECT_EQ(lines[index], line) << c.name;
+  }
+}
+
+TEST_F(SettingsTest, AfterTwentyMessagesOnlyHowManyMoreIsSaid) {
+  for (int bad : {kMaxSettingsMessages, kMaxSettingsMessages + 1, 5000}) {
+    std::string text = "key fire = C\nkey fire = X\n";  // the first message
+    for (int i = 1; i < bad; i++) text += "loudness = 4\n";
+    text += "music volume = 4\n";
+    std::string errors;
+    const Settings s = Parse(text, errors);
+    EXPECT_EQ(s.musicVolume, 4) << bad << ": reading stopped with the messages";
+    const std::vector<std::string> lines = Lines(errors);
+    const int shown = std::min(bad, kMaxSettingsMessages);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(shown + (bad > shown))) << errors;
+    EXPECT_EQ(lines[0],
+              "morvane: settings.txt:2: overrides line 1; now key fire = X, key bomb = C");
+    EXPECT_EQ(lines[1], "morvane: settings.txt:3: unknown setting; line ignored");
+    if (bad > shown) {
+      EXPECT_EQ(lines.back(),
+                "morvane: settings.txt: and " + std::to_string(bad - shown) + " more, not shown");
+    }
+  }
+}
+
+TEST_F(SettingsTest, ALineIsReadUpToItsCapWhateverItsBlanks) {
+  const std::string bomb = "key bomb = C";
+  struct Case {
+    std::string line;
+    bool read;
+    const char* said;
+  };
+  const Case cases[] = {
+      {std::string(kMaxSettingsLine - bomb.size(), ' ') + bomb, true, ""},
+      {std::string(kMaxSettingsLine + 1 - bomb.size(), ' ') + bomb, false,
+       "morvane: settings.txt:1: line too long; line ignored\n"},
+      {bomb + std::string(kMaxSettingsLine + 1 - bomb.size(), '\t'), false,
+       "morvane: settings.txt:1: line too long; line ignored\n"},
+      {std::string(kMaxSettingsLine * 3, ' '), false, ""},        // a blank line
+      {"#" + std::string(kMaxSettingsLine * 3, '#'), false, ""},  // a comment
+  };
+  for (const Case& c : cases) {
+    std::string errors;
+    const Settings s = Parse(c.line + "\n", errors);
+    EXPECT_EQ(s.keys[kActionBomb] == ScanCodeNamed("C"), c.read) << c.line.size();
+    EXPECT_EQ(errors, c.said) << c.line.size();
   }
 }
 

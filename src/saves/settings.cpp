@@ -13,10 +13,15 @@ constexpr char kMusic[] = "music volume", kEffects[] = "effects volume", kScreen
 constexpr char kKeyPrefix[] = "key ", kButtonPrefix[] = "button ";
 constexpr char kFull[] = "full", kWindow[] = "window";
 
+constexpr char kBlanks[] = " \t\r";
+
+// strchr alone would take a NUL for a blank: it finds the string's end.
+bool IsBlank(int c) { return c != 0 && std::strchr(kBlanks, c) != nullptr; }
+
 std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
+  const size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // The action a name follows `prefix` for, -1 when none.
@@ -43,6 +48,67 @@ const char* ReadVolume(const std::string& value, int32_t& volume) {
   volume = static_cast<int32_t>(level);
   return nullptr;
 }
+
+// The file's lines in bounded pieces: no more than kMaxSettingsBytes of it
+// is read, and of a line only what follows its leading blanks, up to one
+// character past kMaxSettingsLine, is kept.
+class LineReader {
+ public:
+  struct Line {
+    std::string text;  // without the leading blanks
+    size_t length = 0;
+  };
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // False when no line is left. A line the byte cap cuts short goes with the
+  // rest, unread, unless it is already too long.
+  bool Next(Line& line) {
+    line = Line();
+    for (;;) {
+      if (left_ == 0 && in_.peek() != std::istream::traits_type::eof()) {
+        cut_ = true;
+        return line.length > kMaxSettingsLine;
+      }
+      const std::istream::int_type c = in_.get();
+      if (c == std::istream::traits_type::eof()) return line.length > 0;
+      left_--;
+      if (c == '\n') return true;
+      line.length++;
+      const bool leading = line.text.empty() && IsBlank(c);
+      if (!leading && line.text.size() <= kMaxSettingsLine) line.text += static_cast<char>(c);
+    }
+  }
+  // True when the file went on past kMaxSettingsBytes.
+  bool Cut() const { return cut_; }
+
+ private:
+  std::istream& in_;
+  size_t left_ = kMaxSettingsBytes;
+  bool cut_ = false;
+};
+
+// One line on stderr for each line not read as written, up to
+// kMaxSettingsMessages, then how many more there were.
+class Messages {
+ public:
+  explicit Messages(const std::string& fileName) : file_(fileName) {}
+  void Say(int number, const std::string& what) {
+    if (count_++ < kMaxSettingsMessages)
+      std::fprintf(stderr, "morvane: %s:%d: %s\n", file_.c_str(), number, what.c_str());
+  }
+  void End(bool cut) const {
+    if (count_ > kMaxSettingsMessages)
+      std::fprintf(stderr, "morvane: %s: and %d more, not shown\n", file_.c_str(),
+                   count_ - kMaxSettingsMessages);
+    if (cut)
+      std::fprintf(stderr, "morvane: %s: longer than %zu bytes; the rest is ignored\n",
+                   file_.c_str(), kMaxSettingsBytes);
+  }
+
+ private:
+  const std::string& file_;
+  int count_ = 0;
+};
 
 // The settings so far, and the line that wrote each binding still as it was
 // written (0: none).
@@ -78,12 +144,13 @@ std::string Bind(int (&values)[kActionCount], int (&lines)[kActionCount], int ac
 std::string Ignored(const char* why) { return why ? std::string(why) + "; line ignored" : ""; }
 
 // "" when the line was read as written, else what to say of it.
-std::string ReadLine(const std::string& line, int number, Parsed& p) {
-  if (static_cast<int>(line.size()) > kMaxSettingsLine) return Ignored("line too long");
-  const size_t equals = line.find('=');
+std::string ReadLine(const LineReader::Line& line, int number, Parsed& p) {
+  if (line.length > kMaxSettingsLine) return Ignored("line too long");
+  if (line.text.find('\0') != std::string::npos) return Ignored("a NUL byte in the line");
+  const size_t equals = line.text.find('=');
   if (equals == std::string::npos) return Ignored("no '='");
-  const std::string name = Trimmed(line.substr(0, equals));
-  const std::string value = Trimmed(line.substr(equals + 1));
+  const std::string name = Trimmed(line.text.substr(0, equals));
+  const std::string value = Trimmed(line.text.substr(equals + 1));
   Settings& s = p.s;
   if (name == kMusic) return Ignored(ReadVolume(value, s.musicVolume));
   if (name == kEffects) return Ignored(ReadVolume(value, s.effectsVolume));
@@ -125,14 +192,15 @@ bool operator==(const Settings& a, const Settings& b) {
 
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults) {
   Parsed p{defaults};
-  std::string line;
-  for (int number = 1; std::getline(in, line); number++) {
-    const std::string text = Trimmed(line);
-    if (text.empty() || text[0] == '#') continue;
+  Messages messages(fileName);
+  LineReader lines(in);
+  LineReader::Line line;
+  for (int number = 1; lines.Next(line); number++) {
+    if (line.text.empty() || line.text[0] == '#') continue;
     const std::string said = ReadLine(line, number, p);
-    if (!said.empty())
-      std::fprintf(stderr, "morvane: %s:%d: %s\n", fileName.c_str(), number, said.c_str());
+    if (!said.empty()) messages.Say(number, said);
   }
+  messages.End(lines.Cut());
   return p.s;
 }
 
