@@ -1,9 +1,11 @@
 // The settings file: what it holds, bad lines, its caps, odd files and
 // failed saves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "platform/headless/headless_folders.h"
 #include "saves/settings.h"
 #include "saves/settings_file.h"
+#include "without_read_override.h"
 
 namespace {
 
@@ -376,6 +379,53 @@ TEST_F(SettingsTest, AFailedSaveIsSaidInOneLineAndPlayGoesOn) {
   EXPECT_FALSE(SaveSettings());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "morvane: could not save the settings: no HOME\n");
+}
+
+// A regular file the game could not read may hold the player's settings:
+// it is never replaced, and what is chosen holds for the session.
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAndTheChosenSettingsHold) {
+  const std::string kept = "key fire = J\nmusic volume = 2\n";
+  fs::create_directories(fs::path(Path()).parent_path());
+  WriteFile(Path(), kept);
+  ASSERT_EQ(chmod(Path().c_str(), 0), 0);
+  {
+    const WithoutReadOverride asAPlayer;
+    ASSERT_TRUE(asAPlayer.ok());
+    const int fd = open(Path().c_str(), O_RDONLY);
+    if (fd >= 0) close(fd);
+    ASSERT_LT(fd, 0) << "the file is readable: the test would show nothing";
+    testing::internal::CaptureStderr();
+    UseSettingsFile(Path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "morvane: could not read " + Path() + ": Permission denied\n");
+    EXPECT_TRUE(SettingsInForce() == DefaultSettings());
+    PutInForce(Changed());  // as OPTIONS would
+    for (int tries = 0; tries < 2; tries++) {
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(SaveSettings());
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                "morvane: could not save the settings to " + Path() +
+                    ": it could not be read at the start (Permission denied) and is kept as "
+                    "it is; the settings chosen hold until the game ends\n");
+      // Readable again later in the session, it is still not the game's to replace.
+      ASSERT_EQ(chmod(Path().c_str(), 0600), 0);
+    }
+  }
+  EXPECT_TRUE(SettingsInForce() == Changed());
+  EXPECT_EQ(BoundKey(kActionFire), ScanCodeNamed("Left Shift"));
+  EXPECT_EQ(headless::MusicLevel(), 3);
+  EXPECT_EQ(ReadFile(Path()), kept) << "the player's file was replaced";
+  const fs::directory_iterator folder(fs::path(Path()).parent_path());
+  EXPECT_EQ(std::distance(begin(folder), end(folder)), 1) << "a temporary was left";
+  // A file that is not a regular file holds no settings and is still replaced.
+  fs::remove(Path());
+  ASSERT_EQ(mkfifo(Path().c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  UseSettingsFile(Path());
+  PutInForce(Changed());
+  EXPECT_TRUE(SaveSettings());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadFile(Path()), FormatSettings(Changed()));
 }
 
 TEST_F(SettingsTest, TheFileIsInTheKitsConfigFolder) {
