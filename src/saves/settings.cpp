@@ -1,8 +1,11 @@
 #include "saves/settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/common/bindings.h"
 
 namespace {
 
@@ -10,10 +13,15 @@ constexpr char kMusic[] = "music volume", kEffects[] = "effects volume", kScreen
 constexpr char kKeyPrefix[] = "key ", kButtonPrefix[] = "button ";
 constexpr char kFull[] = "full", kWindow[] = "window";
 
+constexpr char kBlanks[] = " \t\r";
+
+// strchr alone would take a NUL for a blank: it finds the string's end.
+bool IsBlank(int c) { return c != 0 && std::strchr(kBlanks, c) != nullptr; }
+
 std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r");
+  const size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 // The action a name follows `prefix` for, -1 when none.
@@ -41,35 +49,130 @@ const char* ReadVolume(const std::string& value, int32_t& volume) {
   return nullptr;
 }
 
-// nullptr when the line was read into `s`, else why not.
-const char* ReadLine(const std::string& line, Settings& s) {
-  if (static_cast<int>(line.size()) > kMaxSettingsLine) return "line too long";
-  const size_t equals = line.find('=');
-  if (equals == std::string::npos) return "no '='";
-  const std::string name = Trimmed(line.substr(0, equals));
-  const std::string value = Trimmed(line.substr(equals + 1));
-  if (name == kMusic) return ReadVolume(value, s.musicVolume);
-  if (name == kEffects) return ReadVolume(value, s.effectsVolume);
+// The file's lines in bounded pieces: no more than kMaxSettingsBytes of it
+// is read, and of a line only what follows its leading blanks, up to one
+// character past kMaxSettingsLine, is kept.
+class LineReader {
+ public:
+  struct Line {
+    std::string text;  // without the leading blanks
+    size_t length = 0;
+  };
+  explicit LineReader(std::istream& in) : in_(in) {}
+
+  // False when no line is left. A line the byte cap cuts short goes with the
+  // rest, unread, unless it is already too long.
+  bool Next(Line& line) {
+    line = Line();
+    for (;;) {
+      if (left_ == 0 && in_.peek() != std::istream::traits_type::eof()) {
+        cut_ = true;
+        return line.length > kMaxSettingsLine;
+      }
+      const std::istream::int_type c = in_.get();
+      if (c == std::istream::traits_type::eof()) return line.length > 0;
+      left_--;
+      if (c == '\n') return true;
+      line.length++;
+      const bool leading = line.text.empty() && IsBlank(c);
+      if (!leading && line.text.size() <= kMaxSettingsLine) line.text += static_cast<char>(c);
+    }
+  }
+  // True when the file went on past kMaxSettingsBytes.
+  bool Cut() const { return cut_; }
+
+ private:
+  std::istream& in_;
+  size_t left_ = kMaxSettingsBytes;
+  bool cut_ = false;
+};
+
+// One line on stderr for each line not read as written, up to
+// kMaxSettingsMessages, then how many more there were.
+class Messages {
+ public:
+  explicit Messages(const std::string& fileName) : file_(fileName) {}
+  void Say(int number, const std::string& what) {
+    if (count_++ < kMaxSettingsMessages)
+      std::fprintf(stderr, "morvane: %s:%d: %s\n", file_.c_str(), number, what.c_str());
+  }
+  void End(bool cut) const {
+    if (count_ > kMaxSettingsMessages)
+      std::fprintf(stderr, "morvane: %s: and %d more, not shown\n", file_.c_str(),
+                   count_ - kMaxSettingsMessages);
+    if (cut)
+      std::fprintf(stderr, "morvane: %s: longer than %zu bytes; the rest is ignored\n",
+                   file_.c_str(), kMaxSettingsBytes);
+  }
+
+ private:
+  const std::string& file_;
+  int count_ = 0;
+};
+
+// The settings so far, and the line that wrote each binding still as it was
+// written (0: none).
+struct Parsed {
+  Settings s;
+  int keyLines[kActionCount] = {};
+  int buttonLines[kActionCount] = {};
+};
+
+std::string Binding(const char* prefix, int action, const char* value) {
+  return prefix + std::string(kActionNames[action]) + " = " + value;
+}
+
+// Line `number` binds `action` to `value` by the kit's swap rule; "" when
+// that undoes no earlier line, else which lines and what holds now.
+std::string Bind(int (&values)[kActionCount], int (&lines)[kActionCount], int action, int value,
+                 int number, const char* prefix, const char* (*name)(int)) {
+  const int rewritten = values[action] != value ? lines[action] : 0;
+  const int gave = platform_common::SwapBind(values, action, value);
+  const int taken = gave >= 0 ? lines[gave] : 0;
+  lines[action] = number;
+  if (gave >= 0) lines[gave] = 0;
+  if (!rewritten && !taken) return "";
+  std::string said = rewritten && taken
+                         ? "overrides lines " + std::to_string(std::min(rewritten, taken)) +
+                               " and " + std::to_string(std::max(rewritten, taken))
+                         : "overrides line " + std::to_string(rewritten + taken);
+  said += "; now " + Binding(prefix, action, name(values[action]));
+  if (gave >= 0) said += ", " + Binding(prefix, gave, name(values[gave]));
+  return said;
+}
+
+std::string Ignored(const char* why) { return why ? std::string(why) + "; line ignored" : ""; }
+
+// "" when the line was read as written, else what to say of it.
+std::string ReadLine(const LineReader::Line& line, int number, Parsed& p) {
+  if (line.length > kMaxSettingsLine) return Ignored("line too long");
+  if (line.text.find('\0') != std::string::npos) return Ignored("a NUL byte in the line");
+  const size_t equals = line.text.find('=');
+  if (equals == std::string::npos) return Ignored("no '='");
+  const std::string name = Trimmed(line.text.substr(0, equals));
+  const std::string value = Trimmed(line.text.substr(equals + 1));
+  Settings& s = p.s;
+  if (name == kMusic) return Ignored(ReadVolume(value, s.musicVolume));
+  if (name == kEffects) return Ignored(ReadVolume(value, s.effectsVolume));
   if (name == kScreen) {
-    if (value != kFull && value != kWindow) return "screen is full or window";
+    if (value != kFull && value != kWindow) return Ignored("screen is full or window");
     s.fullScreen = value == kFull;
-    return nullptr;
+    return "";
   }
   if (const int action = ActionNamed(name, kKeyPrefix, kActionCount); action >= 0) {
     const int code = ScanCodeNamed(value.c_str());
-    if (code == 0) return "no such key";
-    if (KeptKey(code)) return "the game keeps that key for itself";
-    s.keys[action] = code;
-    return nullptr;
+    if (code == 0) return Ignored("no such key");
+    if (KeptKey(code)) return Ignored("the game keeps that key for itself");
+    return Bind(s.keys, p.keyLines, action, code, number, kKeyPrefix, ScanCodeName);
   }
   if (const int action = ActionNamed(name, kButtonPrefix, kActionCount);
       action >= 0 && DefaultButton(action) >= 0) {
     const int button = ButtonNamed(value);
-    if (button < 0) return "no such button";
-    s.buttons[action] = button;
-    return nullptr;
+    if (button < 0) return Ignored("no such button");
+    // The actions no button does hold -1, which no button is.
+    return Bind(s.buttons, p.buttonLines, action, button, number, kButtonPrefix, PadButtonName);
   }
-  return "unknown setting";
+  return Ignored("unknown setting");
 }
 
 }  // namespace
@@ -88,15 +191,17 @@ bool operator==(const Settings& a, const Settings& b) {
 }
 
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults) {
-  Settings s = defaults;
-  std::string line;
-  for (int number = 1; std::getline(in, line); number++) {
-    const std::string text = Trimmed(line);
-    if (text.empty() || text[0] == '#') continue;
-    if (const char* why = ReadLine(line, s))
-      std::fprintf(stderr, "morvane: %s:%d: %s; line ignored\n", fileName.c_str(), number, why);
+  Parsed p{defaults};
+  Messages messages(fileName);
+  LineReader lines(in);
+  LineReader::Line line;
+  for (int number = 1; lines.Next(line); number++) {
+    if (line.text.empty() || line.text[0] == '#') continue;
+    const std::string said = ReadLine(line, number, p);
+    if (!said.empty()) messages.Say(number, said);
   }
-  return s;
+  messages.End(lines.Cut());
+  return p.s;
 }
 
 std::string FormatSettings(const Settings& s) {
@@ -105,9 +210,8 @@ std::string FormatSettings(const Settings& s) {
   text += std::string(kEffects) + " = " + std::to_string(s.effectsVolume) + "\n";
   text += std::string(kScreen) + " = " + (s.fullScreen ? kFull : kWindow) + "\n";
   for (int a = 0; a < kActionCount; a++)
-    text += kKeyPrefix + std::string(kActionNames[a]) + " = " + ScanCodeName(s.keys[a]) + "\n";
+    text += Binding(kKeyPrefix, a, ScanCodeName(s.keys[a])) + "\n";
   for (int a = kFirstButtonAction; a < kFirstButtonAction + kButtonActionCount; a++)
-    text +=
-        kButtonPrefix + std::string(kActionNames[a]) + " = " + PadButtonName(s.buttons[a]) + "\n";
+    text += Binding(kButtonPrefix, a, PadButtonName(s.buttons[a])) + "\n";
   return text;
 }

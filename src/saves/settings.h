@@ -2,6 +2,7 @@
 // read and edit, keys by SDL's names for them so one file serves every
 // keyboard layout.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -20,14 +21,22 @@ struct Settings {
 inline constexpr const char* kActionNames[kActionCount] = {"up",   "down", "left",         "right",
                                                            "fire", "bomb", "fast forward", "pause"};
 // Longer lines are not read: no setting needs a fraction of this.
-constexpr int kMaxSettingsLine = 200;
+constexpr size_t kMaxSettingsLine = 200;
+// A settings file is a few hundred bytes; past this much the rest is ignored.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// Lines said on stderr for one file; the rest are only counted.
+constexpr int kMaxSettingsMessages = 20;
 
 // The kit's default keys and buttons, full volumes, full screen.
 Settings DefaultSettings();
 bool operator==(const Settings& a, const Settings& b);
 
-// Lines over `defaults`. Blank lines and lines starting with '#' are
-// skipped; any other line that cannot be read is skipped with one line on
-// stderr naming `fileName`, the line's number and why.
+// Lines over `defaults`, in file order, each key or button line by the kit's
+// swap rule, so what is returned is what binding them would leave. Blank
+// lines and lines starting with '#' are skipped; any other line that cannot
+// be read is skipped with one line on stderr naming `fileName`, the line's
+// number and why, and a line undoing what an earlier one bound says so.
+// Only kMaxSettingsBytes are read, at most kMaxSettingsLine + 1 of a line
+// kept.
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults);
 std::string FormatSettings(const Settings& settings);

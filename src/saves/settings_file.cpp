@@ -14,6 +14,9 @@ constexpr char kProgramName[] = "morvane";
 struct InForce {
   Settings settings = DefaultSettings();
   std::string path, whyNone;
+  // Why the file there was not read, when it is a regular file: it may hold
+  // the player's settings, so it is never replaced. "" for none.
+  std::string whyUnread;
 };
 
 InForce& Current() {
@@ -40,15 +43,20 @@ std::string SettingsPath(std::string& why) {
 
 void UseSettingsFile(const std::string& path, const std::string& whyNone) {
   Settings read = DefaultSettings();
+  std::string whyUnread;
   if (!path.empty()) {
     std::string why;
     const ReadOutcome outcome = ReadRegularFile(
         path, [&](std::istream& in) { read = ParseSettings(in, path, read); }, why);
-    if (outcome == ReadOutcome::kRefused)
+    if (outcome == ReadOutcome::kRefused) {
       std::fprintf(stderr, "morvane: could not read %s: %s\n", path.c_str(), why.c_str());
+      std::error_code error;
+      if (std::filesystem::is_regular_file(path, error)) whyUnread = why;
+    }
   }
   Current().path = path;
   Current().whyNone = whyNone;
+  Current().whyUnread = whyUnread;
   PutInForce(read);
 }
 
@@ -71,6 +79,10 @@ bool SaveSettings() {
   const InForce& c = Current();
   if (c.path.empty())
     return SaveFailed("", c.whyNone.empty() ? "no folder for them is known" : c.whyNone);
+  if (!c.whyUnread.empty())
+    return SaveFailed(c.path, "it could not be read at the start (" + c.whyUnread +
+                                  ") and is kept as it is; the settings chosen hold until the "
+                                  "game ends");
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::path(c.path).parent_path();
   std::filesystem::create_directories(folder, error);

@@ -10,15 +10,18 @@ constexpr char kSettingsFileName[] = "settings.txt";
 // none, with the reason in `why`.
 std::string SettingsPath(std::string& why);
 // Reads the file at `path` and puts what it holds in force: a missing file,
-// or "" for no file at all, means the defaults. Later saves go there.
+// or "" for no file at all, means the defaults. Later saves go there, unless
+// a regular file there could not be read: that is kept as it is.
 void UseSettingsFile(const std::string& path, const std::string& whyNone = "");
 // The file in use, "" for none.
 const std::string& SettingsFile();
 
 const Settings& SettingsInForce();
 // Binds the keys and buttons and sets the volumes; what is in force then
-// holds the bindings as the kit made them.
+// holds the bindings as the kit made them, which for settings read from a
+// file or taken from the kit are the very ones given.
 void PutInForce(const Settings& settings);
-// Writes the settings in force to the file, making its folder. On failure one
-// line on stderr says why, and false; the game plays on.
+// Writes the settings in force to the file, making its folder. On failure
+// (or a file kept as it is) one line on stderr says why, and false; the game
+// plays on with the settings in force.
 bool SaveSettings();

@@ -43,15 +43,6 @@ bool ExtraActive(const int (&bound)[N], const int (&defaults)[N], int key) {
   return true;
 }
 
-// Binds `action` to `key` in `bound`, the action that had it taking `action`'s
-// old one.
-template <int N>
-void Swap(int (&bound)[N], int action, int key) {
-  for (int& other : bound)
-    if (other == key) other = bound[action];
-  bound[action] = key;
-}
-
 }  // namespace
 
 namespace platform_common {
@@ -101,7 +92,7 @@ int KeptKey(int scanCode) {
 int BindKey(int action, int scanCode) {
   if (!ValidAction(action) || !*platform_common::KeyNameOf(scanCode) || KeptKey(scanCode))
     return -1;
-  Swap(keys, action, scanCode);
+  platform_common::SwapBind(keys, action, scanCode);
   return 0;
 }
 
@@ -110,7 +101,7 @@ int DefaultKey(int action) { return ValidAction(action) ? kDefaultKeys[action] :
 
 int BindButton(int action, int button) {
   if (!ButtonAction(action) || button < 0 || button >= kButtonCount) return -1;
-  Swap(buttons, action - kFirstButtonAction, button);
+  platform_common::SwapBind(buttons, action - kFirstButtonAction, button);
   return 0;
 }
 

@@ -25,4 +25,19 @@ int PadBitsFromButtons(const bool (&held)[kButtonCount]);
 int FirstKeyFor(int padBit);
 int FirstButtonFor(int padBit);
 
+// The rebinding rule, over any table of bindings (the kit's, a settings
+// file's): `slot` takes `value` and the slot that held it takes `slot`'s old
+// one, so no value is bound twice. Returns that slot, -1 when none held it.
+template <int N>
+int SwapBind(int (&bound)[N], int slot, int value) {
+  int gave = -1;
+  for (int other = 0; other < N; other++)
+    if (other != slot && bound[other] == value) {
+      bound[other] = bound[slot];
+      gave = other;
+    }
+  bound[slot] = value;
+  return gave;
+}
+
 }  // namespace platform_common
