@@ -11,7 +11,7 @@ int32_t PollMenuPad() {
 }
 
 void LatchHeldKeys() {
-  gs.padBits = PollPad();
+  gs.padBits = PollMenuPad();
   gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;
   gs.heldUp = (gs.padBits & kPadUp) ? 1 : 0;
   gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;

@@ -6,8 +6,9 @@
 // The pad, with Return and the keypad's Enter read as fire: they choose as
 // fire does on these pages, and only there.
 int32_t PollMenuPad();
-// Sets the latch of every fire or direction key held now: keys held when a
-// page opens do nothing there until released.
+// Sets the latch of every choose or direction key held now (Return and the
+// keypad's Enter included): keys held when a page opens do nothing there
+// until released.
 void LatchHeldKeys();
 // Clears the latch of every fire or direction key that is up in gs.padBits.
 void ClearReleasedLatches();
