@@ -16,8 +16,6 @@ namespace {
 
 // The title picture stays faintly behind the page.
 constexpr int kBackdropKeep = 60;
-// The kit names no pad button for the pause; it is the pad's Start.
-constexpr char kPadPauseButton[] = "START";
 constexpr char kNone[] = "-";
 // The pad's B and Back leave the page as fire does.
 constexpr int kPadBackButtons = kPadSpecial | kPadQ;
