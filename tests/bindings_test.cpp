@@ -59,6 +59,31 @@ TEST_F(BindingsTest, TheDefaultsAreTheDesignedKeys) {
   EXPECT_EQ(PauseKeyDown(), 1);
 }
 
+// What the kit says a key sets is what holding it sets, for every named key,
+// with the defaults and after rebindings that free an extra key (fast
+// forward off Q) or take one (the pause onto Q, the fire onto C).
+TEST_F(BindingsTest, KeyPadBitsTellsWhatAKeySets) {
+  const struct {
+    int action;
+    const char* key;
+  } rebinds[] = {{-1, nullptr}, {kActionFastForward, "E"}, {kActionPause, "Q"}, {kActionFire, "C"}};
+  for (const auto& r : rebinds) {
+    if (r.key) {
+      ASSERT_EQ(BindKey(r.action, Key(r.key)), 0);
+    }
+    for (int code = 1; code < 256; code++) {
+      if (!*ScanCodeName(code)) continue;
+      headless::SetKey(code, true);
+      EXPECT_EQ(KeyPadBits(code), ReadPad(0x1001))
+          << ScanCodeName(code) << " after " << (r.key ? r.key : "the defaults");
+      headless::SetKey(code, false);
+    }
+  }
+  EXPECT_EQ(KeyPadBits(Key("Q")), 0);  // the pause's now
+  EXPECT_EQ(KeyPadBits(Key("C")), kPadFire);
+  EXPECT_EQ(KeyPadBits(Key("Z")), 0);  // no action's, and no extra key
+}
+
 TEST_F(BindingsTest, ATakenKeySwapsWithTheActionThatHadIt) {
   ASSERT_EQ(BindKey(kActionFire, Key("X")), 0);
   EXPECT_EQ(BoundKey(kActionFire), Key("X"));

@@ -41,6 +41,17 @@ class HowToPlayTest : public GameTest {
     const char kind = FrameKind();
     if (story.empty() || story.back() != kind) story += kind;
   }
+  // The texts of the page's first frame; fire then leaves it.
+  static std::vector<ScreenText> PageTexts() {
+    std::vector<ScreenText> texts;
+    headless::SetPad(0);
+    headless::OnFlip([&](long) {
+      texts = ReadTexts(headless::ShownFrame());
+      headless::SetPad(kPadFire);
+    });
+    HowToPlayPage();
+    return texts;
+  }
   // Down from START to HOW TO PLAY, then fire: the page opens.
   static PadScript ToThePage() {
     PadScript s;
@@ -122,13 +133,7 @@ TEST_F(HowToPlayTest, ThePageNamesEveryActionsKeysAndButtons) {
       {"QUIT THE GAME", "ESCAPE", "-"},
       {"MENU: CHOOSE", "Z/RETURN/KEYPAD ENTER", "A"},
   };
-  std::vector<ScreenText> texts;
-  headless::SetPad(0);
-  headless::OnFlip([&](long) {
-    texts = ReadTexts(headless::ShownFrame());
-    headless::SetPad(kPadFire);
-  });
-  HowToPlayPage();
+  const std::vector<ScreenText> texts = PageTexts();
   ASSERT_TRUE(ShowsHowToPlay(texts));
   std::vector<ScreenText> expected;
   int y = kActionRowsY;
@@ -155,6 +160,52 @@ TEST_F(HowToPlayTest, ThePageNamesEveryActionsKeysAndButtons) {
   EXPECT_NE(std::find(texts.begin(), texts.end(),
                       ScreenText{98, kLeaveLineY, "Z/RETURN/ESCAPE OR PAD A/B/BACK: BACK"}),
             texts.end());
+}
+
+// The fast forward and pause rows name the keys bound now, and the bomb row
+// every key a run takes for the bomb. A line says that fast forward's key
+// charges the bomb too, while it does: on its default Q, one of the bomb's
+// extra keys.
+TEST_F(HowToPlayTest, ThePageNamesTheReboundKeys) {
+  struct Case {
+    const char* pause;        // the keys bound; nullptr keeps the default
+    const char* fastForward;  //
+    const char* fastForwardRow;
+    const char* pauseRow;
+    const char* bombRow;
+    const char* bombNote;  // nullptr: none
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "Q HELD", "P", "X/C/A/S/D/Q/W",
+       "IN A RUN Q (FAST FORWARD) ALSO CHARGES THE BOMB."},
+      {"O", "E", "E HELD", "O", "X/C/A/S/D/Q/W", nullptr},
+      {"Q", "Left Shift", "LEFT SHIFT HELD", "Q", "X/C/A/S/D/W", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fastForwardRow);
+    ResetGlobals();
+    LoadAssets();
+    if (c.pause) {
+      ASSERT_EQ(BindKey(kActionPause, ScanCodeNamed(c.pause)), 0);
+    }
+    if (c.fastForward) {
+      ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed(c.fastForward)), 0);
+    }
+    const std::vector<ScreenText> texts = PageTexts();
+    const auto cell = [&texts](int row, int x) {
+      for (const ScreenText& t : texts)
+        if (t.x == x && t.y == kActionRowsY + kActionRowStep * row) return t.text;
+      return std::string();
+    };
+    EXPECT_EQ(cell(kActionBomb, kKeyColumnX), c.bombRow);
+    EXPECT_EQ(cell(kActionFastForward, kKeyColumnX), c.fastForwardRow);
+    EXPECT_EQ(cell(kActionPause, kKeyColumnX), c.pauseRow);
+    std::string note;
+    for (const ScreenText& t : texts)
+      if (t.y >= kNotesY && t.y < kLeaveLineY && t.text.find("FAST FORWARD)") != std::string::npos)
+        note = t.text;
+    EXPECT_EQ(note, c.bombNote ? c.bombNote : "");
+  }
 }
 
 // Each way out returns to the title, which plays on: a press of fire,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "assets/assets.h"
@@ -241,46 +242,100 @@ TEST_F(PauseTest, ThePausedPictureIsDimmedUnderPaused) {
   EXPECT_TRUE(hint);
 }
 
-// While paused the last picture stays up with PAUSED over it, and nothing of
-// the run moves: no frame counted, no input recorded.
-TEST_F(PauseTest, APausedRunShowsItsFrozenPictureWithPaused) {
-  LoadAssets();
-  gs.stage = 1;
-  gs.playMode = kPlayNormal;
-  std::vector<headless::DrawCall> pausedFrame;
-  int32_t frameWhenPaused = 0;
-  WatchRunFrames([&]() {
-    if (gs.replayFrame - kReplayStart == 50) {
-      headless::SetFocus(false);
-      frameWhenPaused = gs.replayFrame;
+// The hint names the key the pause is bound to now, as the layout prints
+// it, and that key pauses.
+TEST_F(PauseTest, TheHintNamesTheBoundPauseKey) {
+  struct Case {
+    const char* key;  // bound to the pause; nullptr keeps P
+    const char* hint;
+  };
+  const Case cases[] = {
+      {nullptr, "P OR START TO GO ON  ESC TO QUIT"},
+      {"O", "O OR START TO GO ON  ESC TO QUIT"},
+      {"Left Shift", "LEFT SHIFT OR START TO GO ON  ESC TO QUIT"},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    LoadAssets();
+    if (c.key) {
+      ASSERT_EQ(BindKey(kActionPause, ScanCodeNamed(c.key)), 0) << c.key;
+      ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed("E")), 0);
     }
-  });
-  headless::OnFlip([&](long flips) {
-    if (WindowHasFocus()) return;
-    EXPECT_EQ(gs.replayFrame, frameWhenPaused);
-    EXPECT_EQ(gs.ReplayBuffer[frameWhenPaused + 1], 0) << "input recorded while paused";
-    pausedFrame = headless::ShownFrame();
-    if (flips >= 60) {
-      headless::SetKey(kKeySpace, true);
-      headless::SetFocus(true);
-    }
-  });
-  headless::SetPad(kPadFire);
-  RunGame();
-  WatchRunFrames(nullptr);
-  ASSERT_FALSE(pausedFrame.empty());
-  // The play field under the word, then the word itself, glyph by glyph.
-  std::vector<std::pair<int, int>> glyphs;
-  bool tank = false;
-  for (const headless::DrawCall& c : pausedFrame) {
-    tank |= c.op == headless::Op::Image && c.handle == playerSprites[0];
-    if (c.op == headless::Op::Image && c.y == 222) glyphs.push_back({c.handle, c.x});
+    gs.stage = 1;
+    gs.playMode = kPlayNormal;
+    std::vector<ScreenText> texts;
+    WatchRunFrames([&]() {
+      if (gs.replayFrame - kReplayStart == 20) headless::SetKey(BoundKey(kActionPause), true);
+    });
+    headless::OnFlip([&](long flips) {
+      if (flips <= 21) return;
+      texts = ReadTexts(headless::ShownFrame());
+      headless::SetKey(kKeyEsc, true);
+    });
+    RunGame();
+    WatchRunFrames(nullptr);
+    EXPECT_EQ(gs.replayFrame - kReplayStart, 20) << "not paused by " << c.hint;
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [&c](const ScreenText& t) { return t.text == c.hint; }),
+              texts.end())
+        << c.hint;
   }
-  EXPECT_TRUE(tank);
-  const std::vector<std::pair<int, int>> paused = {{fontGlyphs['P'], 210}, {fontGlyphs['A'], 222},
-                                                   {fontGlyphs['U'], 234}, {fontGlyphs['S'], 246},
-                                                   {fontGlyphs['E'], 258}, {fontGlyphs['D'], 270}};
-  EXPECT_EQ(glyphs, paused);
+}
+
+// Losing the focus pauses under the very picture the pause key shows, and
+// nothing of the run moves meanwhile: no frame counted, no input recorded.
+TEST_F(PauseTest, LosingTheFocusShowsThePausePicture) {
+  LoadAssets();
+  // The picture shown paused after run frame 50, by the pause key or by
+  // the focus leaving.
+  const auto pausedPicture = [](bool byKey) {
+    ResetGlobals();
+    LoadAssets();
+    gs.stage = 1;
+    gs.playMode = kPlayNormal;
+    std::vector<headless::DrawCall> picture;
+    int32_t frameWhenPaused = 0;
+    WatchRunFrames([&]() {
+      if (gs.replayFrame - kReplayStart != 50) return;
+      frameWhenPaused = gs.replayFrame;
+      if (byKey)
+        headless::SetKey(kKeyP, true);
+      else
+        headless::SetFocus(false);
+    });
+    headless::OnFlip([&](long flips) {
+      if (flips <= 50 || flips > 60) return;
+      EXPECT_EQ(gs.replayFrame, frameWhenPaused);
+      EXPECT_EQ(gs.ReplayBuffer[frameWhenPaused + 1], 0) << "input recorded while paused";
+      picture = headless::ShownFrame();
+      if (flips >= 60) {
+        headless::SetKey(kKeyEsc, true);
+        headless::SetFocus(true);  // only the focus ends that pause
+      }
+    });
+    headless::SetPad(kPadFire);
+    RunGame();
+    WatchRunFrames(nullptr);
+    return picture;
+  };
+  const std::vector<headless::DrawCall> byKey = pausedPicture(true);
+  const std::vector<headless::DrawCall> unfocused = pausedPicture(false);
+  ASSERT_FALSE(byKey.empty());
+  ASSERT_EQ(unfocused.size(), byKey.size());
+  for (size_t i = 0; i < byKey.size(); i++) {
+    const headless::DrawCall &a = unfocused[i], &b = byKey[i];
+    EXPECT_TRUE(a.op == b.op && a.handle == b.handle && a.x == b.x && a.y == b.y &&
+                a.scale == b.scale && a.angle == b.angle && a.colour == b.colour &&
+                a.mode == b.mode && a.parameter == b.parameter)
+        << "draw call " << i << " differs";
+  }
+  // That picture is the dimmed one under PAUSED, with the hint.
+  bool dim = false, hint = false;
+  for (const headless::DrawCall& c : unfocused) dim |= c.op == headless::Op::Dim;
+  for (const ScreenText& t : ReadTexts(unfocused))
+    hint |= t.text == "P OR START TO GO ON  ESC TO QUIT";
+  EXPECT_TRUE(dim);
+  EXPECT_TRUE(hint);
 }
 
 }  // namespace

@@ -3,12 +3,23 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "assets/title_layout.h"
 #include "common/screen_text.h"
+#include "frame/frame.h"
 #include "game_fixture.h"
 #include "pad_script.h"
+#include "shell/menu_keys.h"
 #include "shell/screens.h"
+#include "world/stage_data.h"
 
 namespace {
+
+// The stage the stage-select page shows on its STAGE row; 0 on other pages.
+int32_t ShownStage() {
+  for (const ScreenText& t : ReadTexts(headless::ShownFrame()))
+    if (t.y == kMenuRowsY && t.x >= kMenuNumberX) return std::atoi(t.text.c_str());
+  return 0;
+}
 
 class TitleMenuTest : public GameTest {
  protected:
@@ -123,16 +134,109 @@ TEST_F(TitleMenuTest, StageChoiceWrapsWithinTheReachedStages) {
 }
 
 TEST_F(TitleMenuTest, LankFollowsAHeldKeyWithinItsRange) {
+  // Long enough to step past either end.
+  const int kLongHold = kRepeatDelayFrames + (kMaxSelectRank + 10) * kRepeatEveryFrames;
   gs.reachedStage[1] = 3;
-  Run(ToStageSelect().Tap(kPadDown).Hold(kPadRight, 150).Hold(0, 1).Tap(kPadFire));
+  Run(ToStageSelect().Tap(kPadDown).Hold(kPadRight, kLongHold).Hold(0, 1).Tap(kPadFire));
   EXPECT_EQ(gs.selectRank, 100);
   EXPECT_EQ(gs.stage, 1);  // fire on the LANK row starts the chosen stage
   EXPECT_EQ(gs.playMode, kPlayStageSelect);
 
   ResetGlobals();
   gs.selectRank = 3;
-  Run(ToStageSelect().Tap(kPadDown).Hold(kPadLeft, 10).Tap(kPadFire));
+  Run(ToStageSelect().Tap(kPadDown).Hold(kPadLeft, kLongHold).Tap(kPadFire));
   EXPECT_EQ(gs.selectRank, 0);
+}
+
+// Left or Right held on a value steps it on the press, then, still held,
+// once more after the delay and on at the repeat rate; a short tap (a 50 ms
+// one is three frames) steps once. Counted in frames: a clock that runs
+// far ahead of them repeats no sooner.
+TEST_F(TitleMenuTest, AHeldValueKeyStepsOnceThenRepeatsAfterADelay) {
+  // About a third of a second at the frame rate, then a step every few frames.
+  EXPECT_GE(kRepeatDelayFrames * kFrameMs, 250);
+  EXPECT_LE(kRepeatDelayFrames * kFrameMs, 500);
+  EXPECT_GE(kRepeatEveryFrames, 2);
+  EXPECT_LE(kRepeatEveryFrames, 6);
+  struct Value {
+    const char* name;
+    bool stageSelect;
+    int downs;  // rows down from the page's top
+    int32_t (*read)();
+  };
+  const Value values[] = {
+      {"difficulty", false, 0, [] { return gs.difficulty; }},
+      {"stage", true, 0, [] { return ShownStage(); }},
+      {"LANK", true, 1, [] { return gs.selectRank; }},
+  };
+  constexpr int kHold = 60, kTap = 3;
+  std::vector<long> repeats = {0};  // frames after the press that step
+  for (long f = kRepeatDelayFrames; f < kHold; f += kRepeatEveryFrames) repeats.push_back(f);
+  for (const int msPerRead : {1, 500}) {
+    for (const Value& v : values) {
+      for (const int held : {kTap, kHold}) {
+        SCOPED_TRACE(testing::Message() << v.name << " held " << held << " frames, clock "
+                                        << msPerRead << " ms a read");
+        ResetGlobals();
+        LoadAssets();  // the font, to read the stage shown
+        headless::SetClock(0, msPerRead);
+        gs.reachedStage[1] = kStageCount;
+        PadScript s = v.stageSelect ? ToStageSelect() : PadScript().Hold(0, 1);
+        for (int i = 0; i < v.downs; i++) s.Tap(kPadDown);
+        const long pressAt = s.Frames();
+        s.Hold(kPadRight, held).Hold(0, 5);
+        std::vector<long> steps;
+        int32_t last = 0;
+        s.Play([&](long flips) {
+          const int32_t now = v.read();
+          if (flips > pressAt && now != last) steps.push_back(flips - 1 - pressAt);
+          last = now;
+          if (flips >= s.Frames()) headless::SetKey(kKeyEsc, true);
+        });
+        gs.menuPage = 0;
+        TitleMenu();
+        EXPECT_EQ(steps, held == kTap ? std::vector<long>{0} : repeats);
+      }
+    }
+  }
+}
+
+// Left or Right pressed on one page and still held as the next opens steps
+// nothing there, however long it stays down.
+TEST_F(TitleMenuTest, AValueKeyHeldAcrossAPageTurnWaitsForARelease) {
+  constexpr int kLong = kRepeatDelayFrames + 10 * kRepeatEveryFrames;
+  // Into STAGE SELECT: Right steps the difficulty to HARD, then stays down
+  // over the stage row; fire there starts the stage shown.
+  PadScript into;
+  into.Tap(kPadDown).Tap(kPadDown).Hold(kPadRight, 1).Hold(kPadRight | kPadFire, 1);
+  into.Hold(kPadRight, kLong).Hold(0, 1).Tap(kPadFire);
+  // Out by RETURN: Right pressed there stays down over the difficulty;
+  // START then starts a run on the difficulty shown.
+  PadScript out = ToStageSelect();
+  out.Tap(kPadUp).Hold(kPadRight, 1).Hold(kPadRight | kPadFire, 1);
+  out.Hold(kPadRight, kLong).Hold(0, 1).Tap(kPadFire);
+  // Through HOW TO PLAY: Right steps to HARD, stays down over the page and
+  // back on the title; Up to START then starts a run on the difficulty shown.
+  PadScript page;
+  page.Tap(kPadDown).Tap(kPadDown).Tap(kPadDown).Hold(kPadRight, 1).Hold(kPadRight | kPadFire, 1);
+  page.Hold(kPadRight, 3).Hold(kPadRight | kPadFire, 1).Hold(kPadRight, kLong).Hold(0, 1);
+  page.Tap(kPadUp).Tap(kPadUp).Tap(kPadUp).Tap(kPadFire);
+  struct Case {
+    const char* name;
+    PadScript script;
+    int32_t playMode, difficulty;
+  };
+  const Case cases[] = {{"into STAGE SELECT", into, kPlayStageSelect, kHard},
+                        {"out of STAGE SELECT", out, kPlayNormal, kNormal},
+                        {"through HOW TO PLAY", page, kPlayNormal, kHard}};
+  for (const Case& c : cases) {
+    ResetGlobals();
+    gs.reachedStage[kNormal] = gs.reachedStage[kHard] = 5;
+    Run(c.script);
+    EXPECT_EQ(gs.playMode, c.playMode) << c.name;
+    EXPECT_EQ(gs.difficulty, c.difficulty) << c.name;
+    EXPECT_EQ(gs.stage, 1) << c.name;
+  }
 }
 
 TEST_F(TitleMenuTest, ReturnKeepsDifficultyAndLank) {

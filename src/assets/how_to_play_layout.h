@@ -14,5 +14,5 @@ inline constexpr int kColumnHeadsY = 44, kActionRowsY = 64, kActionRowStep = 16;
 
 // What the gauge, the bomb, fast forward and LANK do, under the table; and
 // how to leave the page, at its foot.
-inline constexpr int kNotesX = 8, kNotesY = 264, kNoteStep = 16;
+inline constexpr int kNotesX = 8, kNotesY = 264, kNoteStep = 16, kNoteChars = 52;
 inline constexpr int kLeaveLineY = 444;

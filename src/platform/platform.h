@@ -57,6 +57,8 @@ int BindKey(int action, int scanCode);
 int KeptKey(int scanCode);  // 1 for the keys BindKey refuses
 int BoundKey(int action);
 int DefaultKey(int action);
+// The pad bits a key sets now: an action's, or an extra key's own.
+int KeyPadBits(int scanCode);
 // Buttons by index into the names PadButtonName gives; swapped likewise between
 // fire and bomb. -1 for any other action or no such button.
 int BindButton(int action, int button);
@@ -137,6 +139,8 @@ enum PadBit {
   kPadW = 0x800,
 };
 constexpr int kPadOtherKeys = kPadC | kPadA | kPadS | kPadD | kPadQ | kPadW;
+// Every bit a run takes for the bomb: its own and the six others.
+constexpr int kPadBombBits = kPadSpecial | kPadOtherKeys;
 
 enum ScanCode { kKeyEsc = 0x01, kKeyQ = 0x10, kKeyP = 0x19, kKeySpace = 0x39 };
 // Return and the keypad's Enter, which choose on the title as fire does.

@@ -1,8 +1,10 @@
 #include "render/pause_overlay.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
+#include "render/screen_label.h"
 #include "render/text.h"
 
 namespace {
@@ -13,12 +15,14 @@ constexpr int kWordScale = 3;
 constexpr int kScreenCentreX = 320, kScreenCentreY = 240;
 constexpr int kHintGap = 12;  // between the word's foot and the hint line
 constexpr const char* kWord = "PAUSED";
-// Above the centre, clear of "ENERGY EMPTY" and "START".
-constexpr int kUnfocusedX = 240 - 3 * kTextCellPx, kUnfocusedY = 216;
-constexpr const char* kHint = "P OR START TO GO ON  ESC TO QUIT";
 
 int LeftOfCentred(const char* text, int scale) {
   return kScreenCentreX - kTextCellPx * scale * static_cast<int>(std::strlen(text)) / 2;
+}
+
+// How to go on or quit, naming the pause key bound now.
+std::string Hint() {
+  return BoundKeyLabel(kActionPause) + " OR " + kPadPauseButton + " TO GO ON  ESC TO QUIT";
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ void DrawPauseOverlay() {
   DimScreen(kDimKeep);
   const int wordTop = kScreenCentreY - kTextCellPx * kWordScale / 2;
   DrawTextScaled(LeftOfCentred(kWord, kWordScale), wordTop, kWord, kWordScale);
-  DrawText(LeftOfCentred(kHint, 1), wordTop + kTextCellPx * kWordScale + kHintGap, kHint);
+  const std::string hint = Hint();
+  DrawText(LeftOfCentred(hint.c_str(), 1), wordTop + kTextCellPx * kWordScale + kHintGap,
+           hint.c_str());
 }
-
-void DrawUnfocusedOverlay() { DrawText(kUnfocusedX, kUnfocusedY, kWord); }

@@ -1,8 +1,7 @@
-// The pictures of a paused run.
+// The picture of a paused run, whether by its key or by the window losing
+// the focus.
 #pragma once
 
-// Dims the frame drawn so far and puts PAUSED over it, with how to go on.
+// Dims the frame drawn so far and puts PAUSED over it, with how to go on
+// (naming the pause key bound now) or quit.
 void DrawPauseOverlay();
-// PAUSED alone over the undimmed frame: the run waits for the window's focus,
-// which no key brings back.
-void DrawUnfocusedOverlay();

@@ -1,6 +1,7 @@
 #include "render/screen_label.h"
 
 #include "assets/font_sheet.h"
+#include "platform/platform.h"
 
 std::string ScreenLabel(const char* name) {
   std::string out;
@@ -13,3 +14,5 @@ std::string ScreenLabel(const char* name) {
   }
   return out;
 }
+
+std::string BoundKeyLabel(int action) { return ScreenLabel(ScanCodeLabel(BoundKey(action))); }

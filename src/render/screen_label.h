@@ -3,6 +3,12 @@
 #pragma once
 #include <string>
 
+// The pad's Start pauses as the pause key does; the kit names no pad button
+// for it.
+inline constexpr char kPadPauseButton[] = "START";
+
 // `name` in capitals; any other character the font lacks, a UTF-8 one
 // included, shows as one '?'.
 std::string ScreenLabel(const char* name);
+// What the player's own layout prints on the key bound to `action` now.
+std::string BoundKeyLabel(int action);

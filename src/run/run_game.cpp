@@ -105,19 +105,19 @@ void UpdateWorld() {
   }
 }
 
-// While the window has no focus the run waits where it is: the last picture
-// with PAUSED over it, every frame ended as usual so the window stays alive,
-// the sound held, and nothing of the run advanced or recorded.
-void ShowPausedFrame(void (*overlay)()) {
+// A paused run waits where it is: the last picture dimmed under PAUSED,
+// every frame ended as usual so the window stays alive, the sound held, and
+// nothing of the run advanced or recorded.
+void ShowPausedFrame() {
   DrawFrame();
-  overlay();
+  DrawPauseOverlay();
   EndFrame();
 }
 
 void WaitWhileUnfocused() {
   if (WindowHasFocus() || gs.windowClosing) return;
   HoldSound(1);
-  while (!WindowHasFocus() && !gs.windowClosing) ShowPausedFrame(DrawUnfocusedOverlay);
+  while (!WindowHasFocus() && !gs.windowClosing) ShowPausedFrame();
   HoldSound(0);
 }
 
@@ -128,7 +128,7 @@ bool PauseKeyPressed() {
   return pressed;
 }
 
-// The pause key stops the run as losing the focus does, under a dimmed
+// The pause key stops the run as losing the focus does, under the same
 // picture, until it is pressed again. Esc, or closing the window, ends the
 // run from the pause as it would from play, with no frame played on the way;
 // false then.
@@ -142,7 +142,7 @@ bool WaitWhilePausedByKey() {
       gs.stage = 0;
       return false;
     }
-    ShowPausedFrame(DrawPauseOverlay);
+    ShowPausedFrame();
   }
   HoldSound(0);
   return true;

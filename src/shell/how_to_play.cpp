@@ -16,8 +16,6 @@ namespace {
 
 // The title picture stays faintly behind the page.
 constexpr int kBackdropKeep = 60;
-// The kit names no pad button for the pause; it is the pad's Start.
-constexpr char kPadPauseButton[] = "START";
 constexpr char kNone[] = "-";
 // The pad's B and Back leave the page as fire does.
 constexpr int kPadBackButtons = kPadSpecial | kPadQ;
@@ -54,8 +52,8 @@ std::vector<ActionRow> ActionRows() {
       {"MOVE RIGHT", Joined({KeyLabel(kPadRight)}), Joined({ButtonLabel(kPadRight)})},
       {"FIRE", Joined({KeyLabel(kPadFire)}), Joined({ButtonLabel(kPadFire)})},
       {"BOMB", Joined(BombLabels(KeyLabel)), Joined(BombLabels(ButtonLabel))},
-      {"FAST FORWARD", Joined({ScanCodeLabel(kKeyQ)}) + " HELD", kNone},
-      {"PAUSE", Joined({ScanCodeLabel(kKeyP)}), kPadPauseButton},
+      {"FAST FORWARD", Joined({ScanCodeLabel(BoundKey(kActionFastForward))}) + " HELD", kNone},
+      {"PAUSE", Joined({ScanCodeLabel(BoundKey(kActionPause))}), kPadPauseButton},
       {"LEAVE THE RUN", Joined({ScanCodeLabel(kKeySpace)}), kNone},
       {"QUIT THE GAME", Joined({ScanCodeLabel(kKeyEsc)}), kNone},
       {"MENU: CHOOSE",
@@ -64,15 +62,24 @@ std::vector<ActionRow> ActionRows() {
   };
 }
 
-constexpr const char* kNotes[] = {
-    "ENERGY: THE GAUGE RUNS DOWN ALL THE TIME; EMPTY,",
-    "IT COSTS A TANK. ITEMS REFILL IT, AND WHAT IS LEFT",
-    "AT A STAGE CLEAR PAYS A BONUS.",
-    "BOMB: HOLD TO CHARGE, THE SIGHT MOVES OUT AND THE",
-    "TANK SLOWS; LET GO TO THROW. A TAP THROWS NOTHING.",
-    "FAST FORWARD PLAYS FASTER; THE RUN STAYS THE SAME.",
-    "LANK, ON STAGE SELECT: MORE LANK, TOUGHER ENEMIES.",
-};
+// The fast forward key's line is said only while that key is a bomb key too.
+std::vector<std::string> Notes() {
+  std::vector<std::string> notes = {
+      "ENERGY: THE GAUGE RUNS DOWN ALL THE TIME; EMPTY,",
+      "IT COSTS A TANK. ITEMS REFILL IT, AND WHAT IS LEFT",
+      "AT A STAGE CLEAR PAYS A BONUS.",
+      "BOMB: HOLD TO CHARGE, THE SIGHT MOVES OUT AND THE",
+      "TANK SLOWS; LET GO TO THROW. A TAP THROWS NOTHING.",
+      "FAST FORWARD PLAYS FASTER; THE RUN STAYS THE SAME.",
+  };
+  // A run folds every bomb key into the bomb, the default Q included.
+  const int fastForwardKey = BoundKey(kActionFastForward);
+  if (KeyPadBits(fastForwardKey) & kPadBombBits)
+    notes.push_back("IN A RUN " + Joined({ScanCodeLabel(fastForwardKey)}) +
+                    " (FAST FORWARD) ALSO CHARGES THE BOMB.");
+  notes.emplace_back("LANK, ON STAGE SELECT: MORE LANK, TOUGHER ENEMIES.");
+  return notes;
+}
 
 std::string LeaveLine() {
   return Joined({KeyLabel(kPadFire), ScanCodeLabel(kKeyReturn), ScanCodeLabel(kKeyEsc)}) +
@@ -84,7 +91,8 @@ void DrawCell(int x, int y, const std::string& text, int chars) {
   DrawText(x, y, text.substr(0, static_cast<size_t>(chars)).c_str());
 }
 
-void DrawPage(const std::vector<ActionRow>& rows, const std::string& leave) {
+void DrawPage(const std::vector<ActionRow>& rows, const std::vector<std::string>& notes,
+              const std::string& leave) {
   DrawImageRotated(320, 240, 1.0, 0.0, titleBackground, 1, 0);
   DimScreen(kBackdropKeep);
   DrawText(kHowToPlayHeadingX, kHowToPlayHeadingY, kHowToPlayHeading);
@@ -99,8 +107,8 @@ void DrawPage(const std::vector<ActionRow>& rows, const std::string& leave) {
     y += kActionRowStep;
   }
   y = kNotesY;
-  for (const char* note : kNotes) {
-    DrawText(kNotesX, y, note);
+  for (const std::string& note : notes) {
+    DrawCell(kNotesX, y, note, kNoteChars);
     y += kNoteStep;
   }
   DrawText(320 - kTextCellPx * static_cast<int>(leave.size()) / 2, kLeaveLineY, leave.c_str());
@@ -110,6 +118,7 @@ void DrawPage(const std::vector<ActionRow>& rows, const std::string& leave) {
 
 void HowToPlayPage() {
   const std::vector<ActionRow> rows = ActionRows();
+  const std::vector<std::string> notes = Notes();
   const std::string leave = LeaveLine();
   // Keys already down as the page opens are no press: fire and the
   // directions keep their latches, the others start latched.
@@ -127,7 +136,7 @@ void HowToPlayPage() {
       if (escPressed) return;
     }
     if (Pressed(kPadFire, gs.heldFire) || Pressed(kPadBackButtons, heldBack)) return;
-    DrawPage(rows, leave);
+    DrawPage(rows, notes, leave);
     EndFrame();
   }
 }

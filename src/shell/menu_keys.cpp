@@ -11,7 +11,7 @@ int32_t PollMenuPad() {
 }
 
 void LatchHeldKeys() {
-  gs.padBits = PollPad();
+  gs.padBits = PollMenuPad();
   gs.heldFire = (gs.padBits & kPadFire) ? 1 : 0;
   gs.heldUp = (gs.padBits & kPadUp) ? 1 : 0;
   gs.heldDown = (gs.padBits & kPadDown) ? 1 : 0;
@@ -31,4 +31,21 @@ bool Pressed(int bits, int32_t& latch) {
   if (!(gs.padBits & bits) || latch) return false;
   latch = 1;
   return true;
+}
+
+bool Stepped(int bit, int32_t& latch, HeldStep& held) {
+  if (Pressed(bit, latch)) {
+    held.frames = 0;
+    return true;
+  }
+  if (!(gs.padBits & bit) || held.frames < 0) {
+    held.frames = -1;
+    return false;
+  }
+  held.frames += 1;
+  const int32_t sinceDelay = held.frames - kRepeatDelayFrames;
+  if (sinceDelay < 0) return false;
+  // Kept small, so no hold is long enough to wrap the count.
+  held.frames = kRepeatDelayFrames + sinceDelay % kRepeatEveryFrames;
+  return sinceDelay % kRepeatEveryFrames == 0;
 }

@@ -25,7 +25,17 @@ struct Menu {
   int32_t stageCount = 1;   // reached stage of the selected difficulty
   bool chosen = false;
   bool quit = false;
+  HeldStep left, right;
 };
+
+// Left or Right held as another page opens waits there for a release.
+void LeavePage(Menu& m) { m.left = m.right = HeldStep(); }
+
+void TurnPage(Menu& m, int32_t page) {
+  gs.menuPage = page;
+  m.row = 0;
+  LeavePage(m);
+}
 
 void MainPage(Menu& m) {
   if (Pressed(kPadUp, gs.heldUp)) {
@@ -36,11 +46,11 @@ void MainPage(Menu& m) {
     m.row = (m.row + 1) % kMenuRowCount;
     Blip();
   }
-  if (Pressed(kPadLeft, gs.heldLeft)) {
+  if (Stepped(kPadLeft, gs.heldLeft, m.left)) {
     gs.difficulty = (gs.difficulty + kDifficultyCount - 1) % kDifficultyCount;
     Blip();
   }
-  if (Pressed(kPadRight, gs.heldRight)) {
+  if (Stepped(kPadRight, gs.heldRight, m.right)) {
     gs.difficulty = (gs.difficulty + 1) % kDifficultyCount;
     Blip();
   }
@@ -60,12 +70,17 @@ void MainPage(Menu& m) {
         m.chosen = true;
         break;
       case kRowStageSelect:
-        gs.menuPage = 1;
-        m.row = 0;
+        TurnPage(m, 1);
         m.chosenStage = 0;
         break;
-      case kRowHowToPlay: HowToPlayPage(); break;
-      case kRowOptions: OptionsPage(); break;
+      case kRowHowToPlay:
+        LeavePage(m);
+        HowToPlayPage();
+        break;
+      case kRowOptions:
+        LeavePage(m);
+        OptionsPage();
+        break;
       default:
         Quit();
         m.quit = true;
@@ -87,19 +102,22 @@ void StageSelectPage(Menu& m) {
     Blip();
   }
   const int32_t b = m.stageCount;
+  // Held on, Left and Right go on stepping, from the stage row to LANK too.
+  const bool left = Stepped(kPadLeft, gs.heldLeft, m.left);
+  const bool right = Stepped(kPadRight, gs.heldRight, m.right);
   if (m.row == 0) {
     // With no stage reached yet there is no range to move in.
-    if (Pressed(kPadLeft, gs.heldLeft) && b > 0) {
+    if (left && b > 0) {
       m.chosenStage = (m.chosenStage + b - 1) % b;
       Blip();
     }
-    if (Pressed(kPadRight, gs.heldRight) && b > 0) {
+    if (right && b > 0) {
       m.chosenStage = (m.chosenStage + b + 1) % b;
       Blip();
     }
   } else if (m.row == 1) {
-    if ((gs.padBits & kPadLeft) && gs.selectRank > 0) gs.selectRank -= 1;
-    if ((gs.padBits & kPadRight) && gs.selectRank < kMaxSelectRank) gs.selectRank += 1;
+    if (left && gs.selectRank > 0) gs.selectRank -= 1;
+    if (right && gs.selectRank < kMaxSelectRank) gs.selectRank += 1;
   }
   if (Pressed(kPadFire, gs.heldFire)) {
     if (m.row < 2) {
@@ -107,8 +125,7 @@ void StageSelectPage(Menu& m) {
       gs.playMode = kPlayStageSelect;
       m.chosen = true;
     } else {
-      gs.menuPage = 0;
-      m.row = 0;
+      TurnPage(m, 0);
     }
   }
   DrawText(kMenuTextX, kMenuRowsY, "STAGE");

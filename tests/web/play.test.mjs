@@ -91,3 +91,39 @@ test('the title music, rendered to OGG, loads and the sound starts with the firs
   assert.deepEqual(lines.filter(line => /music|no sound/.test(line)), []);
   assert.equal(audio, 'running');
 });
+
+// The list beside the picture names the keys bound now: the defaults first,
+// then, after the pause and fast forward are rebound in OPTIONS, the new
+// keys; fast forward off Q no longer charges the bomb.
+test('the page lists the keys bound now and follows a rebinding', async () => {
+  const page = await newGamePage(session);
+  await startGame(page);
+  await page.waitForFunction(() => window.morvane.keys, null, { timeout: 10000 });
+  const list = () => page.evaluate(() => Object.fromEntries(
+      ['key-move', 'key-fire', 'key-bomb', 'key-fast', 'key-fast-what', 'key-pause'].map(
+          id => [id, document.getElementById(id).textContent])));
+  assert.deepEqual(await list(), {
+    'key-move': 'Arrow keys',
+    'key-fire': 'Z',
+    'key-bomb': 'X (or C, A, S, D, Q, W)',
+    'key-fast': 'hold Q',
+    'key-fast-what': 'fast-forward; in a run Q also charges the bomb',
+    'key-pause': 'P',
+  });
+  // OPTIONS, fifth on the title; its PAUSE row is eleventh, FAST FORWARD
+  // tenth. Fire on a key's row, then the new key.
+  for (let row = 0; row < 4; row++) await tap(page, 'ArrowDown');
+  await tap(page, 'z');
+  for (let row = 0; row < 10; row++) await tap(page, 'ArrowDown');
+  await tap(page, 'z');
+  await tap(page, 'o');
+  await tap(page, 'ArrowUp');
+  await tap(page, 'z');
+  await tap(page, 'e');
+  await page.waitForFunction(() => document.getElementById('key-pause').textContent === 'O', null,
+                             { timeout: 10000 });
+  const rebound = await list();
+  assert.equal(rebound['key-fast'], 'hold E');
+  assert.equal(rebound['key-fast-what'], 'fast-forward');
+  assert.equal(rebound['key-bomb'], 'X (or C, A, S, D, Q, W)');
+});

@@ -24,9 +24,8 @@ std::vector<int> MenuScript(int difficulty, int stageSelect, int lank, bool firs
     Tap(pads, kPadFire);  // the stage-select page, on its STAGE row
     Tap(pads, kPadRight, stageSelect - 1);
     Tap(pads, kPadDown);
-    // LANK rises by one on every frame Right is held.
-    for (int i = 0; i < lank; i++) pads.push_back(kPadRight);
-    pads.push_back(0);
+    // A held Right repeats only after a delay: one press a step is plainer.
+    Tap(pads, kPadRight, lank);
   }
   Tap(pads, kPadFire);
   return pads;

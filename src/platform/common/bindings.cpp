@@ -97,6 +97,15 @@ int BindKey(int action, int scanCode) {
 }
 
 int BoundKey(int action) { return ValidAction(action) ? keys[action] : 0; }
+
+int KeyPadBits(int scanCode) {
+  platform_common::KeyBit active[platform_common::kMaxKeyBits];
+  const int n = platform_common::ActiveKeyBits(active);
+  int bits = 0;
+  for (int i = 0; i < n; i++)
+    if (active[i].code == scanCode) bits |= active[i].bit;
+  return bits;
+}
 int DefaultKey(int action) { return ValidAction(action) ? kDefaultKeys[action] : 0; }
 
 int BindButton(int action, int button) {

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/web/web_key_list.h"
 
 namespace sdl_backend {
 
@@ -13,11 +14,13 @@ namespace sdl_backend {
 // inside the handler of the player's click or key.
 void ToggleFullScreen() {}
 
-// The page counts frames for its measurements, shown or not.
+// The page counts frames for its measurements, shown or not, and lists the
+// keys bound now.
 void FrameFlipped() {
   EM_ASM({
     if (Module.onFrame) Module.onFrame();
   });
+  TellPageTheKeys();
 }
 
 }  // namespace sdl_backend
