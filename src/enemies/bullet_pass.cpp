@@ -55,15 +55,17 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
 }
 
 bool HitsTank(const CharaNode& tank, const CharaNode* b) {
-  return InCircle(b->x / 1024, b->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + b->hitW);
+  return InCircle(ToPixels(b->x), ToPixels(b->y), ToPixels(tank.x), ToPixels(tank.y),
+                  tank.hitW + b->hitW);
 }
 
 void StopAtTerrain(const BulletController& c, CharaNode* b) {
-  const int32_t margin = b->type == 5 ? 6 * 1024 : 0;
+  const int32_t margin = b->type == 5 ? ToFixed(6) : 0;
   if (!c.terrain->Blocks(b->x, b->y, margin, margin, kTallBlock)) return;
   b->state = kStateDead;
   if (b->type == 5)
-    for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
+    for (int32_t a = 0; a < kFullTurn; a += kFullTurn / 16)
+      SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
 }
 
 bool OutOfView(const CharaNode* b) {

@@ -20,7 +20,7 @@ void Launch(const GrenadeController& c, CharaNode* g) {
   PlaySound(gs.sndTekitama, 1, 1);
   // The range is measured at launch: a player who moves off is not followed.
   const CharaNode& tank = c.player->rec;
-  int32_t range = Distance(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024);
+  int32_t range = Distance(ToPixels(g->x), ToPixels(g->y), ToPixels(tank.x), ToPixels(tank.y));
   if (range < kGrenadeShortest) range = kGrenadeShortest;
   if (range > kGrenadeLongest) range = kGrenadeLongest;
   g->work1 = range;
@@ -46,11 +46,11 @@ void Fly(CharaNode* g) {
     g->timer = 0;
     g->work1 = kBlastFirstStep;
     PlaySound(gs.sndGure, 1, 1);
-  } else if (g->work2 / 1024 >= g->work1 / 3 && g->timer % 2 == 0) {
+  } else if (ToPixels(g->work2) >= g->work1 / 3 && g->timer % 2 == 0) {
     g->work3 -= g->delay;
   }
   g->timer = (g->timer + 1) % 255;
-  g->frame = LobFrame(g->work2 / 1024, g->work1, g->frame);
+  g->frame = LobFrame(ToPixels(g->work2), g->work1, g->frame);
 }
 
 void Blast(CharaNode* g) {
@@ -81,7 +81,8 @@ void UpdateGrenades() {
     }
     if (g->type != 2 || gs.deathTimer != 0) return;
     const CharaNode& tank = c.player->rec;
-    if (InCircle(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + g->hitW)) {
+    if (InCircle(ToPixels(g->x), ToPixels(g->y), ToPixels(tank.x), ToPixels(tank.y),
+                 tank.hitW + g->hitW)) {
       DestroyTank(c.effects);
       g->state = kStateDead;
     }

@@ -24,8 +24,8 @@ int Pick(const int (&table)[N], int32_t index) {
 }
 
 void DrawAt(int32_t x, int32_t y, double scale, int32_t angle, int handle) {
-  DrawImageRotated(ToScreenX(x) / 1024, ToScreenY(y) / 1024, scale, angle * kRadiansPerUnit, handle,
-                   1, 0);
+  DrawImageRotated(ToPixels(ToScreenX(x)), ToPixels(ToScreenY(y)), scale, angle * kRadiansPerUnit,
+                   handle, 1, 0);
 }
 
 void Plain() { SetBlend(0, 100); }
@@ -34,7 +34,7 @@ void Additive(int weight) { SetBlend(2, weight); }
 // Draws the picture chosen for every tile that can show in the play field.
 template <class Choose>
 void DrawTiles(Choose choose) {
-  const int32_t camX = gs.cameraX / 1024, camY = gs.cameraY / 1024;
+  const int32_t camX = ToPixels(gs.cameraX), camY = ToPixels(gs.cameraY);
   for (int r = 0; r < kMapRows; r++) {
     for (int c = 0; c < kMapCols; c++) {
       const int32_t cx = kTilePx * c + kTilePx / 2 - camX, cy = kTilePx * r + kTilePx / 2 - camY;
@@ -113,7 +113,7 @@ void DrawBomb() {
 }
 
 void RadarMark(int32_t x, int32_t y, unsigned colour) {
-  const int px = kRadarLeft + (x / 1024) / kRadarScale, py = kRadarTop + (y / 1024) / kRadarScale;
+  const int px = kRadarLeft + ToPixels(x) / kRadarScale, py = kRadarTop + ToPixels(y) / kRadarScale;
   DrawPixel(px, py, colour);
   DrawPixel(px - 1, py, colour);
   DrawPixel(px + 1, py, colour);

@@ -14,6 +14,7 @@
 #include "render/pause_overlay.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/stage_clear.h"
@@ -31,8 +32,8 @@ int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 void SetUpRun() {
   player.Clear();
   CharaNode& tank = player.rec;
-  tank.x = 240 * 1024;
-  tank.y = 240 * 1024;
+  tank.x = ToFixed(240);
+  tank.y = ToFixed(240);
   tank.hitW = tank.hitH = kTankHitSize;
   tank.lives() = 3;
   tank.hullAngle() = tank.turretAngle() = 768;
@@ -81,8 +82,8 @@ void SetUpStage() {
   tank.charge() = kRestCharge;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
-  gs.startX = StageStart[gs.stage - 1].x * 1024;
-  gs.startY = StageStart[gs.stage - 1].y * 1024;
+  gs.startX = ToFixed(StageStart[gs.stage - 1].x);
+  gs.startY = ToFixed(StageStart[gs.stage - 1].y);
   tank.x = gs.startX;
   tank.y = gs.startY;
 }
