@@ -18,6 +18,7 @@
 #include "player/tank_weapons.h"
 #include "run/run_game.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
@@ -27,7 +28,6 @@ namespace {
 
 // More records than this in one list means a cycle or a runaway spawner.
 constexpr int kListLimit = 100000;
-constexpr int32_t kPx = 1024;
 constexpr int32_t kTimerWrap = 65535;  // enemy, turret and bullet timers
 constexpr int32_t kShortWrap = 255;    // grenade and bomb timers
 
@@ -105,8 +105,8 @@ void Picture(Findings& f, const char* table, const int (&sprites)[N], int64_t in
 }
 
 void InsideWorld(Findings& f, const CharaNode& n) {
-  f.Range("x", n.x, 0, int64_t{gs.worldWidth} * kPx);
-  f.Range("y", n.y, 0, int64_t{gs.worldHeight} * kPx);
+  f.Range("x", n.x, 0, ToFixed(int64_t{gs.worldWidth}));
+  f.Range("y", n.y, 0, ToFixed(int64_t{gs.worldHeight}));
 }
 
 bool InEnemyList(const CharaNode* node) {
@@ -252,8 +252,8 @@ void CheckTank(Findings& f) {
   CharaNode& tank = player.rec;
   f.Expect(!player.head && !player.tail, "the player's list is not empty");
   // A step is held back from either edge by the clearance, strictly.
-  f.Range("x", tank.x, kTankClearance + 1, int64_t{gs.worldWidth} * kPx - kTankClearance - 1);
-  f.Range("y", tank.y, kTankClearance + 1, int64_t{gs.worldHeight} * kPx - kTankClearance - 1);
+  f.Range("x", tank.x, kTankClearance + 1, ToFixed(int64_t{gs.worldWidth}) - kTankClearance - 1);
+  f.Range("y", tank.y, kTankClearance + 1, ToFixed(int64_t{gs.worldHeight}) - kTankClearance - 1);
   f.Range("hitW", tank.hitW, kTankHitSize, kTankHitSize);
   f.Range("hitH", tank.hitH, kTankHitSize, kTankHitSize);
   f.Range("lives", tank.lives(), gs.stage != 0 && gs.deathTimer == 0 ? 1 : 0, INT32_MAX);

@@ -49,8 +49,8 @@ void DrawWindow(int32_t stage, int ox, int oy) {
     for (const TurretMount& m : kTurretMounts) {
       if (m.kind != kind) continue;
       const int32_t wx = x + ox, wy = y + oy;
-      int tx = OffsetX(wx * 1024, m.side, m.forward, e.angle) / 1024 - ox;
-      int ty = OffsetY(wy * 1024, m.side, m.forward, e.angle) / 1024 - oy;
+      int tx = ToPixels(OffsetX(ToFixed(wx), m.side, m.forward, e.angle)) - ox;
+      int ty = ToPixels(OffsetY(ToFixed(wy), m.side, m.forward, e.angle)) - oy;
       const StartPoint s = StageStart[stage - 1];
       int aim = m.aimed ? AngleTo(wx, wy, s.x, s.y) : 0;
       Draw(turretSprites[m.turret * 16], tx, ty, aim, 4, 0xC08020);
@@ -80,8 +80,8 @@ void DrawBlocks(int32_t stage, Bitmap& pic) {
   terrain.Clear();
   BuildStageTerrain(stage);
   for (ChikeiBlock* b = terrain.head; b; b = b->next) {
-    Outline(pic, (b->x - b->left / 2) / 1024, (b->y - b->top / 2) / 1024,
-            (b->x + b->right / 2) / 1024 - 1, (b->y + b->bottom / 2) / 1024 - 1,
+    Outline(pic, ToPixels(b->x - b->left / 2), ToPixels(b->y - b->top / 2),
+            ToPixels(b->x + b->right / 2) - 1, ToPixels(b->y + b->bottom / 2) - 1,
             b->height >= kTallBlock ? 0xFF2020 : 0xFFE020);
   }
   terrain.Clear();
