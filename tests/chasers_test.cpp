@@ -34,7 +34,7 @@ TEST_F(ChasersTest, SetUpValuesAndTurretMounts) {
       {13, 400, 32, {}},
   };
   PlaceTank(900, 1200);
-  const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
+  const int32_t toward = AngleTo(600 * kFixed10, 700 * kFixed10, 900 * kFixed10, 1200 * kFixed10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     enemyList.Clear();
@@ -147,10 +147,10 @@ TEST_F(ChasersTest, ALightTankDrivesStraightUntilEngaged) {
   RunEnemies(30);
   EXPECT_EQ(e->angle, 0);
   EXPECT_EQ(e->work3, 0);
-  EXPECT_GT(e->x, 300 * kPx);
-  EXPECT_EQ(e->y, 1000 * kPx);
+  EXPECT_GT(e->x, 300 * kFixed10);
+  EXPECT_EQ(e->y, 1000 * kFixed10);
   // Within 320 px it engages for good and turns toward the player.
-  PlaceTank(e->x / kPx + 100, 1000 - 200);
+  PlaceTank(e->x / kFixed10 + 100, 1000 - 200);
   RunEnemies(1);
   EXPECT_EQ(e->work3, 1);
   EXPECT_NE(e->angle, 0);
@@ -200,7 +200,7 @@ TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
     const CharaNode& b = made[1][0];
     EXPECT_EQ(b.type, 1);
     EXPECT_EQ(b.speed, d == 0 ? 17 : d == 1 ? 21 : 26);
-    EXPECT_EQ(e->y, 990 * kPx);
+    EXPECT_EQ(e->y, 990 * kFixed10);
   }
 }
 
@@ -309,12 +309,12 @@ TEST_F(ChasersTest, HeavyTankWaitsForFrame400WhileItsRhythmRuns) {
   PlaceTank(720, 600);
   CharaNode* e = Add(enemyList, 11, 720, 960, 768);
   RunEnemies(50);
-  EXPECT_EQ(e->y, 960 * kPx);
+  EXPECT_EQ(e->y, 960 * kFixed10);
   EXPECT_EQ(e->timer, 50);
   EXPECT_EQ(Count(turretList), 2);
   gs.stageFrame = 401;
   RunEnemies(1);
-  EXPECT_LT(e->y, 960 * kPx);
+  EXPECT_LT(e->y, 960 * kFixed10);
 }
 
 }  // namespace

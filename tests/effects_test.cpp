@@ -97,7 +97,7 @@ TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
       UpdateGrenades();
       updates++;
     }
-    const int32_t flown = (720 - c.distance) - g->x / kPx;
+    const int32_t flown = (720 - c.distance) - g->x / kFixed10;
     EXPECT_GE(flown, c.range * 9 / 10) << c.distance;
     EXPECT_LE(flown, c.range) << c.distance;
     EXPECT_EQ(g->work1, 5);
@@ -114,14 +114,14 @@ TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
     for (int update = 1; update <= delay; update++) {
       UpdateGrenades();
       EXPECT_EQ(g->state, kStateNew) << delay << " " << update;
-      EXPECT_EQ(g->x, 520 * kPx) << delay << " " << update;
+      EXPECT_EQ(g->x, 520 * kFixed10) << delay << " " << update;
     }
     EXPECT_EQ(Sounds(gs.sndTekitama), 0) << delay;
     PlaceTank(820, 960);  // the range is taken where the tank stands at launch
     UpdateGrenades();
     EXPECT_EQ(g->state, kStateActive) << delay;
     EXPECT_EQ(g->work1, 300) << delay;
-    EXPECT_LT(g->x, 520 * kPx) << delay;  // away in the launch update
+    EXPECT_LT(g->x, 520 * kFixed10) << delay;  // away in the launch update
     EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
     // It lands with the other sound, once.
     int updates = 0;

@@ -144,10 +144,12 @@ TEST_F(TurretsTest, ATurretRidesOnItsMountAsTheParentTurns) {
     Run(1);
     // Offsets shrink by up to a pixel: the tables peak at 127, not 128.
     const int32_t dx = t->x - parent->x, dy = t->y - parent->y;
-    EXPECT_LE(std::abs(dx - c.dx * kPx), kPx) << c.side << "," << c.forward << "@" << c.parentAngle;
-    EXPECT_LE(std::abs(dy - c.dy * kPx), kPx) << c.side << "," << c.forward << "@" << c.parentAngle;
+    EXPECT_LE(std::abs(dx - c.dx * kFixed10), kFixed10)
+        << c.side << "," << c.forward << "@" << c.parentAngle;
+    EXPECT_LE(std::abs(dy - c.dy * kFixed10), kFixed10)
+        << c.side << "," << c.forward << "@" << c.parentAngle;
     // The mount follows the parent the next frame.
-    parent->x += 50 * kPx;
+    parent->x += 50 * kFixed10;
     Run(1);
     EXPECT_EQ(t->x - parent->x, dx);
   }
@@ -213,7 +215,7 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
   turretList.Clear();
   CharaNode* t = Mount(12, Carrier(720, 760), 0, 0, 256);
   Run(50);
-  EXPECT_EQ(t->angle, AngleTo(720 * kPx, 760 * kPx, 720 * kPx, 960 * kPx));
+  EXPECT_EQ(t->angle, AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10));
   EXPECT_EQ(t->work1, 0);
 }
 
@@ -248,7 +250,7 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
     Run(5);
     const int32_t x = t->x, y = t->y;
     boss->hp = 35999;
-    boss->y += 10 * kPx;  // the blast comes from where the turret stood last frame
+    boss->y += 10 * kFixed10;  // the blast comes from where the turret stood last frame
     const auto made = Run(1);
     EXPECT_EQ(t->type, 11);
     EXPECT_EQ(t->work3, 0);  // no start values: it is alive already
@@ -286,7 +288,7 @@ TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
   PlaceTank(720, 960);
   CharaNode* t = Mount(11, Carrier(720, 760, 256), 0, 0, 200);
   EXPECT_TRUE(FiringTimers(Run(90)).empty());
-  const int32_t a = AngleTo(720 * kPx, 760 * kPx, 720 * kPx, 960 * kPx);
+  const int32_t a = AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10);
   EXPECT_EQ(t->angle, a);
   EXPECT_EQ(t->work3, 4 + 32);
   // From cycle frame 90 the barrel stays put, wherever the player goes.
@@ -351,7 +353,7 @@ TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
     turretList.Clear();
     enemyList.Clear();
     CharaNode* t = Mount(c.kind, Carrier(720, 820, 0), 0, 0,
-                         AngleTo(720 * kPx, 820 * kPx, 850 * kPx, 1000 * kPx));
+                         AngleTo(720 * kFixed10, 820 * kFixed10, 850 * kFixed10, 1000 * kFixed10));
     std::vector<CharaNode> volley;
     for (int f = 0; f < 130 && volley.empty(); f++) volley = Run(1)[0];
     ASSERT_EQ(volley.size(), c.muzzles.size()) << c.kind;
