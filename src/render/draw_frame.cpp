@@ -35,10 +35,12 @@ void Additive(int weight) { SetBlend(2, weight); }
 template <class Choose>
 void DrawTiles(Choose choose) {
   const int32_t camX = ToPixels(gs.cameraX), camY = ToPixels(gs.cameraY);
+  // A tile shows while its centre is within half a tile of the field.
+  constexpr int32_t kNear = -kTilePx / 2, kFar = kFieldPx + kTilePx / 2;
   for (int r = 0; r < kMapRows; r++) {
     for (int c = 0; c < kMapCols; c++) {
       const int32_t cx = kTilePx * c + kTilePx / 2 - camX, cy = kTilePx * r + kTilePx / 2 - camY;
-      if (!(-60 < cx && cx < 540 && -60 < cy && cy < 540)) continue;
+      if (!(kNear < cx && cx < kFar && kNear < cy && cy < kFar)) continue;
       const int handle = choose(gs.stageTiles[r][c]);
       if (handle) DrawImageRotated(cx, cy, 1.0, 0.0, handle, 1, 0);
     }
@@ -74,7 +76,7 @@ void DrawItems() {
 }
 
 void DrawPlayerShots() {
-  for (int i = 0; i < 8; i++)
+  for (int i = 0; i < kBombEntry; i++)
     if (shots.state[i] != kShotFree)
       DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i],
              Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
@@ -141,8 +143,8 @@ void DrawHud() {
     if (e->state != kStateDead) RadarMark(e->x, e->y, 0xFF0000);
   RadarMark(player.rec.x, player.rec.y, 0x00FFFF);
 
-  if (gs.energy == 0) DrawText(168, 240, "ENERGY EMPTY");
-  if (gs.startDelay > 0) DrawText(216, 240, "START");
+  if (gs.energy == 0) DrawText(kEnergyEmptyX, kFieldMessageY, "ENERGY EMPTY");
+  if (gs.startDelay > 0) DrawText(kStartMessageX, kFieldMessageY, "START");
 }
 
 void DrawBonusScreen() {

@@ -22,6 +22,10 @@
 
 namespace {
 
+// Where the tank stands, in pixels, until a stage puts it at the stage's
+// start; a run with no stage to play ends there.
+constexpr int32_t kRunStartPx = 240;
+
 std::function<void()> frameWatcher;
 // Whether the pause key was down when last read, so that only its press
 // counts and a key held on does not pause again at once.
@@ -32,11 +36,11 @@ int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 void SetUpRun() {
   player.Clear();
   CharaNode& tank = player.rec;
-  tank.x = ToFixed(240);
-  tank.y = ToFixed(240);
+  tank.x = ToFixed(kRunStartPx);
+  tank.y = ToFixed(kRunStartPx);
   tank.hitW = tank.hitH = kTankHitSize;
-  tank.lives() = 3;
-  tank.hullAngle() = tank.turretAngle() = 768;
+  tank.lives() = kRunLives;
+  tank.hullAngle() = tank.turretAngle() = kRunStartHeading;
   gs.score = 0;
   gs.extendPoints = 0;
   gs.rank = 0;

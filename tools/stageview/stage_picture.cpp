@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "run/run_game.h"
 #include "stage_view.h"
 #include "world/game_state.h"
 #include "world/stage.h"
@@ -58,8 +59,8 @@ void DrawWindow(int32_t stage, int ox, int oy) {
   }
   SetBlend(0, 100);
   const StartPoint s = StageStart[stage - 1];
-  Draw(playerSprites[0], s.x - ox, s.y - oy, 768, 12, 0x20E040);
-  Draw(playerSprites[1], s.x - ox, s.y - oy, 768, 4, 0x20E040);
+  Draw(playerSprites[0], s.x - ox, s.y - oy, kRunStartHeading, 12, 0x20E040);
+  Draw(playerSprites[1], s.x - ox, s.y - oy, kRunStartHeading, 4, 0x20E040);
   for (int32_t row = 0; row < kMapRows; row++)
     for (int32_t col = 0; col < kMapCols; col++) {
       int32_t t = TileTop(map[row * kMapCols + col]);
