@@ -155,7 +155,7 @@ TEST_F(BulletsTest, TheTankBurstsIntoAFastRingAndASlowRing) {
     if (byBlast) {
       CharaNode* g = Add(grenadeList, 2, 730, 960);
       g->state = kStateActive;
-      g->work1 = 5;
+      g->blastStep() = 5;
       UpdateGrenades();
     } else {
       Bullet(1, 722, 960, 0, 0);

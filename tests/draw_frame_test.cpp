@@ -120,7 +120,7 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   Add(grenadeList, 1, 2, 700, 1300);
   CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
   blast->timer = 4;
-  blast->work1 = 15;
+  blast->blastStep() = 15;
   shots.state[kBombEntry] = kShotFlying;
   shots.frame[kBombEntry] = 3;
   DrawFrame();
@@ -412,7 +412,7 @@ TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
     } else {
       CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
       blast->timer = c.timer;
-      blast->work1 = 12;
+      blast->blastStep() = 12;
     }
     DrawFrame();
     const std::vector<DrawCall> drawn = Find(handle);

@@ -30,13 +30,13 @@ Undo Both(const Undo& a, const Undo& b) {
 
 // A record added for one check, in the middle of the world.
 Undo Add(cChara& list, int32_t state, int32_t type, int32_t frame, int32_t timer = 0,
-         int32_t work1 = 0) {
+         int32_t blastStep = 0) {
   CharaNode* n = new CharaNode{};
   n->state = state;
   n->type = type;
   n->frame = frame;
   n->timer = timer;
-  n->work1 = work1;
+  n->blastStep() = blastStep;
   n->x = 720 * kFixed10;
   n->y = 960 * kFixed10;
   list.Append(n);

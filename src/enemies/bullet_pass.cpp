@@ -11,9 +11,9 @@
 namespace {
 
 void Accelerate(CharaNode* b) {
-  if (b->work1 < b->speed) b->work1 += 1;
-  b->vx = b->work1 * CosTable[b->angle];
-  b->vy = b->work1 * SinTable[b->angle];
+  if (b->speedNow() < b->speed) b->speedNow() += 1;
+  b->vx = b->speedNow() * CosTable[b->angle];
+  b->vy = b->speedNow() * SinTable[b->angle];
 }
 
 void UpdateBullet(const BulletController& c, CharaNode* b) {
@@ -25,7 +25,7 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
       PlaySound(gs.sndTekitama, 1, 1);
     }
     b->hitW = b->hitH = kBulletRadius[b->type];
-    if (b->type == 0 || b->type == 6) b->work1 = 0;
+    if (b->type == 0 || b->type == 6) b->speedNow() = 0;
     if (b->type == 6) b->timer = 0;
   }
   if (b->state == kStateActive) {

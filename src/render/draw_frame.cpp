@@ -89,7 +89,7 @@ void DrawGrenades() {
     } else if (p->type == 2) {
       Additive(200);
       if (p->timer % 2 == 0)
-        DrawAt(p->x, p->y, p->work1 * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
+        DrawAt(p->x, p->y, p->blastStep() * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
     }
   }
 }

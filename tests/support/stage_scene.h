@@ -111,7 +111,7 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   CharaNode* g = new CharaNode{};
   g->state = kStateActive;
   g->type = 2;
-  g->work1 = 6;
+  g->blastStep() = 6;
   g->frame = 1;
   g->x = (look.x - 160) * kFixed10;
   g->y = (look.y + 10) * kFixed10;

@@ -159,7 +159,7 @@ void CheckBullet(Findings& f, const CharaNode& b) {
   f.Range("hitW", b.hitW, kBulletRadius[b.type], kBulletRadius[b.type]);
   f.Range("frame", b.frame, 0, 4);
   f.Range("timer", b.timer, 0, kTimerWrap - 1);
-  if (b.type == 0 || b.type == 6) f.Range("work1 (speed now)", b.work1, 0, b.speed);
+  if (b.type == 0 || b.type == 6) f.Range("speedNow", b.speedNow(), 0, b.speed);
   Picture(f, "bulletSprites", bulletSprites, int64_t{b.type} * 16 + b.frame);
 }
 
@@ -188,8 +188,7 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   if (g.type == 1) {
     f.Range("state", g.state, kStateNew, kStateActive);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == kStateActive)
-      f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
+    if (g.state == kStateActive) f.Range("range", g.range(), kGrenadeShortest, kGrenadeLongest);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
@@ -197,7 +196,7 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
     f.Range("state", g.state, kStateActive, kStateActive);
     f.Range("timer", g.timer, 1, kGrenadeBlastFrames);
     f.Range("frame", g.frame, 0, g.timer == 1 ? 5 : 3);
-    f.Range("work1 (size step)", g.work1, kBlastFirstStep, kBlastLastStep);
+    f.Range("blastStep", g.blastStep(), kBlastFirstStep, kBlastLastStep);
     if (g.timer % 2 == 0) Picture(f, "grenadeBlastSprites", grenadeBlastSprites, g.frame);
   }
 }
