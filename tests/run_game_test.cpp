@@ -276,10 +276,10 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
         }
         if (t->state != kStateActive || carrier->state != kStateActive) continue;
         riding++;
-        misplaced += t->x == OffsetX(carrier->x, t->vx, t->vy, carrier->angle) &&
-                             t->y == OffsetY(carrier->y, t->vx, t->vy, carrier->angle)
-                         ? 0
-                         : 1;
+        const int32_t side = t->mountSide(), forward = t->mountForward();
+        const bool onMount = t->x == OffsetX(carrier->x, side, forward, carrier->angle) &&
+                             t->y == OffsetY(carrier->y, side, forward, carrier->angle);
+        misplaced += onMount ? 0 : 1;
       }
       if (gs.stageFrame == 120) headless::SetKey(kKeySpace, true);
     });

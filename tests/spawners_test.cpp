@@ -99,8 +99,8 @@ TEST_F(SpawnerTest, EnemyAndTurretCarryOnlyTheirPlacement) {
   EXPECT_EQ(t.state, kStateNew);
   EXPECT_EQ(t.type, 7);
   EXPECT_EQ(t.parent, nodes[0]);
-  EXPECT_EQ(t.vx, -31);
-  EXPECT_EQ(t.vy, 40);
+  EXPECT_EQ(t.mountSide(), -31);
+  EXPECT_EQ(t.mountForward(), 40);
   EXPECT_EQ(t.angle, 900);
   EXPECT_EQ(t.x, 0);
   EXPECT_EQ(t.y, 0);

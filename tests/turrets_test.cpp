@@ -116,9 +116,9 @@ TEST_F(TurretsTest, BurstTwinFiresFivePairsFasterEachTimeOnEveryDifficulty) {
         EXPECT_EQ(Speeds(made[21 + 4 * i]), (std::vector<int32_t>{8 + 4 * i, 8 + 4 * i})) << i;
       for (const CharaNode& b : made[21]) EXPECT_EQ(b.type, 1);
     }
-    EXPECT_EQ(t->work3, 8 + 4 * 5);  // the second window is still open
+    EXPECT_EQ(t->burstSpeed(), 8 + 4 * 5);  // the second window is still open
     Run(1);
-    EXPECT_EQ(t->work3, 8) << d;
+    EXPECT_EQ(t->burstSpeed(), 8) << d;
   }
 }
 
@@ -197,16 +197,16 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
     PlaceTank(720, 960);
     CharaNode* t = Mount(c.kind, Carrier(720, 760), 0, 0, 256);
     Run(1);
-    EXPECT_EQ(t->work1, c.firstStep) << c.kind;
+    EXPECT_EQ(t->swingOffset(), c.firstStep) << c.kind;
     int32_t low = 0, high = 0;
     for (int f = 0; f < 400; f++) {
-      const int32_t swing = t->work1;
+      const int32_t swing = t->swingOffset();
       const auto made = Run(1);
-      low = std::min(low, t->work1);
-      high = std::max(high, t->work1);
+      low = std::min(low, t->swingOffset());
+      high = std::max(high, t->swingOffset());
       // The angle of the frame's shots is the barrel before the swing moved on.
       for (const CharaNode& b : made[0]) EXPECT_EQ(b.angle, NormalizeAngle(t->angle)) << c.kind;
-      EXPECT_EQ(t->angle, t->work3 + swing) << c.kind;
+      EXPECT_EQ(t->angle, t->swingAim() + swing) << c.kind;
     }
     EXPECT_EQ(low, c.low) << c.kind;
     EXPECT_EQ(high, c.high) << c.kind;
@@ -216,7 +216,7 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
   CharaNode* t = Mount(12, Carrier(720, 760), 0, 0, 256);
   Run(50);
   EXPECT_EQ(t->angle, AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10));
-  EXPECT_EQ(t->work1, 0);
+  EXPECT_EQ(t->swingOffset(), 0);
 }
 
 TEST_F(TurretsTest, ATurretDiesWithItsParentAfterOneLastUpdate) {
@@ -253,7 +253,7 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
     boss->y += 10 * kFixed10;  // the blast comes from where the turret stood last frame
     const auto made = Run(1);
     EXPECT_EQ(t->type, 11);
-    EXPECT_EQ(t->work3, 0);  // no start values: it is alive already
+    EXPECT_EQ(t->fanSpread(), 0);  // no start values: it is alive already
     EXPECT_EQ(t->timer, 6);
     EXPECT_EQ(Count(effectList), 1 + 8);
     for (CharaNode* p = effectList.head; p; p = p->next) {
@@ -273,7 +273,7 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
     std::vector<int32_t> spreads;
     for (int f = 0; f < 4 * 120; f++) {
       Run(1);
-      if (t->timer % 120 == 90) spreads.push_back(t->work3);
+      if (t->timer % 120 == 90) spreads.push_back(t->fanSpread());
     }
     EXPECT_EQ(spreads, (std::vector<int32_t>{32, 64, 96, 4})) << d;
     boss->hp = 17999;
@@ -290,7 +290,7 @@ TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
   EXPECT_TRUE(FiringTimers(Run(90)).empty());
   const int32_t a = AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10);
   EXPECT_EQ(t->angle, a);
-  EXPECT_EQ(t->work3, 4 + 32);
+  EXPECT_EQ(t->fanSpread(), 4 + 32);
   // From cycle frame 90 the barrel stays put, wherever the player goes.
   PlaceTank(900, 960);
   const auto made = Run(29);  // timers 91..119

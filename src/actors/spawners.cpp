@@ -81,8 +81,8 @@ void SpawnTurret(int32_t type, cChara* list, int32_t side, int32_t forward, int3
                  CharaNode* parent) {
   CharaNode* node = NewNode();
   node->type = type;
-  node->vx = side;
-  node->vy = forward;
+  node->mountSide() = side;
+  node->mountForward() = forward;
   node->angle = angle;
   node->parent = parent;
   list->Append(node);

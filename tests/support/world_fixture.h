@@ -97,8 +97,8 @@ class WorldTest : public GameTest {
     const CharaNode* t = turretList.head;
     for (const Mount& m : mounts) {
       EXPECT_EQ(t->type, m.kind);
-      EXPECT_EQ(t->vx, m.side);
-      EXPECT_EQ(t->vy, m.forward);
+      EXPECT_EQ(t->mountSide(), m.side);
+      EXPECT_EQ(t->mountForward(), m.forward);
       EXPECT_EQ(t->angle, m.angle);
       EXPECT_EQ(t->parent, parent);
       t = t->next;
