@@ -101,7 +101,7 @@ TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndClos
         << d;
     EXPECT_EQ(volleys, (std::vector<size_t>{0, 0, 0, 9, 9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
         << d;
-    EXPECT_EQ(e->work3, 1);
+    EXPECT_EQ(e->hatchStep(), 1);
     EXPECT_EQ(e->x, 720 * kFixed10);
   }
 }
@@ -136,18 +136,18 @@ TEST_F(HeavyKindsTest, PatrolStartsAtStageFrame150AndTurnsBackAtWalls) {
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);  // facing right
     for (; gs.stageFrame < 150; gs.stageFrame++) RunEnemies(1);
     EXPECT_EQ(e->x, 300 * kFixed10) << kind;
-    EXPECT_EQ(e->work1, 0) << kind;
+    EXPECT_EQ(e->patrolSign(), 0) << kind;
     // Walls at x 150 and 450; scale 2 grows them by the whole hit size.
     AddBlock(100, 400, 100, 100);
     AddBlock(500, 400, 100, 100);
     std::vector<int32_t> steps, turnsAt, directions;
     for (int f = 0; f < 800; f++, gs.stageFrame++) {
-      const int32_t x = e->x, direction = e->work1;
+      const int32_t x = e->x, direction = e->patrolSign();
       RunEnemies(1);
       steps.push_back(e->x - x);
-      if (e->work1 != direction) {
+      if (e->patrolSign() != direction) {
         turnsAt.push_back(e->x);
-        directions.push_back(e->work1);
+        directions.push_back(e->patrolSign());
       }
     }
     // The timer ran 50 frames before the patrol began: 9 for timer 60..79.
@@ -178,7 +178,7 @@ TEST_F(HeavyKindsTest, PatrolNeverStartsWhenCreatedAfterFrame150) {
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);
     for (int f = 0; f < 300; f++, gs.stageFrame++) RunEnemies(1);
     EXPECT_EQ(e->x, 300 * kFixed10) << kind;
-    EXPECT_EQ(e->work1, 0) << kind;
+    EXPECT_EQ(e->patrolSign(), 0) << kind;
     EXPECT_EQ(e->timer, 300) << kind;
   }
 }
@@ -191,7 +191,7 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
   CharaNode* e = Add(enemyList, 16, 720, 995, 256);
   RunEnemies(1);  // down by 6·127/128 px, past the limit
   EXPECT_GT(e->y, 995 * kFixed10);
-  EXPECT_EQ(e->work1, -1);
+  EXPECT_EQ(e->patrolSign(), -1);
   gs.stageFrame++;
   RunEnemies(1);
   EXPECT_EQ(e->y, 995 * kFixed10);
@@ -199,7 +199,7 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
   for (int f = 0; f < 3; f++) {
     RunEnemies(1);
     EXPECT_EQ(e->y, 995 * kFixed10);
-    EXPECT_EQ(e->work1, -1);
+    EXPECT_EQ(e->patrolSign(), -1);
   }
 }
 
@@ -320,7 +320,7 @@ TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
     EXPECT_EQ(second, mirrored) << f;
   }
   // 0, 48, ..., 1008 (used by the 22nd frame), then back to 0.
-  EXPECT_EQ(e->work2, 0);
+  EXPECT_EQ(e->spiralAngle(), 0);
 }
 
 TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
@@ -394,7 +394,7 @@ TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
     gs.stageFrame = 150;
     RunEnemies(1);
     EXPECT_EQ(e->y, c.y + 762) << c.y;
-    EXPECT_EQ(e->work1, c.direction) << c.y;
+    EXPECT_EQ(e->patrolSign(), c.direction) << c.y;
   }
 }
 

@@ -220,7 +220,7 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
     EXPECT_NEAR(shots[i].x - e->x, (i % 3 - 1) * 15 * kFixed10, kFixed10) << i;
     EXPECT_NEAR(shots[i].y - e->y, (i / 3 - 1) * 15 * kFixed10, kFixed10) << i;
   }
-  EXPECT_EQ(e->work3, 1);
+  EXPECT_EQ(e->hatchStep(), 1);
   // A whole sequence lasts 21 S(10) frames on every difficulty.
   const int lengths[4] = {630, 462, 315, 210};
   for (int d = 0; d < kDifficultyCount; d++) {
@@ -228,11 +228,11 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
     gs.difficulty = d;
     e = Add(enemyList, 5, 620, 960, 256);
     RunEnemies(2);
-    EXPECT_EQ(e->work3, 1);
+    EXPECT_EQ(e->hatchStep(), 1);
     RunEnemies(lengths[d] - 1);
-    EXPECT_EQ(e->work3, 0) << d;
+    EXPECT_EQ(e->hatchStep(), 0) << d;
     RunEnemies(1);
-    EXPECT_EQ(e->work3, 1) << d;
+    EXPECT_EQ(e->hatchStep(), 1) << d;
     EXPECT_EQ(e->frame, 1) << d;
   }
 }

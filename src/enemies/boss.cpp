@@ -83,7 +83,7 @@ void UpdateBoss(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) SetUp(c, e);
   if (e->state == kStateActive && EnemyActive(e)) {
     Patrol(c, e);
-    if (e->y > kLowestY) e->work1 = -1;
+    if (e->y > kLowestY) e->patrolSign() = -1;
     Fire(c, e);
   }
   if (e->state == kStateDying) Dying(c, e);

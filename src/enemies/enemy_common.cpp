@@ -17,7 +17,7 @@ void SetUpEnemy(CharaNode* e, const EnemyKindStats& stats) {
   e->frame = 0;
   e->animTick = 0;
   e->speed = stats.speed;
-  e->work1 = e->work2 = e->work3 = 0;
+  e->ClearKindWords();
 }
 
 bool EnemyActive(CharaNode* e) {

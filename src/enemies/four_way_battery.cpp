@@ -50,14 +50,14 @@ void Fire(const EnemyController& c, CharaNode* e) {
     for (int32_t a = 0; a < kFullTurn; a += kFullTurn / 16) FromCentre(c, e, 16, a);
   }
   if (left <= 2 && t % ScaleInterval(20) == 2) {
-    SpiralArms(c, e, NormalizeAngle(e->work2));
-    SpiralArms(c, e, kFullTurn - NormalizeAngle(e->work2));
+    SpiralArms(c, e, NormalizeAngle(e->spiralAngle()));
+    SpiralArms(c, e, kFullTurn - NormalizeAngle(e->spiralAngle()));
   }
   if (left <= 1 && t % ScaleInterval(16) == 2)
     for (int32_t speed = 24; speed <= 36; speed += 4)
       FromCentre(c, e, speed, NextRandom() % kFullTurn);
-  e->work2 += 48;
-  if (e->work2 > kFullTurn) e->work2 = 0;
+  e->spiralAngle() += 48;
+  if (e->spiralAngle() > kFullTurn) e->spiralAngle() = 0;
 }
 
 }  // namespace

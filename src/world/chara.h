@@ -35,6 +35,9 @@ struct CharaNode {
   // so; what the general ones and a few others mean depends on the kind.
   // Read and write them by these names for that kind.
 
+  // An enemy's set-up starts the three general words at 0 for every kind.
+  void ClearKindWords() { work1 = work2 = work3 = 0; }
+
   // The player's tank.
   int32_t& lives() { return hp; }
   int32_t lives() const { return hp; }
