@@ -11,7 +11,7 @@ struct CharaNode {
   CharaNode* next;
   CharaNode* parent;  // turrets: the enemy carrying them
   int32_t x, y;       // Fixed10 world
-  int32_t vx, vy;     // turrets: side and forward mount offsets in pixels
+  int32_t vx, vy;     // turrets: their mount (mountSide(), mountForward())
   int32_t dirX, dirY;
   int32_t hitW, hitH;
   int32_t layer;
