@@ -63,7 +63,7 @@ TEST_F(BulletsTest, TallBlocksStopBulletsAndKindFiveBurstsWithinItsMargin) {
     EXPECT_EQ(Count(bulletList) - (gone ? 0 : 1), c.ring) << c.type;
     if (c.ring) {
       // The ring starts where the bullet stood, outside the block.
-      for (CharaNode* r = bulletList.head; r; r = r->next) EXPECT_LT(r->x, 550 * kPx);
+      for (CharaNode* r = bulletList.head; r; r = r->next) EXPECT_LT(r->x, 550 * kFixed10);
     }
   }
 }
@@ -73,7 +73,7 @@ TEST_F(BulletsTest, HomingBulletsTurnOnlyFor99Frames) {
   CharaNode* b = Bullet(4, 720, 1100, 0, 2);
   std::vector<int32_t> angles;
   for (int f = 0; f < 130; f++) {
-    player.rec.x = (f < 99 ? 720 : 500) * kPx;  // the target jumps after frame 99
+    player.rec.x = (f < 99 ? 720 : 500) * kFixed10;  // the target jumps after frame 99
     UpdateBullets();
     ASSERT_EQ(bulletList.head, b) << f;
     angles.push_back(b->angle);
@@ -135,7 +135,7 @@ TEST_F(BulletsTest, HomingBulletsTurnThreeUnitsAFrame) {
   // Standing still (speed 0) up and right of the tank: the aim stays put and
   // lies more than 99 turns of 3 away from the starting heading 0.
   CharaNode* b = Bullet(4, 920, 660, 0, 0);
-  const int32_t aim = AngleTo(920 * kPx, 660 * kPx, 720 * kPx, 960 * kPx);
+  const int32_t aim = AngleTo(920 * kFixed10, 660 * kFixed10, 720 * kFixed10, 960 * kFixed10);
   ASSERT_GT(aim, 300);
   ASSERT_LT(aim, 512);
   for (int32_t update = 1; update <= 110; update++) {
@@ -155,7 +155,7 @@ TEST_F(BulletsTest, TheTankBurstsIntoAFastRingAndASlowRing) {
     if (byBlast) {
       CharaNode* g = Add(grenadeList, 2, 730, 960);
       g->state = kStateActive;
-      g->work1 = 5;
+      g->blastStep() = 5;
       UpdateGrenades();
     } else {
       Bullet(1, 722, 960, 0, 0);
@@ -192,11 +192,11 @@ TEST_F(BulletsTest, AWaitingBulletFliesAfterItsDelayWithItsSound) {
   UpdateBullets();
   UpdateBullets();
   EXPECT_EQ(b->state, kStateNew);
-  EXPECT_EQ(b->x, 720 * kPx);
+  EXPECT_EQ(b->x, 720 * kFixed10);
   UpdateBullets();
   EXPECT_EQ(b->state, kStateActive);
   EXPECT_EQ(b->hitW, 5);
-  EXPECT_EQ(b->x, 720 * kPx + CosTable[0] * 8);
+  EXPECT_EQ(b->x, 720 * kFixed10 + CosTable[0] * 8);
   EXPECT_EQ(Sounds(gs.sndTekitama), 1);
 }
 

@@ -128,4 +128,53 @@ TEST(CharaList, PlayerWordsShareTheRecord) {
   EXPECT_EQ(n.work3, 8);
 }
 
+// Each kind's name for a word reads and writes the one stored word the state
+// hash sees, through the const reader as well.
+TEST(CharaList, EachRoleWordIsItsStoredWord) {
+  struct Case {
+    const char* name;
+    int32_t& (CharaNode::*word)();
+    int32_t (CharaNode::*read)() const;
+    int32_t CharaNode::*stored;
+  };
+  const Case cases[] = {
+      {"lives", &CharaNode::lives, &CharaNode::lives, &CharaNode::hp},
+      {"turretAngle", &CharaNode::turretAngle, &CharaNode::turretAngle, &CharaNode::category},
+      {"hullAngle", &CharaNode::hullAngle, &CharaNode::hullAngle, &CharaNode::type},
+      {"aimAngle", &CharaNode::aimAngle, &CharaNode::aimAngle, &CharaNode::age},
+      {"charge", &CharaNode::charge, &CharaNode::charge, &CharaNode::work1},
+      {"reticleX", &CharaNode::reticleX, &CharaNode::reticleX, &CharaNode::work2},
+      {"reticleY", &CharaNode::reticleY, &CharaNode::reticleY, &CharaNode::work3},
+      {"steerMode", &CharaNode::steerMode, &CharaNode::steerMode, &CharaNode::work2},
+      {"detourTurn", &CharaNode::detourTurn, &CharaNode::detourTurn, &CharaNode::work1},
+      {"engaged", &CharaNode::engaged, &CharaNode::engaged, &CharaNode::work3},
+      {"bodyAngle", &CharaNode::bodyAngle, &CharaNode::bodyAngle, &CharaNode::work3},
+      {"fansFired", &CharaNode::fansFired, &CharaNode::fansFired, &CharaNode::work3},
+      {"patrolSign", &CharaNode::patrolSign, &CharaNode::patrolSign, &CharaNode::work1},
+      {"spiralAngle", &CharaNode::spiralAngle, &CharaNode::spiralAngle, &CharaNode::work2},
+      {"diagonalCross", &CharaNode::diagonalCross, &CharaNode::diagonalCross, &CharaNode::work3},
+      {"hatchStep", &CharaNode::hatchStep, &CharaNode::hatchStep, &CharaNode::work3},
+      {"mountSide", &CharaNode::mountSide, &CharaNode::mountSide, &CharaNode::vx},
+      {"mountForward", &CharaNode::mountForward, &CharaNode::mountForward, &CharaNode::vy},
+      {"swingAim", &CharaNode::swingAim, &CharaNode::swingAim, &CharaNode::work3},
+      {"swingOffset", &CharaNode::swingOffset, &CharaNode::swingOffset, &CharaNode::work1},
+      {"swingStep", &CharaNode::swingStep, &CharaNode::swingStep, &CharaNode::work2},
+      {"burstSpeed", &CharaNode::burstSpeed, &CharaNode::burstSpeed, &CharaNode::work3},
+      {"fanSpread", &CharaNode::fanSpread, &CharaNode::fanSpread, &CharaNode::work3},
+      {"speedNow", &CharaNode::speedNow, &CharaNode::speedNow, &CharaNode::work1},
+      {"range", &CharaNode::range, &CharaNode::range, &CharaNode::work1},
+      {"flown", &CharaNode::flown, &CharaNode::flown, &CharaNode::work2},
+      {"speed32", &CharaNode::speed32, &CharaNode::speed32, &CharaNode::work3},
+      {"brake", &CharaNode::brake, &CharaNode::brake, &CharaNode::delay},
+      {"blastStep", &CharaNode::blastStep, &CharaNode::blastStep, &CharaNode::work1},
+  };
+  for (const Case& c : cases) {
+    CharaNode n{};
+    (n.*c.word)() = 77;
+    EXPECT_EQ(n.*c.stored, 77) << c.name;
+    const CharaNode& seen = n;
+    EXPECT_EQ((seen.*c.read)(), 77) << c.name;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/passes.h"
+#include "enemies/steering.h"
 #include "world_fixture.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ChasersTest, SetUpValuesAndTurretMounts) {
       {13, 400, 32, {}},
   };
   PlaceTank(900, 1200);
-  const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
+  const int32_t toward = AngleTo(600 * kFixed10, 700 * kFixed10, 900 * kFixed10, 1200 * kFixed10);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     enemyList.Clear();
@@ -88,7 +89,7 @@ TEST_F(ChasersTest, SpeedsFollowEachKindsRhythm) {
     const int32_t x = e->x;
     RunEnemies(1);
     EXPECT_EQ(e->speed, std::min(f, 20)) << f;
-    EXPECT_EQ(e->x - x, CosTable[e->work3] * e->speed) << f;
+    EXPECT_EQ(e->x - x, CosTable[e->bodyAngle()] * e->speed) << f;
   }
 }
 
@@ -108,16 +109,16 @@ TEST_F(ChasersTest, TurningAwayTakesEachKindsDetourSpeed) {
     PlaceTank(720, 700);
     CharaNode* e = Add(enemyList, c.kind, 720, 1300, 768);
     RunEnemies(1);
-    e->work2 = 1;
-    e->work1 = 64;
+    e->steerMode() = kSteerTurnAway;
+    e->detourTurn() = 64;
     e->speed = c.speedBefore;
     const int32_t x = e->x, y = e->y;
-    const int32_t h = NormalizeAngle((c.kind == 13 ? e->work3 : e->angle) + 64);
+    const int32_t h = NormalizeAngle((c.kind == 13 ? e->bodyAngle() : e->angle) + 64);
     RunEnemies(1);
     EXPECT_EQ(e->speed, c.speed) << c.kind;
     EXPECT_EQ(e->x - x, CosTable[h] * c.speed) << c.kind;
     EXPECT_EQ(e->y - y, SinTable[h] * c.speed) << c.kind;
-    EXPECT_EQ(e->work2, 0) << c.kind;
+    EXPECT_EQ(e->steerMode(), kSteerChase) << c.kind;
   }
 }
 
@@ -135,7 +136,7 @@ TEST_F(ChasersTest, ChasersFleeOnlyWhenThePlayerIsNearerThanTheirRadius) {
       PlaceTank(600 + distance, 960);
       CharaNode* e = Add(enemyList, c.kind, 600, 960, 0);
       RunEnemies(1);
-      const int32_t body = c.kind == 13 ? e->work3 : e->angle;
+      const int32_t body = c.kind == 13 ? e->bodyAngle() : e->angle;
       EXPECT_EQ(body, distance < c.radius ? c.turn : 0) << c.kind << " at " << distance;
     }
   }
@@ -146,25 +147,25 @@ TEST_F(ChasersTest, ALightTankDrivesStraightUntilEngaged) {
   CharaNode* e = Add(enemyList, 1, 300, 1000, 0);  // far away, facing right
   RunEnemies(30);
   EXPECT_EQ(e->angle, 0);
-  EXPECT_EQ(e->work3, 0);
-  EXPECT_GT(e->x, 300 * kPx);
-  EXPECT_EQ(e->y, 1000 * kPx);
+  EXPECT_EQ(e->engaged(), 0);
+  EXPECT_GT(e->x, 300 * kFixed10);
+  EXPECT_EQ(e->y, 1000 * kFixed10);
   // Within 320 px it engages for good and turns toward the player.
-  PlaceTank(e->x / kPx + 100, 1000 - 200);
+  PlaceTank(e->x / kFixed10 + 100, 1000 - 200);
   RunEnemies(1);
-  EXPECT_EQ(e->work3, 1);
+  EXPECT_EQ(e->engaged(), 1);
   EXPECT_NE(e->angle, 0);
   PlaceTank(1400, 100);
   RunEnemies(5);
-  EXPECT_EQ(e->work3, 1);
+  EXPECT_EQ(e->engaged(), 1);
 }
 
 TEST_F(ChasersTest, TouchingTerrainEngagesALightTank) {
   PlaceTank(1400, 100);
   AddBlock(360, 1000, 100, 100);  // ahead, its left edge at 310
   CharaNode* e = Add(enemyList, 1, 280, 1000, 0);
-  for (int f = 0; f < 20 && e->work3 == 0; f++) RunEnemies(1);
-  EXPECT_EQ(e->work3, 1);
+  for (int f = 0; f < 20 && e->engaged() == 0; f++) RunEnemies(1);
+  EXPECT_EQ(e->engaged(), 1);
 }
 
 TEST_F(ChasersTest, AnUnengagedTankBlockedByAnotherStandsStillFacingTheSameWay) {
@@ -179,11 +180,11 @@ TEST_F(ChasersTest, AnUnengagedTankBlockedByAnotherStandsStillFacingTheSameWay) 
   RunEnemies(10);
   EXPECT_EQ(e->x, x);
   EXPECT_EQ(e->angle, 0);
-  EXPECT_EQ(e->work2, 0);
+  EXPECT_EQ(e->steerMode(), kSteerChase);
   // Once engaged, an undone move sends it into turning away.
-  e->work3 = 1;
+  e->engaged() = 1;
   RunEnemies(1);
-  EXPECT_EQ(e->work2, 1);
+  EXPECT_EQ(e->steerMode(), kSteerTurnAway);
 }
 
 TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
@@ -200,7 +201,7 @@ TEST_F(ChasersTest, ALightTankFiresEveryS32FramesWhenFacingThePlayer) {
     const CharaNode& b = made[1][0];
     EXPECT_EQ(b.type, 1);
     EXPECT_EQ(b.speed, d == 0 ? 17 : d == 1 ? 21 : 26);
-    EXPECT_EQ(e->y, 990 * kPx);
+    EXPECT_EQ(e->y, 990 * kFixed10);
   }
 }
 
@@ -239,7 +240,7 @@ TEST_F(ChasersTest, AFanTankFiresTwoFansAWindowWithTheSecondOpened) {
   for (const CharaNode& b : made[fans[1]]) second.insert(b.angle);
   EXPECT_EQ(first.size(), 7u);
   EXPECT_EQ(second.size(), 14u);
-  EXPECT_EQ(e->work3, 0);  // reset once the window has passed
+  EXPECT_EQ(e->fansFired(), 0);  // reset once the window has passed
 }
 
 TEST_F(ChasersTest, ChargerFireCadencesPerDifficulty) {
@@ -309,12 +310,12 @@ TEST_F(ChasersTest, HeavyTankWaitsForFrame400WhileItsRhythmRuns) {
   PlaceTank(720, 600);
   CharaNode* e = Add(enemyList, 11, 720, 960, 768);
   RunEnemies(50);
-  EXPECT_EQ(e->y, 960 * kPx);
+  EXPECT_EQ(e->y, 960 * kFixed10);
   EXPECT_EQ(e->timer, 50);
   EXPECT_EQ(Count(turretList), 2);
   gs.stageFrame = 401;
   RunEnemies(1);
-  EXPECT_LT(e->y, 960 * kPx);
+  EXPECT_LT(e->y, 960 * kFixed10);
 }
 
 }  // namespace

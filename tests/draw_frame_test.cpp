@@ -9,11 +9,11 @@
 #include "game_fixture.h"
 #include "render/draw_frame.h"
 #include "run/run_game.h"
+#include "world/fixed10.h"
 #include "world/stage_clear.h"
 
 namespace {
 
-constexpr int32_t kPx = 1024;
 using headless::DrawCall;
 using headless::Op;
 
@@ -64,11 +64,11 @@ class DrawFrameTest : public GameTest {
     gs.energy = kFullEnergy;
     gs.stage = 1;
     player.rec.lives() = 3;
-    player.rec.x = 720 * kPx;
-    player.rec.y = 1320 * kPx;
+    player.rec.x = 720 * kFixed10;
+    player.rec.y = 1320 * kFixed10;
     player.rec.charge() = 45;
-    gs.cameraX = player.rec.x - 240 * kPx;
-    gs.cameraY = player.rec.y - 240 * kPx;
+    gs.cameraX = player.rec.x - 240 * kFixed10;
+    gs.cameraY = player.rec.y - 240 * kFixed10;
   }
   void Name(int& entry, const std::string& name) {
     entry = CutImage(0, 0, 4, 4, source_);
@@ -90,8 +90,8 @@ class DrawFrameTest : public GameTest {
     n->type = type;
     n->frame = frame;
     n->state = kStateActive;
-    n->x = x * kPx;
-    n->y = y * kPx;
+    n->x = x * kFixed10;
+    n->y = y * kFixed10;
     list.Append(n);
     return n;
   }
@@ -114,13 +114,13 @@ TEST_F(DrawFrameTest, LayersComeInOrderWithTheirBlends) {
   Add(itemList, 0, 3, 700, 1300);
   shots.state[0] = kShotFlying;
   shots.frame[0] = 1;
-  shots.x[0] = 700 * kPx;
-  shots.y[0] = 1300 * kPx;
+  shots.x[0] = 700 * kFixed10;
+  shots.y[0] = 1300 * kFixed10;
   Add(bulletList, 2, 1, 700, 1300);
   Add(grenadeList, 1, 2, 700, 1300);
   CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
   blast->timer = 4;
-  blast->work1 = 15;
+  blast->blastStep() = 15;
   shots.state[kBombEntry] = kShotFlying;
   shots.frame[kBombEntry] = 3;
   DrawFrame();
@@ -147,8 +147,8 @@ TEST_F(DrawFrameTest, TilesExactly60PixelsOutsideAreNotDrawn) {
   for (const Case& c : cases) {
     Prepare();
     gs.stageTiles[0][0] = 6;
-    gs.cameraX = c.camX * kPx;
-    gs.cameraY = c.camY * kPx;
+    gs.cameraX = c.camX * kFixed10;
+    gs.cameraY = c.camY * kFixed10;
     DrawFrame();
     EXPECT_EQ(Find(floorTiles[6]).size(), c.drawn ? 1u : 0u) << c.camX << "," << c.camY;
   }
@@ -373,8 +373,8 @@ TEST_F(DrawFrameTest, TheTargetMarkShowsOnlyAboveCharge90) {
   for (const Case& c : cases) {
     Prepare();
     player.rec.charge() = c.charge;
-    player.rec.reticleX() = 700 * kPx;
-    player.rec.reticleY() = 1200 * kPx;
+    player.rec.reticleX() = 700 * kFixed10;
+    player.rec.reticleY() = 1200 * kFixed10;
     shots.state[kBombEntry] = c.bombState;
     shots.timer[kBombEntry] = 1;  // an odd blast frame draws nothing of its own
     DrawFrame();
@@ -407,12 +407,12 @@ TEST_F(DrawFrameTest, BlastsShowOnEvenFramesOnly) {
       shots.frame[kBombEntry] = 2;
       shots.timer[kBombEntry] = c.timer;
       shots.range[kBombEntry] = 12;
-      shots.x[kBombEntry] = 700 * kPx;
-      shots.y[kBombEntry] = 1300 * kPx;
+      shots.x[kBombEntry] = 700 * kFixed10;
+      shots.y[kBombEntry] = 1300 * kFixed10;
     } else {
       CharaNode* blast = Add(grenadeList, 2, 1, 700, 1300);
       blast->timer = c.timer;
-      blast->work1 = 12;
+      blast->blastStep() = 12;
     }
     DrawFrame();
     const std::vector<DrawCall> drawn = Find(handle);

@@ -90,17 +90,17 @@ TEST_F(EffectsTest, GrenadeRangeIsClampedAtLaunchAndItLandsNearIt) {
     PlaceTank(720, 960);
     CharaNode* g = Add(grenadeList, 1, 720 - c.distance, 960, 512);  // thrown away from the tank
     UpdateGrenades();
-    EXPECT_EQ(g->work1, c.range) << c.distance;
+    EXPECT_EQ(g->range(), c.range) << c.distance;
     PlaceTank(100, 100);  // moving off changes nothing
     int updates = 1;
     while (g->type == 1 && updates < 300) {
       UpdateGrenades();
       updates++;
     }
-    const int32_t flown = (720 - c.distance) - g->x / kPx;
+    const int32_t flown = (720 - c.distance) - g->x / kFixed10;
     EXPECT_GE(flown, c.range * 9 / 10) << c.distance;
     EXPECT_LE(flown, c.range) << c.distance;
-    EXPECT_EQ(g->work1, 5);
+    EXPECT_EQ(g->blastStep(), 5);
   }
 }
 
@@ -114,14 +114,14 @@ TEST_F(EffectsTest, AGrenadeWaitsOutItsDelayAndMeasuresItsRangeAtLaunch) {
     for (int update = 1; update <= delay; update++) {
       UpdateGrenades();
       EXPECT_EQ(g->state, kStateNew) << delay << " " << update;
-      EXPECT_EQ(g->x, 520 * kPx) << delay << " " << update;
+      EXPECT_EQ(g->x, 520 * kFixed10) << delay << " " << update;
     }
     EXPECT_EQ(Sounds(gs.sndTekitama), 0) << delay;
     PlaceTank(820, 960);  // the range is taken where the tank stands at launch
     UpdateGrenades();
     EXPECT_EQ(g->state, kStateActive) << delay;
-    EXPECT_EQ(g->work1, 300) << delay;
-    EXPECT_LT(g->x, 520 * kPx) << delay;  // away in the launch update
+    EXPECT_EQ(g->range(), 300) << delay;
+    EXPECT_LT(g->x, 520 * kFixed10) << delay;  // away in the launch update
     EXPECT_EQ(Sounds(gs.sndTekitama), 1) << delay;
     // It lands with the other sound, once.
     int updates = 0;
@@ -140,7 +140,7 @@ TEST_F(EffectsTest, BlastGrowsTo90PixelsAndEndsOnItsFiftyFirstUpdate) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
   g->state = kStateActive;
-  g->work1 = 5;
+  g->blastStep() = 5;
   int updates = 0;
   int32_t firstRadius = 0;
   while (grenadeList.head && updates < 100) {
@@ -159,7 +159,7 @@ TEST_F(EffectsTest, BlastPicturesAndSizeByTimer) {
   PlaceTank(100, 100);
   CharaNode* g = Add(grenadeList, 2, 720, 960);
   g->state = kStateActive;
-  g->work1 = 5;
+  g->blastStep() = 5;
   for (int32_t timer = 1; timer <= 50; timer++) {
     UpdateGrenades();
     ASSERT_EQ(grenadeList.head, g);
@@ -177,7 +177,7 @@ TEST_F(EffectsTest, ABlastThatKillsIsRemovedAndASecondDoesNothing) {
   CharaNode* second = Add(grenadeList, 2, 710, 960);
   for (CharaNode* g : {first, second}) {
     g->state = kStateActive;
-    g->work1 = 5;
+    g->blastStep() = 5;
   }
   UpdateGrenades();
   EXPECT_EQ(player.rec.lives(), 2);

@@ -35,7 +35,8 @@ TEST_F(EnemyCommonTest, CrowdingForbidsOnlyStepsDeeperIntoTheFirstOverlap) {
     enemyList.Clear();
     CharaNode* e = Sized(c.newX, c.newY, 20);
     Sized(530, 500, 20);  // 30 px from the old spot: overlapping (40 px reach)
-    EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kPx, 500 * kPx), c.expected) << c.what;
+    EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kFixed10, 500 * kFixed10), c.expected)
+        << c.what;
   }
 }
 
@@ -43,17 +44,17 @@ TEST_F(EnemyCommonTest, CrowdingLooksAtTheFirstOverlapInListOrderOnly) {
   CharaNode* e = Sized(497, 500, 20);
   Sized(530, 500, 20);  // first: e moves away from it
   Sized(470, 500, 20);  // second: e moves deeper into it, which is not looked at
-  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kPx, 500 * kPx), 0);
+  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kFixed10, 500 * kFixed10), 0);
 }
 
 TEST_F(EnemyCommonTest, DyingAndNewRecordsTakePartInCrowding) {
   CharaNode* e = Sized(503, 500, 20);
   Sized(530, 500, 20, 3);
-  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kPx, 500 * kPx), 1);
+  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kFixed10, 500 * kFixed10), 1);
   enemyList.Clear();
   e = Sized(503, 500, 20);
   Sized(518, 500, 0, 1);  // not set up yet: size 0, reach 20
-  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kPx, 500 * kPx), 1);
+  EXPECT_EQ(EnemyCrowded(enemyController, e, 500 * kFixed10, 500 * kFixed10), 1);
 }
 
 TEST_F(EnemyCommonTest, TerrainTestsGrowBlocksByTheScaledSize) {
@@ -61,14 +62,14 @@ TEST_F(EnemyCommonTest, TerrainTestsGrowBlocksByTheScaledSize) {
   CharaNode* e = Sized(535, 500, 16);
   EXPECT_EQ(EnemyHitsTerrain(enemyController, e, 1), 0);  // grown by 8: from 542
   EXPECT_EQ(EnemyHitsTerrain(enemyController, e, 2), 1);  // grown by 16: from 534
-  e->x = 534 * kPx;
+  e->x = 534 * kFixed10;
   EXPECT_EQ(EnemyHitsTerrain(enemyController, e, 2), 0);  // exactly on the edge
   e->speed = 8;                                           // a step of 1016 units along heading 0
-  e->x = 541 * kPx;
+  e->x = 541 * kFixed10;
   EXPECT_EQ(EnemyBlockedAhead(enemyController, e, 1, 0), 0);
-  e->x = 541 * kPx + 10;
+  e->x = 541 * kFixed10 + 10;
   EXPECT_EQ(EnemyBlockedAhead(enemyController, e, 1, 0), 1);
-  EXPECT_EQ(e->x, 541 * kPx + 10);  // testing ahead moves nothing
+  EXPECT_EQ(e->x, 541 * kFixed10 + 10);  // testing ahead moves nothing
 }
 
 TEST_F(EnemyCommonTest, ABoxedInChaserTurnsByItsDetourStepTowardThePlayer) {
@@ -82,8 +83,8 @@ TEST_F(EnemyCommonTest, ABoxedInChaserTurnsByItsDetourStepTowardThePlayer) {
   for (int i = 0; i < 4; i++) {
     UpdateEnemies();
     headings.push_back(e->angle);
-    EXPECT_EQ(e->x, 300 * kPx);
-    EXPECT_EQ(e->y, 300 * kPx);
+    EXPECT_EQ(e->x, 300 * kFixed10);
+    EXPECT_EQ(e->y, 300 * kFixed10);
   }
   EXPECT_EQ(headings, (std::vector<int32_t>{1012, 1006, 1000, 994}));
 }
@@ -173,8 +174,8 @@ TEST_F(EnemyCommonTest, AxisTrackerLinesUpWithThePlayer) {
     AxisKind kind = steady;
     kind.verticalWaits = c.waits;
     TrackAxis(enemyController, e, kind);
-    EXPECT_EQ((e->x - 500 * kPx) > 0 ? 1 : (e->x < 500 * kPx ? -1 : 0), c.dx) << c.angle;
-    EXPECT_EQ((e->y - 500 * kPx) > 0 ? 1 : (e->y < 500 * kPx ? -1 : 0), c.dy) << c.angle;
+    EXPECT_EQ((e->x - 500 * kFixed10) > 0 ? 1 : (e->x < 500 * kFixed10 ? -1 : 0), c.dx) << c.angle;
+    EXPECT_EQ((e->y - 500 * kFixed10) > 0 ? 1 : (e->y < 500 * kFixed10 ? -1 : 0), c.dy) << c.angle;
     EXPECT_EQ(e->angle, c.angle);
     EXPECT_EQ(e->timer, 1);
   }
@@ -187,7 +188,7 @@ TEST_F(EnemyCommonTest, AxisTrackerUndoesABlockedStep) {
   e->state = kStateActive;
   e->hitW = e->hitH = 10;
   TrackAxis(enemyController, e, {Steady, 10, 1, false});
-  EXPECT_EQ(e->y, 500 * kPx);
+  EXPECT_EQ(e->y, 500 * kFixed10);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/fixed_math.h"
 #include "enemies/passes.h"
 #include "player/hits.h"
 #include "world_fixture.h"
@@ -55,7 +56,7 @@ TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherRidesItsAxisOutsideTheDeadZone) {
     PlaceTank(720 + k.dx, 960 + k.dy);
     CharaNode* e = Add(enemyList, 14, 720, 960, k.angle);
     RunEnemies(1);
-    const int32_t mx = e->x - 720 * kPx, my = e->y - 960 * kPx;
+    const int32_t mx = e->x - 720 * kFixed10, my = e->y - 960 * kFixed10;
     EXPECT_EQ((mx > 0) - (mx < 0), k.moveX) << k.angle << " " << k.dx << "," << k.dy;
     EXPECT_EQ((my > 0) - (my < 0), k.moveY) << k.angle << " " << k.dx << "," << k.dy;
     EXPECT_EQ(e->angle, k.angle);
@@ -100,8 +101,8 @@ TEST_F(HeavyKindsTest, HeavyNineMuzzleLauncherOpensItsHatchFiresFourGridsAndClos
         << d;
     EXPECT_EQ(volleys, (std::vector<size_t>{0, 0, 0, 9, 9, 9, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
         << d;
-    EXPECT_EQ(e->work3, 1);
-    EXPECT_EQ(e->x, 720 * kPx);
+    EXPECT_EQ(e->hatchStep(), 1);
+    EXPECT_EQ(e->x, 720 * kFixed10);
   }
 }
 
@@ -134,19 +135,19 @@ TEST_F(HeavyKindsTest, PatrolStartsAtStageFrame150AndTurnsBackAtWalls) {
     gs.stageFrame = 100;
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);  // facing right
     for (; gs.stageFrame < 150; gs.stageFrame++) RunEnemies(1);
-    EXPECT_EQ(e->x, 300 * kPx) << kind;
-    EXPECT_EQ(e->work1, 0) << kind;
+    EXPECT_EQ(e->x, 300 * kFixed10) << kind;
+    EXPECT_EQ(e->patrolSign(), 0) << kind;
     // Walls at x 150 and 450; scale 2 grows them by the whole hit size.
     AddBlock(100, 400, 100, 100);
     AddBlock(500, 400, 100, 100);
     std::vector<int32_t> steps, turnsAt, directions;
     for (int f = 0; f < 800; f++, gs.stageFrame++) {
-      const int32_t x = e->x, direction = e->work1;
+      const int32_t x = e->x, direction = e->patrolSign();
       RunEnemies(1);
       steps.push_back(e->x - x);
-      if (e->work1 != direction) {
+      if (e->patrolSign() != direction) {
         turnsAt.push_back(e->x);
-        directions.push_back(e->work1);
+        directions.push_back(e->patrolSign());
       }
     }
     // The timer ran 50 frames before the patrol began: 9 for timer 60..79.
@@ -161,11 +162,11 @@ TEST_F(HeavyKindsTest, PatrolStartsAtStageFrame150AndTurnsBackAtWalls) {
     for (size_t i = 1; i < directions.size(); i++) {
       EXPECT_EQ(directions[i], i % 2 ? -1 : 1) << kind << " " << i;
       // Within one step (at most 9·127/1024 px) of the grown edge.
-      const int32_t edge = (i % 2 ? 450 - e->hitW : 150 + e->hitW) * kPx;
+      const int32_t edge = (i % 2 ? 450 - e->hitW : 150 + e->hitW) * kFixed10;
       EXPECT_LT(std::abs(turnsAt[i] - edge), 9 * 127) << kind << " " << i;
       EXPECT_EQ(turnsAt[i] < edge, i % 2 == 1) << kind << " " << i;
     }
-    EXPECT_EQ(e->y, 400 * kPx);
+    EXPECT_EQ(e->y, 400 * kFixed10);
   }
 }
 
@@ -176,8 +177,8 @@ TEST_F(HeavyKindsTest, PatrolNeverStartsWhenCreatedAfterFrame150) {
     gs.stageFrame = 151;
     CharaNode* e = Add(enemyList, kind, 300, 400, 0);
     for (int f = 0; f < 300; f++, gs.stageFrame++) RunEnemies(1);
-    EXPECT_EQ(e->x, 300 * kPx) << kind;
-    EXPECT_EQ(e->work1, 0) << kind;
+    EXPECT_EQ(e->x, 300 * kFixed10) << kind;
+    EXPECT_EQ(e->patrolSign(), 0) << kind;
     EXPECT_EQ(e->timer, 300) << kind;
   }
 }
@@ -189,16 +190,16 @@ TEST_F(HeavyKindsTest, BossBelow990AlwaysHeadsUp) {
   gs.stageFrame = 150;
   CharaNode* e = Add(enemyList, 16, 720, 995, 256);
   RunEnemies(1);  // down by 6·127/128 px, past the limit
-  EXPECT_GT(e->y, 995 * kPx);
-  EXPECT_EQ(e->work1, -1);
+  EXPECT_GT(e->y, 995 * kFixed10);
+  EXPECT_EQ(e->patrolSign(), -1);
   gs.stageFrame++;
   RunEnemies(1);
-  EXPECT_EQ(e->y, 995 * kPx);
+  EXPECT_EQ(e->y, 995 * kFixed10);
   // Each undone step up turns it down, and the limit turns it up again.
   for (int f = 0; f < 3; f++) {
     RunEnemies(1);
-    EXPECT_EQ(e->y, 995 * kPx);
-    EXPECT_EQ(e->work1, -1);
+    EXPECT_EQ(e->y, 995 * kFixed10);
+    EXPECT_EQ(e->patrolSign(), -1);
   }
 }
 
@@ -225,7 +226,7 @@ TEST_F(HeavyKindsTest, FourWayBatteryAddsPatternsAsEnemiesFall) {
     gs.enemyCount = k.enemies;
     const auto made = RunEnemies(320);
     EXPECT_EQ(Total(made), k.bullets) << k.enemies;
-    EXPECT_EQ(e->x, 720 * kPx);
+    EXPECT_EQ(e->x, 720 * kFixed10);
   }
 }
 
@@ -250,7 +251,7 @@ TEST_F(HeavyKindsTest, FourWayBatteryPatternsKeepTheirPhasesAndSpeeds) {
       if (timer % s320 == 2) {
         for (int32_t a : {128, 384, 640, 896}) expected.push_back({12, a});
         expected.push_back({10, aim});
-        for (int32_t a = 0; a < 1024; a += 64) expected.push_back({16, a});
+        for (int32_t a = 0; a < kFullTurn; a += kFullTurn / 16) expected.push_back({16, a});
       }
       if (timer % s320 == 162) expected.push_back({10, aim});
       const std::vector<CharaNode>& v = made[timer - 1];
@@ -277,7 +278,7 @@ TEST_F(HeavyKindsTest, FourWayBatteryVolleyLeavesFromItsFourSides) {
   const std::vector<CharaNode>& v = made[1];
   ASSERT_EQ(v.size(), 16u);
   for (int i = 0; i < 16; i++) {
-    const int32_t dx = (v[i].x - e->x) / kPx, dy = (v[i].y - e->y) / kPx;
+    const int32_t dx = (v[i].x - e->x) / kFixed10, dy = (v[i].y - e->y) / kFixed10;
     EXPECT_EQ(v[i].type, 2);
     EXPECT_EQ(v[i].speed, 20);
     switch (v[i].angle) {
@@ -307,7 +308,7 @@ TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
     const int32_t speeds[6] = {20, 20, 18, 18, 18, 18};
     for (int i = 0; i < 6; i++) {
       EXPECT_EQ(arms[i].angle, NormalizeAngle(u + offsets[i])) << f << " " << i;
-      EXPECT_EQ(arms[i + 6].angle, NormalizeAngle(1024 - u + offsets[i])) << f << " " << i;
+      EXPECT_EQ(arms[i + 6].angle, NormalizeAngle(kFullTurn - u + offsets[i])) << f << " " << i;
       EXPECT_EQ(arms[i].speed, speeds[i]);
       EXPECT_EQ(arms[i + 6].speed, speeds[i]);
       EXPECT_EQ(arms[i].type, 3);
@@ -319,7 +320,7 @@ TEST_F(HeavyKindsTest, FourWayBatterySpiralArmsAreMirroredAboutAngleZero) {
     EXPECT_EQ(second, mirrored) << f;
   }
   // 0, 48, ..., 1008 (used by the 22nd frame), then back to 0.
-  EXPECT_EQ(e->work2, 0);
+  EXPECT_EQ(e->spiralAngle(), 0);
 }
 
 TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
@@ -328,7 +329,7 @@ TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
   gs.enemyCount = 1;
   SeedRandom(7);
   std::vector<int32_t> expected;
-  for (int i = 0; i < 4; i++) expected.push_back(NextRandom() % 1024);
+  for (int i = 0; i < 4; i++) expected.push_back(NextRandom() % kFullTurn);
   SeedRandom(7);
   const auto made = RunEnemies(2);
   std::vector<CharaNode> last(made[1].end() - 4, made[1].end());
@@ -342,14 +343,14 @@ TEST_F(HeavyKindsTest, FourWayBatteryLastStandDrawsOneRandomAnglePerBullet) {
 TEST_F(HeavyKindsTest, BossMountsFiveTurretsAimedAtThePlayerAndIsABox) {
   PlaceTank(900, 1200);
   CharaNode* e = LoneBoss(720, 700);
-  const int32_t a = AngleTo(720 * kPx, 700 * kPx, 900 * kPx, 1200 * kPx);
+  const int32_t a = AngleTo(720 * kFixed10, 700 * kFixed10, 900 * kFixed10, 1200 * kFixed10);
   ExpectMounts(
       e, {{7, -77, -50, a}, {8, -77, 39, a}, {7, 77, -50, a}, {8, 77, 39, a}, {10, 0, -16, a}});
   ExpectSetUp(e, 54000, 114, 66);
   // A 4-px shot level with the centre 100 px aside hits; 100 px above misses.
-  EXPECT_TRUE(Touches(e, e->x + 100 * kPx, e->y, 4, 4));
-  EXPECT_TRUE(Touches(e, e->x - 100 * kPx, e->y, 4, 4));
-  EXPECT_FALSE(Touches(e, e->x, e->y - 100 * kPx, 4, 4));
+  EXPECT_TRUE(Touches(e, e->x + 100 * kFixed10, e->y, 4, 4));
+  EXPECT_TRUE(Touches(e, e->x - 100 * kFixed10, e->y, 4, 4));
+  EXPECT_FALSE(Touches(e, e->x, e->y - 100 * kFixed10, 4, 4));
 }
 
 TEST_F(HeavyKindsTest, BossSalvoesFlyFromEightMuzzlesAtTheAimAboveItsCentre) {
@@ -362,7 +363,7 @@ TEST_F(HeavyKindsTest, BossSalvoesFlyFromEightMuzzlesAtTheAimAboveItsCentre) {
   EXPECT_EQ(fired, (std::vector<int>{82, 98, 114}));
   const std::vector<CharaNode>& v = made[81];
   ASSERT_EQ(v.size(), 8u);
-  const int32_t a = AngleTo(e->x, e->y - 54 * kPx, player.rec.x, player.rec.y);
+  const int32_t a = AngleTo(e->x, e->y - 54 * kFixed10, player.rec.x, player.rec.y);
   const int32_t muzzles[8][2] = {{-23, -57}, {-23, -49}, {-16, -57}, {-16, -49},
                                  {16, -57},  {16, -49},  {23, -57},  {23, -49}};
   for (int i = 0; i < 8; i++) {
@@ -381,7 +382,7 @@ TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
   struct Case {
     int32_t y, direction;
   };
-  const Case cases[] = {{990 * kPx - 762, 1}, {990 * kPx - 761, -1}};
+  const Case cases[] = {{990 * kFixed10 - 762, 1}, {990 * kFixed10 - 761, -1}};
   for (const Case& c : cases) {
     enemyList.Clear();
     turretList.Clear();
@@ -393,7 +394,7 @@ TEST_F(HeavyKindsTest, TheBossTurnsUpOnlyOncePast990Pixels) {
     gs.stageFrame = 150;
     RunEnemies(1);
     EXPECT_EQ(e->y, c.y + 762) << c.y;
-    EXPECT_EQ(e->work1, c.direction) << c.y;
+    EXPECT_EQ(e->patrolSign(), c.direction) << c.y;
   }
 }
 
@@ -427,7 +428,7 @@ TEST_F(HeavyKindsTest, BossShellsStartBelow18000HitPoints) {
       continue;
     }
     ASSERT_EQ(made[0].size(), 4u);
-    const int32_t u = AngleTo(e->x, e->y - 65 * kPx, player.rec.x, player.rec.y);
+    const int32_t u = AngleTo(e->x, e->y - 65 * kFixed10, player.rec.x, player.rec.y);
     const int32_t turns[4] = {-240, -90, 90, 240};
     for (int i = 0; i < 4; i++) {
       EXPECT_EQ(made[0][i].type, 6);
@@ -457,7 +458,7 @@ TEST_F(HeavyKindsTest, BossDiesIntoAWreckThatStays) {
   for (const auto& centre : centres)
     for (const auto& corner : corners)
       expected.push_back(
-          {e->x + (centre[0] + corner[0]) * kPx, e->y + (centre[1] + corner[1]) * kPx});
+          {e->x + (centre[0] + corner[0]) * kFixed10, e->y + (centre[1] + corner[1]) * kFixed10});
   int i = 0;
   for (const CharaNode* p = effectList.head; p; p = p->next, i++)
     if (i % 9 == 0) seen.push_back({p->x, p->y});
@@ -507,7 +508,7 @@ TEST_F(HeavyKindsTest, BossPartingShotsOnInsaneComeOnlyFromPointsInView) {
     ASSERT_EQ(made[20].size(), 4u);
     for (int i = 0; i < 4; i++) {
       const CharaNode& b = made[20][i];
-      const int32_t x = e->x + points[i][0] * kPx, y = e->y + points[i][1] * kPx;
+      const int32_t x = e->x + points[i][0] * kFixed10, y = e->y + points[i][1] * kFixed10;
       EXPECT_EQ(b.x, x) << i;
       EXPECT_EQ(b.y, y) << i;
       EXPECT_EQ(b.angle, AngleTo(x, y, player.rec.x, player.rec.y)) << i;

@@ -30,13 +30,13 @@ TEST_F(MathTest, TrigTablesHoldTheTellingValues) {
 
 TEST_F(MathTest, TrigTablesAreQuarterTurnsOfEachOther) {
   int sinSum = 0, cosSum = 0;
-  for (int i = 0; i < 1024; i++) {
+  for (int i = 0; i < kFullTurn; i++) {
     sinSum += SinTable[i];
     cosSum += CosTable[i];
-    EXPECT_EQ(CosTable[(i + 256) % 1024], -SinTable[i]) << i;
-    EXPECT_EQ(CosTable[(i + 768) % 1024], SinTable[i]) << i;
-    EXPECT_EQ(SinTable[(i + 256) % 1024], CosTable[i]) << i;
-    EXPECT_EQ(SinTable[(i + 768) % 1024], -CosTable[i]) << i;
+    EXPECT_EQ(CosTable[(i + kQuarterTurn) % kFullTurn], -SinTable[i]) << i;
+    EXPECT_EQ(CosTable[(i + 3 * kQuarterTurn) % kFullTurn], SinTable[i]) << i;
+    EXPECT_EQ(SinTable[(i + kQuarterTurn) % kFullTurn], CosTable[i]) << i;
+    EXPECT_EQ(SinTable[(i + 3 * kQuarterTurn) % kFullTurn], -CosTable[i]) << i;
   }
   EXPECT_EQ(sinSum, 0);
   EXPECT_EQ(cosSum, 0);

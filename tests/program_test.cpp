@@ -45,7 +45,7 @@ TEST_F(ProgramTest, EndQuitsWithNothingPlayedOrWritten) {
   EXPECT_EQ(gs.quitRequested, 1);
   EXPECT_EQ(gs.difficulty, kNormal);
   // The run set-up still ran once, with no stage to play.
-  EXPECT_EQ(player.rec.lives(), 3);
+  EXPECT_EQ(player.rec.lives(), kRunLives);
   EXPECT_EQ(gs.replayFrame, kReplayStart);
   for (const auto& call : headless::SoundLog()) EXPECT_NE(call.handle, gs.sndBak3);
   for (const char* f : {"start1.dat", "score1.dat", "replay1.dat"}) EXPECT_FALSE(Exists(f)) << f;

@@ -43,7 +43,7 @@ TEST_F(RailUnitsTest, SetUpValuesAndTurretMounts) {
   for (const Case& c : cases) {
     Reset();
     CharaNode* e = Add(enemyList, c.kind, 600, 700, 0);
-    const int32_t toward = AngleTo(600 * kPx, 700 * kPx, 900 * kPx, 960 * kPx);
+    const int32_t toward = AngleTo(600 * kFixed10, 700 * kFixed10, 900 * kFixed10, 960 * kFixed10);
     RunEnemies(1);
     SCOPED_TRACE(c.kind);
     ExpectSetUp(e, c.hp, c.size, c.size);
@@ -87,8 +87,8 @@ TEST_F(RailUnitsTest, DeadZonesHeadingsAndTheVerticalHold) {
     PlaceTank(vertical ? 800 : 400 + c.gap, vertical ? 600 + c.gap : 1000);
     CharaNode* e = Add(enemyList, c.kind, 400, 600, c.angle);
     RunEnemies(1);
-    const int32_t along = vertical ? e->y - 600 * kPx : e->x - 400 * kPx;
-    const int32_t across = vertical ? e->x - 400 * kPx : e->y - 600 * kPx;
+    const int32_t along = vertical ? e->y - 600 * kFixed10 : e->x - 400 * kFixed10;
+    const int32_t across = vertical ? e->x - 400 * kFixed10 : e->y - 600 * kFixed10;
     EXPECT_EQ(along > 0 ? 1 : along < 0 ? -1 : 0, c.moved) << c.what;
     EXPECT_EQ(across, 0) << c.what;
     EXPECT_EQ(e->angle, c.angle) << c.what;
@@ -141,9 +141,9 @@ TEST_F(RailUnitsTest, ARailUnitStopsShortOfTerrainAndThePlayer) {
     }
     CharaNode* e = Add(enemyList, c.kind, 400, 600, 0);
     RunEnemies(400);
-    const int32_t gap = (c.block ? 600 * kPx : player.rec.x) - e->x;
-    EXPECT_GE(gap, c.stopsFrom * kPx) << c.what;
-    EXPECT_LT(gap, c.stopsBefore * kPx) << c.what;
+    const int32_t gap = (c.block ? 600 * kFixed10 : player.rec.x) - e->x;
+    EXPECT_GE(gap, c.stopsFrom * kFixed10) << c.what;
+    EXPECT_LT(gap, c.stopsBefore * kFixed10) << c.what;
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
     }
     EXPECT_EQ(volleys[0], c.firstCycle) << c.difficulty;
     EXPECT_EQ(volleys[1], c.secondCycle) << c.difficulty;
-    EXPECT_EQ(e->x, 720 * kPx);
+    EXPECT_EQ(e->x, 720 * kFixed10);
   }
   // On INSANE at timers 2 and 10: the two launchers trade crosses.
   Reset();
@@ -185,9 +185,9 @@ TEST_F(RailUnitsTest, TheHeavyLauncherTankFiresCrossesOfHomingBullets) {
       a.push_back(v[i].angle);
       b.push_back(v[4 + i].angle);
       // Behind the centre, launcher A on the right (+y facing right), B on the left.
-      EXPECT_NEAR(v[i].x - e->x, -38 * kPx, kPx);
-      EXPECT_NEAR(v[i].y - e->y, 11 * kPx, kPx);
-      EXPECT_NEAR(v[4 + i].y - e->y, -11 * kPx, kPx);
+      EXPECT_NEAR(v[i].x - e->x, -38 * kFixed10, kFixed10);
+      EXPECT_NEAR(v[i].y - e->y, 11 * kFixed10, kFixed10);
+      EXPECT_NEAR(v[4 + i].y - e->y, -11 * kFixed10, kFixed10);
     }
     EXPECT_EQ(a, timer == 2 ? straight : diagonal);
     EXPECT_EQ(b, timer == 2 ? diagonal : straight);
@@ -198,7 +198,7 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
   gs.difficulty = kInsane;  // S(10) = 10: step k at timer 2 + 10k
   PlaceTank(720, 960);
   CharaNode* e = Add(enemyList, 5, 620, 960, 256);  // level with the player on its axis
-  const int32_t aim = AngleTo(620 * kPx, 960 * kPx, 720 * kPx, 960 * kPx);
+  const int32_t aim = AngleTo(620 * kFixed10, 960 * kFixed10, 720 * kFixed10, 960 * kFixed10);
   std::vector<int32_t> frames;
   std::vector<CharaNode> shots;
   for (int f = 0; f < 212; f++) {
@@ -217,10 +217,10 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
     EXPECT_EQ(shots[i].speed, 19 + 2 * i);
     EXPECT_EQ(shots[i].angle, aim);
     // A 3 x 3 grid: facing down, sideways + is +x and forward + is +y.
-    EXPECT_NEAR(shots[i].x - e->x, (i % 3 - 1) * 15 * kPx, kPx) << i;
-    EXPECT_NEAR(shots[i].y - e->y, (i / 3 - 1) * 15 * kPx, kPx) << i;
+    EXPECT_NEAR(shots[i].x - e->x, (i % 3 - 1) * 15 * kFixed10, kFixed10) << i;
+    EXPECT_NEAR(shots[i].y - e->y, (i / 3 - 1) * 15 * kFixed10, kFixed10) << i;
   }
-  EXPECT_EQ(e->work3, 1);
+  EXPECT_EQ(e->hatchStep(), 1);
   // A whole sequence lasts 21 S(10) frames on every difficulty.
   const int lengths[4] = {630, 462, 315, 210};
   for (int d = 0; d < kDifficultyCount; d++) {
@@ -228,11 +228,11 @@ TEST_F(RailUnitsTest, TheNineMuzzleLauncherSequence) {
     gs.difficulty = d;
     e = Add(enemyList, 5, 620, 960, 256);
     RunEnemies(2);
-    EXPECT_EQ(e->work3, 1);
+    EXPECT_EQ(e->hatchStep(), 1);
     RunEnemies(lengths[d] - 1);
-    EXPECT_EQ(e->work3, 0) << d;
+    EXPECT_EQ(e->hatchStep(), 0) << d;
     RunEnemies(1);
-    EXPECT_EQ(e->work3, 1) << d;
+    EXPECT_EQ(e->hatchStep(), 1) << d;
     EXPECT_EQ(e->frame, 1) << d;
   }
 }
@@ -269,8 +269,8 @@ TEST_F(RailUnitsTest, EmplacementsTurnSlowlyAndHoldFireUntilRoughlyAimed) {
       EXPECT_TRUE(LeftFrom(v[i], e->x, e->y, c.muzzles[i].side, c.muzzles[i].forward, e->angle))
           << c.kind << " " << i;
     }
-    EXPECT_EQ(e->x, 820 * kPx);
-    EXPECT_EQ(e->y, 960 * kPx);
+    EXPECT_EQ(e->x, 820 * kFixed10);
+    EXPECT_EQ(e->y, 960 * kFixed10);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 #include "player/death.h"
 #include "run/run_game.h"
+#include "world/fixed10.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
 
@@ -275,10 +276,10 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
         }
         if (t->state != kStateActive || carrier->state != kStateActive) continue;
         riding++;
-        misplaced += t->x == OffsetX(carrier->x, t->vx, t->vy, carrier->angle) &&
-                             t->y == OffsetY(carrier->y, t->vx, t->vy, carrier->angle)
-                         ? 0
-                         : 1;
+        const int32_t side = t->mountSide(), forward = t->mountForward();
+        const bool onMount = t->x == OffsetX(carrier->x, side, forward, carrier->angle) &&
+                             t->y == OffsetY(carrier->y, side, forward, carrier->angle);
+        misplaced += onMount ? 0 : 1;
       }
       if (gs.stageFrame == 120) headless::SetKey(kKeySpace, true);
     });
@@ -348,12 +349,12 @@ TEST_F(RunGameTest, ARespawnClearsTheFireAndGrantsGrace) {
       CharaNode* bullet = new CharaNode{};
       bullet->state = kStateNew;
       bullet->delay = 100;
-      bullet->x = bullet->y = 100 * 1024;
+      bullet->x = bullet->y = 100 * kFixed10;
       bulletList.Append(bullet);
       CharaNode* blast = new CharaNode{};
       blast->state = kStateActive;
       blast->type = 2;
-      blast->x = blast->y = 100 * 1024;
+      blast->x = blast->y = 100 * kFixed10;
       grenadeList.Append(blast);
       for (int i = 0; i < 9; i++) {
         shots.state[i] = kShotBlast;
@@ -473,8 +474,8 @@ TEST_F(RunGameTest, EveryStageStartsTheTankOnItsStartPoint) {
     });
     RunGame();
     SCOPED_TRACE(testing::Message() << "stage " << stage);
-    EXPECT_EQ(x, starts[stage - 1].x * 1024);
-    EXPECT_EQ(y, starts[stage - 1].y * 1024);
+    EXPECT_EQ(x, starts[stage - 1].x * kFixed10);
+    EXPECT_EQ(y, starts[stage - 1].y * kFixed10);
     EXPECT_EQ(startX, x);
     EXPECT_EQ(startY, y);
   }

@@ -17,8 +17,8 @@ class ShotsTest : public WorldTest {
   static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hp, int state = kStateActive,
                              int32_t hitW = 20, int32_t hitH = 20) {
     CharaNode* e = new CharaNode{};
-    e->x = x * kPx;
-    e->y = y * kPx;
+    e->x = x * kFixed10;
+    e->y = y * kFixed10;
     e->hitW = hitW;
     e->hitH = hitH;
     e->hp = e->scoreValue = hp;
@@ -31,8 +31,8 @@ class ShotsTest : public WorldTest {
   static void Shoot(int i, int32_t x, int32_t y) {
     shots.state[i] = kShotFlying;
     shots.damage[i] = 40;
-    shots.x[i] = x * kPx;
-    shots.y[i] = y * kPx;
+    shots.x[i] = x * kFixed10;
+    shots.y[i] = y * kFixed10;
     shots.vx[i] = CosTable[0] * 64;
     shots.vy[i] = 0;
     shots.hitW[i] = shots.hitH[i] = 4;
@@ -44,8 +44,8 @@ class ShotsTest : public WorldTest {
     shots.timer[b] = timer;
     shots.range[b] = 5;
     shots.damage[b] = 40;
-    shots.x[b] = 300 * kPx;
-    shots.y[b] = 300 * kPx;
+    shots.x[b] = 300 * kFixed10;
+    shots.y[b] = 300 * kFixed10;
   }
   static void AddBlock(int32_t cx, int32_t cy, int32_t size, int32_t height) {
     WorldTest::AddBlock(cx, cy, size, size, height);
@@ -140,8 +140,8 @@ TEST_F(ShotsTest, ShotsLeaveBeyond32PixelsOutsideEveryBorder) {
       {0x40000, -0x8001, false}, {0x80000, 0x40000, true},  {0x80001, 0x40000, false},
       {0x40000, 0x80000, true},  {0x40000, 0x80001, false},
   };
-  gs.cameraX = 300 * kPx;
-  gs.cameraY = 500 * kPx;
+  gs.cameraX = 300 * kFixed10;
+  gs.cameraY = 500 * kFixed10;
   for (const Case& c : cases) {
     ResetShots(9);
     Shoot(0, 0, 0);
@@ -181,8 +181,8 @@ TEST_F(ShotsTest, AnExplodingShotShowsFrame5ThenFreesItsEntry) {
 }
 
 TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
-  player.rec.x = 300 * kPx;
-  player.rec.y = 300 * kPx;
+  player.rec.x = 300 * kFixed10;
+  player.rec.y = 300 * kFixed10;
   const int b = kBombEntry;
   shots.state[b] = kShotFlying;
   shots.timer[b] = 1;
@@ -191,8 +191,8 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
   shots.speed16[b] = 480;
   shots.brake[b] = 30;
   shots.angle[b] = 0;
-  shots.x[b] = 300 * kPx;
-  shots.y[b] = 300 * kPx;
+  shots.x[b] = 300 * kFixed10;
+  shots.y[b] = 300 * kFixed10;
   int brakes = 0, frames = 0;
   int32_t speedBefore = shots.speed16[b];
   while (shots.state[b] == kShotFlying && frames < 500) {
@@ -201,7 +201,7 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
     if (shots.speed16[b] != speedBefore) {
       brakes++;
       // Braking starts once a third of the range is flown, on even timers.
-      EXPECT_GE(shots.flown[b] / 1024, 30);
+      EXPECT_GE(ToPixels(shots.flown[b]), 30);
     }
     speedBefore = shots.speed16[b];
   }
@@ -211,7 +211,7 @@ TEST_F(ShotsTest, BombOfCharge91FliesBrakesAndDetonates) {
   EXPECT_EQ(shots.hitW[b], 27);
   EXPECT_EQ(shots.timer[b], 2);  // the detonation frame already counts as a blast frame
   // The height frames rise with the distance flown.
-  EXPECT_GT(shots.flown[b] / 1024, 91 * 4 / 5);
+  EXPECT_GT(ToPixels(shots.flown[b]), 91 * 4 / 5);
 }
 
 TEST_F(ShotsTest, ALaunchedBombBrakesOnEvenTimersOnceAThirdOfItsRangeIsFlown) {

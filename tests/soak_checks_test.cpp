@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "invariants.h"
 #include "run/run_game.h"
+#include "world/fixed10.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ Undo Both(const Undo& a, const Undo& b) {
 
 // A record added for one check, in the middle of the world.
 Undo Add(cChara& list, int32_t state, int32_t type, int32_t frame, int32_t timer = 0,
-         int32_t work1 = 0) {
+         int32_t blastStep = 0) {
   CharaNode* n = new CharaNode{};
   n->state = state;
   n->type = type;
   n->frame = frame;
   n->timer = timer;
-  n->work1 = work1;
-  n->x = 720 * 1024;
-  n->y = 960 * 1024;
+  n->blastStep() = blastStep;
+  n->x = 720 * kFixed10;
+  n->y = 960 * kFixed10;
   list.Append(n);
   return [&list, n] { list.Remove(n); };
 }
@@ -137,8 +138,8 @@ TEST_F(SoakChecksTest, EachKindOfFaultIsNamed) {
        "is no picture"},
       {"an enemy frame past the table", [] { return Set(enemyList.head->frame, 2000); },
        "outside the table of 1024"},
-      {"the tank on the line the edge holds it from", [] { return Set(player.rec.x, 16 * 1024); },
-       "tank: x 16384 outside"},
+      {"the tank on the line the edge holds it from",
+       [] { return Set(player.rec.x, 16 * kFixed10); }, "tank: x 16384 outside"},
       {"a tank in play with no lives", [] { return Set(player.rec.lives(), 0); },
        "tank: lives 0 outside 1.."},
       {"energy above the gauge", [] { return Set(gs.energy, 5001); },

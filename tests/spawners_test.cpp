@@ -99,8 +99,8 @@ TEST_F(SpawnerTest, EnemyAndTurretCarryOnlyTheirPlacement) {
   EXPECT_EQ(t.state, kStateNew);
   EXPECT_EQ(t.type, 7);
   EXPECT_EQ(t.parent, nodes[0]);
-  EXPECT_EQ(t.vx, -31);
-  EXPECT_EQ(t.vy, 40);
+  EXPECT_EQ(t.mountSide(), -31);
+  EXPECT_EQ(t.mountForward(), 40);
   EXPECT_EQ(t.angle, 900);
   EXPECT_EQ(t.x, 0);
   EXPECT_EQ(t.y, 0);
@@ -173,8 +173,8 @@ TEST_F(SpawnerTest, BulletsAreHeldAtStageStartAndDuringTheRespawnGrace) {
 
 TEST_F(SpawnerTest, BulletsOutsideTheBorderAroundThePlayFieldAreRefused) {
   // The camera sits away from the origin so that the border follows it.
-  gs.cameraX = 1000 * 1024;
-  gs.cameraY = 700 * 1024;
+  gs.cameraX = 1000 * kFixed10;
+  gs.cameraY = 700 * kFixed10;
   const int32_t cx = gs.cameraX, cy = gs.cameraY;
   struct Case {
     int32_t sx, sy;  // Fixed10 offset from the camera
@@ -204,18 +204,18 @@ TEST_F(SpawnerTest, ExplosionRingIsPlacedAheadOfItsFlight) {
     int32_t ringCount, ringSpeed, delayStep;
   };
   const Case cases[] = {{1, 10, 0}, {4, 5, 3}, {16, 10, 1}, {3, 8, 2}};
-  const int32_t x = 500 * 1024, y = 600 * 1024;
+  const int32_t x = 500 * kFixed10, y = 600 * kFixed10;
   for (const Case& c : cases) {
     list.Clear();
     SeedRandom(1);
     SpawnExplosion(&list, x, y, c.ringCount, c.ringSpeed, c.delayStep, 2, 0);
     auto nodes = Nodes();
     ASSERT_EQ(static_cast<int>(nodes.size()), c.ringCount);
-    int32_t step = 1024 / c.ringCount;
+    int32_t step = kFullTurn / c.ringCount;
     for (int i = 0; i < c.ringCount; i++) {
       const CharaNode& p = *nodes[i];
-      int32_t place = (step * i + 384) % 1024;
-      int32_t heading = (step * i + 256) % 1024;
+      int32_t place = (step * i + kQuarterTurn + kEighthTurn) % kFullTurn;
+      int32_t heading = (step * i + kQuarterTurn) % kFullTurn;
       SCOPED_TRACE(testing::Message() << "ring " << c.ringCount << " particle " << i);
       EXPECT_EQ(p.state, kStateNew);
       EXPECT_EQ(p.x, x + CosTable[place] * c.ringSpeed * 4);
@@ -255,7 +255,7 @@ TEST_F(SpawnerTest, DebrisTakesFourDrawsPerPieceInOrder) {
   const CharaNode& first = *nodes[2];
   EXPECT_EQ(first.delay, 130 % 4);
   EXPECT_EQ(first.type, 10982 % 3 + 1);
-  EXPECT_EQ(first.angle, 1090 % 1024);
+  EXPECT_EQ(first.angle, 1090 % kFullTurn);
   EXPECT_EQ(first.speed, 11656 % 6 + 12);
   // Every piece against a replayed sequence.
   SeedRandom(1);
@@ -264,7 +264,7 @@ TEST_F(SpawnerTest, DebrisTakesFourDrawsPerPieceInOrder) {
     SCOPED_TRACE(testing::Message() << "debris " << i - 2);
     EXPECT_EQ(d.delay, NextRandom() % 4);
     EXPECT_EQ(d.type, NextRandom() % 3 + 1);
-    EXPECT_EQ(d.angle, NextRandom() % 1024);
+    EXPECT_EQ(d.angle, NextRandom() % kFullTurn);
     EXPECT_EQ(d.speed, NextRandom() % 6 + 12);
     EXPECT_EQ(d.x, 0x5000);
     EXPECT_EQ(d.y, 0x6000);

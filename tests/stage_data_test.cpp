@@ -110,7 +110,8 @@ class StageDataTest : public ::testing::TestWithParam<int> {
   static bool HitsTerrain(int32_t x, int32_t y, int32_t mx, int32_t my, bool tallOnly = false) {
     for (ChikeiBlock* b = terrain.head; b; b = b->next) {
       if (tallOnly && b->height < 10) continue;
-      if (b->solid && InBlock(*b, x * 1024, y * 1024, mx * 1024, my * 1024)) return true;
+      if (b->solid && InBlock(*b, x * kFixed10, y * kFixed10, mx * kFixed10, my * kFixed10))
+        return true;
     }
     return false;
   }
@@ -192,7 +193,7 @@ TEST_P(StageDataTest, EnemiesStandOnOpenGroundClearOfEachOther) {
     const int32_t x = SpawnPixel(e.gridX), y = SpawnPixel(e.gridY);
     ASSERT_TRUE(x > 0 && x < 1440 && y > 0 && y < 1920) << "row " << i;
     EXPECT_GT(TileFloor(Tile(x / 120, y / 120)), 0) << "row " << i << " on a black tile";
-    EXPECT_TRUE(e.angle >= 0 && e.angle < 1024) << "row " << i;
+    EXPECT_TRUE(e.angle >= 0 && e.angle < kFullTurn) << "row " << i;
     for (int32_t kind : RowKinds(e)) {
       Size s = KindSize(kind);
       EXPECT_FALSE(HitsTerrain(x, y, s.w, s.h)) << "row " << i << " kind " << kind;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "actors/fixed_math.h"
 #include "bot/ground.h"
 #include "bot/sight.h"
 #include "bot/tank_model.h"
@@ -37,7 +38,7 @@ TEST_F(TankModelTest, ThePredictedPathIsTheGamesPath) {
   sight.Look();
   std::vector<bot::Body> bodies;
   for (const bot::SeenEnemy& e : sight.enemies)
-    if (e.solid) bodies.push_back({e.x / kPx, e.y / kPx, e.halfW, e.halfH});
+    if (e.solid) bodies.push_back({e.x / kFixed10, e.y / kFixed10, e.halfW, e.halfH});
   ASSERT_EQ(bodies.size(), 3u);
 
   struct Start {
@@ -49,8 +50,8 @@ TEST_F(TankModelTest, ThePredictedPathIsTheGamesPath) {
     for (int move = 0; move < bot::kMoves; move++) {
       for (bool special : {false, true}) {
         bot::Point path[kSteps];
-        bot::TankModel::Predict(ground, bodies, {s.x * kPx, s.y * kPx}, move, special, kSteps,
-                                path);
+        bot::TankModel::Predict(ground, bodies, {s.x * kFixed10, s.y * kFixed10}, move, special,
+                                kSteps, path);
         PlaceTank(s.x, s.y);
         for (int i = 0; i < kSteps; i++) {
           gs.padBits = bot::MovePad(move) | (special ? kPadSpecial : 0);
@@ -75,7 +76,7 @@ TEST_F(TankModelTest, MovesHeadWhereTheirPadsTurnTheTank) {
     for (int i = 0; i < 8; i++) UpdateTank();
     EXPECT_EQ(player.rec.hullAngle(), bot::MoveHeading(move)) << move;
     EXPECT_EQ(bot::MoveOfHeading(bot::MoveHeading(move)), move);
-    EXPECT_EQ(bot::MoveOfHeading(bot::MoveHeading(move) + 1024), move);
+    EXPECT_EQ(bot::MoveOfHeading(bot::MoveHeading(move) + kFullTurn), move);
   }
 }
 

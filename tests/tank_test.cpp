@@ -12,8 +12,8 @@ class TankTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    tank().x = 720 * kPx;
-    tank().y = 1320 * kPx;
+    tank().x = 720 * kFixed10;
+    tank().y = 1320 * kFixed10;
     tank().hullAngle() = tank().turretAngle() = 768;
     tank().charge() = 45;
   }
@@ -30,8 +30,8 @@ class TankTest : public WorldTest {
   static CharaNode* AddEnemy(int32_t x, int32_t y, int32_t hitW, int32_t hitH, int state,
                              int type) {
     CharaNode* e = new CharaNode{};
-    e->x = x * kPx;
-    e->y = y * kPx;
+    e->x = x * kFixed10;
+    e->y = y * kFixed10;
     e->hitW = hitW;
     e->hitH = hitH;
     e->state = state;
@@ -111,22 +111,22 @@ TEST_F(TankTest, SpeedStraightDiagonalAndWhileCharging) {
 }
 
 TEST_F(TankTest, WorldEdgeHoldsOneAxisOnly) {
-  tank().x = 720 * kPx;
+  tank().x = 720 * kFixed10;
   Step(kPadLeft, 400);
-  EXPECT_EQ(tank().x, 720 * kPx - 225 * 3200);  // 16.875 px: the next step would pass 16
+  EXPECT_EQ(tank().x, 720 * kFixed10 - 225 * 3200);  // 16.875 px: the next step would pass 16
   const int32_t y = tank().y;
   Step(kPadLeft | kPadUp);
-  EXPECT_EQ(tank().x, 720 * kPx - 225 * 3200);
+  EXPECT_EQ(tank().x, 720 * kFixed10 - 225 * 3200);
   EXPECT_EQ(tank().y, y - 2269);
-  EXPECT_EQ(gs.cameraX, tank().x - 240 * kPx);
-  EXPECT_EQ(gs.cameraY, tank().y - 240 * kPx);
+  EXPECT_EQ(gs.cameraX, tank().x - 240 * kFixed10);
+  EXPECT_EQ(gs.cameraY, tank().y - 240 * kFixed10);
 }
 
 TEST_F(TankTest, BlockedMovesDoNotSlide) {
   // A wall up-right: a diagonal move into it stops both axes, though the
   // move up alone would be free.
   AddBlock(720 + 70, 1320, 100);
-  tank().x = (720 + 70 - 50 - 16) * kPx - 1;  // just outside its reach
+  tank().x = (720 + 70 - 50 - 16) * kFixed10 - 1;  // just outside its reach
   const int32_t x = tank().x, y = tank().y;
   Step(kPadUp | kPadRight);
   EXPECT_EQ(tank().x, x);
@@ -136,10 +136,10 @@ TEST_F(TankTest, BlockedMovesDoNotSlide) {
   // A low block stops the tank as well.
   terrain.Clear();
   AddBlock(720, 1320 - 60, 80, 5);
-  tank().x = 720 * kPx;
-  tank().y = 1320 * kPx;
+  tank().x = 720 * kFixed10;
+  tank().y = 1320 * kFixed10;
   Step(kPadUp, 10);
-  EXPECT_GT(tank().y, (1320 - 60 + 40 + 16) * kPx);
+  EXPECT_GT(tank().y, (1320 - 60 + 40 + 16) * kFixed10);
 }
 
 TEST_F(TankTest, EnemiesBlockUnlessDyingExceptTheBossWreck) {
@@ -151,19 +151,19 @@ TEST_F(TankTest, EnemiesBlockUnlessDyingExceptTheBossWreck) {
                         {kStateDying, 16, true}, {kStateWreck, 16, true}, {kStateDead, 1, false}};
   for (const Case& c : cases) {
     enemyList.Clear();
-    tank().x = 720 * kPx;
-    tank().y = 1320 * kPx;
+    tank().x = 720 * kFixed10;
+    tank().y = 1320 * kFixed10;
     // Circle enemy of radius 20: the tank is held 28 px away (20 + 2 x 4).
     AddEnemy(720, 1320 - 30, 20, 20, c.state, c.type);
     Step(kPadUp);
-    EXPECT_EQ(tank().y == 1320 * kPx, c.blocks) << c.state << " " << c.type;
+    EXPECT_EQ(tank().y == 1320 * kFixed10, c.blocks) << c.state << " " << c.type;
   }
   enemyList.Clear();
-  tank().y = 1320 * kPx;
+  tank().y = 1320 * kFixed10;
   AddEnemy(720 + 30, 1320, 20, 10, 2, 1);  // box: 24 px reach on x, tested in whole pixels
   Step(kPadRight, 3);
   // 723.1 and 726.25 px are not inside (726 is on the edge); 729.4 would be.
-  EXPECT_EQ(tank().x, 720 * kPx + 2 * 3200);
+  EXPECT_EQ(tank().x, 720 * kFixed10 + 2 * 3200);
 }
 
 TEST_F(TankTest, FireOrSpecialHoldsTheTurret) {
@@ -198,23 +198,23 @@ TEST_F(TankTest, EnemyBoxesHoldTheTankByTheirOwnHalfWidthAndHalfHeight) {
   for (const Case& c : cases) {
     enemyList.Clear();
     AddEnemy(720, 1320, 30, 10, 2, 1);
-    tank().x = (720 + c.dx) * kPx;
-    tank().y = (1320 + c.dy) * kPx;
+    tank().x = (720 + c.dx) * kFixed10;
+    tank().y = (1320 + c.dy) * kFixed10;
     Step(c.pad, 30);
     const bool across = c.dx != 0;
     const int32_t at = across ? tank().x : tank().y, centre = across ? 720 : 1320;
     const int32_t step = (across ? -c.dx : -c.dy) > 0 ? 3200 : -3200;
-    EXPECT_GE(std::abs(at / kPx - centre), c.reach) << c.what;
-    EXPECT_LT(std::abs((at + step) / kPx - centre), c.reach) << c.what;
+    EXPECT_GE(std::abs(at / kFixed10 - centre), c.reach) << c.what;
+    EXPECT_LT(std::abs((at + step) / kFixed10 - centre), c.reach) << c.what;
   }
   // Level with the box's side but beyond its half-height plus 4, the tank
   // drives past.
   enemyList.Clear();
   AddEnemy(720, 1320, 30, 10, 2, 1);
-  tank().x = 780 * kPx;
-  tank().y = 1335 * kPx;
+  tank().x = 780 * kFixed10;
+  tank().y = 1335 * kFixed10;
   Step(kPadLeft, 40);
-  EXPECT_LT(tank().x, 660 * kPx);
+  EXPECT_LT(tank().x, 660 * kFixed10);
 }
 
 TEST_F(TankTest, GunsAreSilentOnlyWhileTheBombFlies) {

@@ -100,12 +100,12 @@ TEST_F(TerrainTest, EveryBlockCodeBuildsItsShapes) {
         const ChikeiBlock& b = *blocks[i];
         const Box& e = c.boxes[i];
         SCOPED_TRACE(testing::Message() << "code " << c.code << " block " << i);
-        EXPECT_EQ(b.x, (cx + e.dx) * 1024);
-        EXPECT_EQ(b.y, (cy + e.dy) * 1024);
-        EXPECT_EQ(b.left, e.left * 1024);
-        EXPECT_EQ(b.top, e.top * 1024);
-        EXPECT_EQ(b.right, e.right * 1024);
-        EXPECT_EQ(b.bottom, e.bottom * 1024);
+        EXPECT_EQ(b.x, (cx + e.dx) * kFixed10);
+        EXPECT_EQ(b.y, (cy + e.dy) * kFixed10);
+        EXPECT_EQ(b.left, e.left * kFixed10);
+        EXPECT_EQ(b.top, e.top * kFixed10);
+        EXPECT_EQ(b.right, e.right * kFixed10);
+        EXPECT_EQ(b.bottom, e.bottom * kFixed10);
         EXPECT_EQ(b.height, e.height);
         EXPECT_EQ(b.tag, 1);
         EXPECT_EQ(b.solid, 1);
@@ -171,17 +171,18 @@ TEST_F(TerrainTest, JoinedTilesMakeOneUnbrokenEdge) {
     SCOPED_TRACE(testing::Message() << c.upperCode << " over " << c.lowerCode);
     EXPECT_EQ(upper.y + upper.bottom / 2 >= lower.y - lower.top / 2, c.joined);
     // Anything wider than a point crossing the seam is stopped all the way.
-    const int32_t x = (3 * 120 + 60) * 1024;
+    const int32_t x = (3 * 120 + 60) * kFixed10;
     bool gap = false;
     for (int32_t py = seam - 30; py <= seam + 30; py++) {
-      gap = gap || !(InBlock(upper, x, py * 1024, 1, 1) || InBlock(lower, x, py * 1024, 1, 1));
+      gap = gap ||
+            !(InBlock(upper, x, py * kFixed10, 1, 1) || InBlock(lower, x, py * kFixed10, 1, 1));
     }
     EXPECT_EQ(gap, !c.joined);
   }
   terrain.Clear();
   BuildTerrainTile(10521, 3, 5);
-  EXPECT_EQ(terrain.head->y + terrain.head->bottom / 2, (seam + 10) * 1024);
-  EXPECT_EQ(terrain.head->y - terrain.head->top / 2, (seam - 110) * 1024);
+  EXPECT_EQ(terrain.head->y + terrain.head->bottom / 2, (seam + 10) * kFixed10);
+  EXPECT_EQ(terrain.head->y - terrain.head->top / 2, (seam - 110) * kFixed10);
 }
 
 TEST_F(TerrainTest, StageTerrainCopiesTheGridAndBuildsInRowOrder) {
@@ -197,12 +198,12 @@ TEST_F(TerrainTest, StageTerrainCopiesTheGridAndBuildsInRowOrder) {
   auto blocks = Blocks();
   ASSERT_EQ(static_cast<int>(blocks.size()), expectBlocks);
   // Row-major: tile (1, 1) first, then (2, 1); the last is (7, 12).
-  EXPECT_EQ(blocks[0]->x, 180 * 1024);
-  EXPECT_EQ(blocks[0]->y, 180 * 1024);
-  EXPECT_EQ(blocks[1]->x, 300 * 1024);
-  EXPECT_EQ(blocks[1]->y, 180 * 1024);
-  EXPECT_EQ(blocks.back()->x, (7 * 120 + 60) * 1024);
-  EXPECT_EQ(blocks.back()->y, (12 * 120 + 60) * 1024);
+  EXPECT_EQ(blocks[0]->x, 180 * kFixed10);
+  EXPECT_EQ(blocks[0]->y, 180 * kFixed10);
+  EXPECT_EQ(blocks[1]->x, 300 * kFixed10);
+  EXPECT_EQ(blocks[1]->y, 180 * kFixed10);
+  EXPECT_EQ(blocks.back()->x, (7 * 120 + 60) * kFixed10);
+  EXPECT_EQ(blocks.back()->y, (12 * 120 + 60) * kFixed10);
   for (size_t i = 1; i < blocks.size(); i++) {
     bool ordered = blocks[i]->y > blocks[i - 1]->y ||
                    (blocks[i]->y == blocks[i - 1]->y && blocks[i]->x > blocks[i - 1]->x);
@@ -228,13 +229,13 @@ TEST_F(TerrainTest, StageOnePlacesItsRowsInOrder) {
   ASSERT_EQ(enemies.size(), 14u);
   for (size_t i = 0; i < enemies.size(); i++) EXPECT_EQ(enemies[i]->type, expectType[i]) << i;
   // Row 0 (1, 100, 60, 256): 630, 390 px facing down.
-  EXPECT_EQ(enemies[0]->x, 630 * 1024);
-  EXPECT_EQ(enemies[0]->y, 390 * 1024);
+  EXPECT_EQ(enemies[0]->x, 630 * kFixed10);
+  EXPECT_EQ(enemies[0]->y, 390 * kFixed10);
   EXPECT_EQ(enemies[0]->angle, 256);
   EXPECT_EQ(enemies[0]->state, kStateNew);
   // Row 12 (3, 80, 130, 512).
-  EXPECT_EQ(enemies[12]->x, 510 * 1024);
-  EXPECT_EQ(enemies[12]->y, 810 * 1024);
+  EXPECT_EQ(enemies[12]->x, 510 * kFixed10);
+  EXPECT_EQ(enemies[12]->y, 810 * kFixed10);
   EXPECT_EQ(enemies[12]->angle, 512);
 }
 
@@ -287,8 +288,8 @@ TEST_F(TerrainTest, FullTableIsReadToTheEnd) {
   auto enemies = Enemies();
   ASSERT_EQ(static_cast<int>(enemies.size()), kSpawnRows);
   EXPECT_EQ(enemies.back()->type, 1 + 127 % 16);
-  EXPECT_EQ(enemies.back()->x, (6 * 127 + 30) * 1024);
-  EXPECT_EQ(enemies.back()->y, (6 * 254 + 30) * 1024);
+  EXPECT_EQ(enemies.back()->x, (6 * 127 + 30) * kFixed10);
+  EXPECT_EQ(enemies.back()->y, (6 * 254 + 30) * kFixed10);
 }
 
 TEST_F(TerrainTest, GridUnitsArePixelsOfSixPlusThirty) {
@@ -302,8 +303,8 @@ TEST_F(TerrainTest, GridUnitsArePixelsOfSixPlusThirty) {
     table[0] = {1, c.grid, c.grid, 0, 0, 0};
     PlaceSpawnTable(table.data());
     ASSERT_NE(enemyList.head, nullptr);
-    EXPECT_EQ(enemyList.head->x, c.px * 1024) << c.grid;
-    EXPECT_EQ(enemyList.head->y, c.px * 1024) << c.grid;
+    EXPECT_EQ(enemyList.head->x, c.px * kFixed10) << c.grid;
+    EXPECT_EQ(enemyList.head->y, c.px * kFixed10) << c.grid;
   }
 }
 

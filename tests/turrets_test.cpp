@@ -116,9 +116,9 @@ TEST_F(TurretsTest, BurstTwinFiresFivePairsFasterEachTimeOnEveryDifficulty) {
         EXPECT_EQ(Speeds(made[21 + 4 * i]), (std::vector<int32_t>{8 + 4 * i, 8 + 4 * i})) << i;
       for (const CharaNode& b : made[21]) EXPECT_EQ(b.type, 1);
     }
-    EXPECT_EQ(t->work3, 8 + 4 * 5);  // the second window is still open
+    EXPECT_EQ(t->burstSpeed(), 8 + 4 * 5);  // the second window is still open
     Run(1);
-    EXPECT_EQ(t->work3, 8) << d;
+    EXPECT_EQ(t->burstSpeed(), 8) << d;
   }
 }
 
@@ -144,10 +144,12 @@ TEST_F(TurretsTest, ATurretRidesOnItsMountAsTheParentTurns) {
     Run(1);
     // Offsets shrink by up to a pixel: the tables peak at 127, not 128.
     const int32_t dx = t->x - parent->x, dy = t->y - parent->y;
-    EXPECT_LE(std::abs(dx - c.dx * kPx), kPx) << c.side << "," << c.forward << "@" << c.parentAngle;
-    EXPECT_LE(std::abs(dy - c.dy * kPx), kPx) << c.side << "," << c.forward << "@" << c.parentAngle;
+    EXPECT_LE(std::abs(dx - c.dx * kFixed10), kFixed10)
+        << c.side << "," << c.forward << "@" << c.parentAngle;
+    EXPECT_LE(std::abs(dy - c.dy * kFixed10), kFixed10)
+        << c.side << "," << c.forward << "@" << c.parentAngle;
     // The mount follows the parent the next frame.
-    parent->x += 50 * kPx;
+    parent->x += 50 * kFixed10;
     Run(1);
     EXPECT_EQ(t->x - parent->x, dx);
   }
@@ -195,16 +197,16 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
     PlaceTank(720, 960);
     CharaNode* t = Mount(c.kind, Carrier(720, 760), 0, 0, 256);
     Run(1);
-    EXPECT_EQ(t->work1, c.firstStep) << c.kind;
+    EXPECT_EQ(t->swingOffset(), c.firstStep) << c.kind;
     int32_t low = 0, high = 0;
     for (int f = 0; f < 400; f++) {
-      const int32_t swing = t->work1;
+      const int32_t swing = t->swingOffset();
       const auto made = Run(1);
-      low = std::min(low, t->work1);
-      high = std::max(high, t->work1);
+      low = std::min(low, t->swingOffset());
+      high = std::max(high, t->swingOffset());
       // The angle of the frame's shots is the barrel before the swing moved on.
       for (const CharaNode& b : made[0]) EXPECT_EQ(b.angle, NormalizeAngle(t->angle)) << c.kind;
-      EXPECT_EQ(t->angle, t->work3 + swing) << c.kind;
+      EXPECT_EQ(t->angle, t->swingAim() + swing) << c.kind;
     }
     EXPECT_EQ(low, c.low) << c.kind;
     EXPECT_EQ(high, c.high) << c.kind;
@@ -213,8 +215,8 @@ TEST_F(TurretsTest, SweepersSwingAroundTheAimAndFireAlongTheSwungBarrel) {
   turretList.Clear();
   CharaNode* t = Mount(12, Carrier(720, 760), 0, 0, 256);
   Run(50);
-  EXPECT_EQ(t->angle, AngleTo(720 * kPx, 760 * kPx, 720 * kPx, 960 * kPx));
-  EXPECT_EQ(t->work1, 0);
+  EXPECT_EQ(t->angle, AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10));
+  EXPECT_EQ(t->swingOffset(), 0);
 }
 
 TEST_F(TurretsTest, ATurretDiesWithItsParentAfterOneLastUpdate) {
@@ -248,10 +250,10 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
     Run(5);
     const int32_t x = t->x, y = t->y;
     boss->hp = 35999;
-    boss->y += 10 * kPx;  // the blast comes from where the turret stood last frame
+    boss->y += 10 * kFixed10;  // the blast comes from where the turret stood last frame
     const auto made = Run(1);
     EXPECT_EQ(t->type, 11);
-    EXPECT_EQ(t->work3, 0);  // no start values: it is alive already
+    EXPECT_EQ(t->fanSpread(), 0);  // no start values: it is alive already
     EXPECT_EQ(t->timer, 6);
     EXPECT_EQ(Count(effectList), 1 + 8);
     for (CharaNode* p = effectList.head; p; p = p->next) {
@@ -271,7 +273,7 @@ TEST_F(TurretsTest, TheCannonBankTurnsIntoAFanGunAndThenIsBlownOff) {
     std::vector<int32_t> spreads;
     for (int f = 0; f < 4 * 120; f++) {
       Run(1);
-      if (t->timer % 120 == 90) spreads.push_back(t->work3);
+      if (t->timer % 120 == 90) spreads.push_back(t->fanSpread());
     }
     EXPECT_EQ(spreads, (std::vector<int32_t>{32, 64, 96, 4})) << d;
     boss->hp = 17999;
@@ -286,9 +288,9 @@ TEST_F(TurretsTest, TheFanGunHoldsItsBarrelWhileItFiresWideningFans) {
   PlaceTank(720, 960);
   CharaNode* t = Mount(11, Carrier(720, 760, 256), 0, 0, 200);
   EXPECT_TRUE(FiringTimers(Run(90)).empty());
-  const int32_t a = AngleTo(720 * kPx, 760 * kPx, 720 * kPx, 960 * kPx);
+  const int32_t a = AngleTo(720 * kFixed10, 760 * kFixed10, 720 * kFixed10, 960 * kFixed10);
   EXPECT_EQ(t->angle, a);
-  EXPECT_EQ(t->work3, 4 + 32);
+  EXPECT_EQ(t->fanSpread(), 4 + 32);
   // From cycle frame 90 the barrel stays put, wherever the player goes.
   PlaceTank(900, 960);
   const auto made = Run(29);  // timers 91..119
@@ -351,7 +353,7 @@ TEST_F(TurretsTest, EachKindFiresFromItsOwnMuzzles) {
     turretList.Clear();
     enemyList.Clear();
     CharaNode* t = Mount(c.kind, Carrier(720, 820, 0), 0, 0,
-                         AngleTo(720 * kPx, 820 * kPx, 850 * kPx, 1000 * kPx));
+                         AngleTo(720 * kFixed10, 820 * kFixed10, 850 * kFixed10, 1000 * kFixed10));
     std::vector<CharaNode> volley;
     for (int f = 0; f < 130 && volley.empty(); f++) volley = Run(1)[0];
     ASSERT_EQ(volley.size(), c.muzzles.size()) << c.kind;

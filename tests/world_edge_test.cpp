@@ -57,11 +57,11 @@ TEST_F(WorldEdgeTest, ATankDrivingStraightAtAnEdgeStaysInside) {
     for (int frame = 0; frame < 400; frame++) {
       UpdateEnemies();
       bulletList.Clear();
-      closest = std::min({closest, e->x, 1440 * kPx - e->x, e->y, 1920 * kPx - e->y});
+      closest = std::min({closest, e->x, 1440 * kFixed10 - e->x, e->y, 1920 * kFixed10 - e->y});
     }
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " heading " << c.angle);
     // It reached the edge, within one step of its margin, and never passed it.
-    const int32_t margin = e->hitW * (c.kind == 9 ? 1 : 2) / 2 * kPx;
+    const int32_t margin = e->hitW * (c.kind == 9 ? 1 : 2) / 2 * kFixed10;
     EXPECT_GE(closest, margin);
     EXPECT_LE(closest, margin + 15 * 128);
   }
@@ -83,7 +83,7 @@ TEST_F(WorldEdgeTest, NoEnemyLeavesTheWorldInLongRuns) {
         headless::OnFlip([&, run](long flips) {
           frames++;
           for (const CharaNode* e = enemyList.head; e; e = e->next)
-            if (e->x < 0 || e->x > 1440 * kPx || e->y < 0 || e->y > 1920 * kPx) outside++;
+            if (e->x < 0 || e->x > 1440 * kFixed10 || e->y < 0 || e->y > 1920 * kFixed10) outside++;
           // The tank roams and fires, turning every 90 frames.
           headless::SetPad(directions[(flips / 90 + run) % 6] | kPadFire);
           if (flips >= 12000) headless::SetKey(kKeySpace, true);

@@ -5,33 +5,33 @@
 
 #include "world/game_state.h"
 
-int32_t SinTable[1024];
-int32_t CosTable[1024];
+int32_t SinTable[kFullTurn];
+int32_t CosTable[kFullTurn];
 
 void BuildTrigTables() {
   // Stepped by accumulation, so entry i holds heading i + 1; replays rely on
   // these exact values.
   double a = 0;
-  for (int i = 0; i < 1024; i++) {
+  for (int i = 0; i < kFullTurn; i++) {
     a = a + 0.006135923151542559;
-    SinTable[i] = static_cast<int32_t>(128 * std::sin(a));
-    CosTable[i] = static_cast<int32_t>(128 * std::cos(a));
+    SinTable[i] = static_cast<int32_t>(kTrigScale * std::sin(a));
+    CosTable[i] = static_cast<int32_t>(kTrigScale * std::cos(a));
   }
 }
 
 int32_t NormalizeAngle(int32_t a) {
-  while (a < 0) a += 1024;
-  while (a >= 1024) a -= 1024;
+  while (a < 0) a += kFullTurn;
+  while (a >= kFullTurn) a -= kFullTurn;
   return a;
 }
 
 namespace {
 int32_t WrapDiff(int32_t d) {
-  if (std::abs(d) > 512) {
+  if (std::abs(d) > kHalfTurn) {
     if (d < 0)
-      d += 1024;
+      d += kFullTurn;
     else
-      d -= 1024;
+      d -= kFullTurn;
   }
   return d;
 }
@@ -55,9 +55,9 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (ix == 0) dx = 1.0;
   int32_t h = static_cast<int32_t>(std::atan(dy / dx) * 162.974661726101);
   // A point straight above counts as slightly to the right.
-  if (dx < 0) h += 512;
-  if (dx > 0 && dy < 0) h += 1024;
-  return h % 1024;
+  if (dx < 0) h += kHalfTurn;
+  if (dx > 0 && dy < 0) h += kFullTurn;
+  return h % kFullTurn;
 }
 
 int32_t RootOf(int32_t s) {
@@ -85,22 +85,25 @@ int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
 int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
 
 namespace {
+// A whole-pixel offset times a table entry, times this, is Fixed10.
+constexpr int32_t kTableToFixed = kFixed10 / kTrigScale;
+
 int32_t Offset(const int32_t* table, int32_t v, int32_t side, int32_t forward, int32_t angle) {
   int32_t f = 0;
   if (forward != 0) {
     angle = NormalizeAngle(angle);
-    f = forward * table[angle] * 8;
+    f = forward * table[angle] * kTableToFixed;
   }
   int32_t sign = 0;
   if (side < 0) {
     sign = -1;
-    angle += 256;
+    angle += kQuarterTurn;
   } else if (side > 0) {
     sign = 1;
-    angle -= 256;
+    angle -= kQuarterTurn;
   }
   int32_t s = 0;
-  if (side != 0) s = side * table[NormalizeAngle(angle)] * 8;
+  if (side != 0) s = side * table[NormalizeAngle(angle)] * kTableToFixed;
   return v + f + sign * s;
 }
 }  // namespace
@@ -114,9 +117,9 @@ int32_t OffsetY(int32_t y, int32_t side, int32_t forward, int32_t angle) {
 
 int32_t ScaleInterval(int32_t n) {
   switch (gs.difficulty) {
-    case 0: return n * 12 / 4;
-    case 1: return n * 9 / 4;
-    case 2: return n * 6 / 4;
+    case kEasy: return n * 12 / 4;
+    case kNormal: return n * 9 / 4;
+    case kHard: return n * 6 / 4;
     default: return n;
   }
 }

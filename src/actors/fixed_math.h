@@ -1,10 +1,21 @@
 // Integer headings, Fixed10 positions and the helpers every actor uses.
-// Fixed10: 1024 units to a pixel. Headings: 1024 to a turn, 0 right, 256 down.
 #pragma once
 #include <cstdint>
 
-extern int32_t SinTable[1024];
-extern int32_t CosTable[1024];
+#include "world/fixed10.h"
+
+// Headings: a turn in 1024 steps, 0 right, a quarter turn down.
+constexpr int32_t kFullTurn = 1024;
+constexpr int32_t kHalfTurn = kFullTurn / 2, kQuarterTurn = kFullTurn / 4;
+constexpr int32_t kEighthTurn = kFullTurn / 8;
+constexpr int32_t kHeadingRight = 0, kHeadingDown = kQuarterTurn, kHeadingLeft = kHalfTurn,
+                  kHeadingUp = 3 * kQuarterTurn;
+
+// The trig tables hold sine and cosine times this, so that a table entry
+// times a speed is a step in Fixed10.
+constexpr int32_t kTrigScale = 128;
+extern int32_t SinTable[kFullTurn];
+extern int32_t CosTable[kFullTurn];
 
 void BuildTrigTables();
 int32_t NormalizeAngle(int32_t a);
@@ -22,4 +33,5 @@ int32_t ToScreenX(int32_t x);
 int32_t ToScreenY(int32_t y);
 int32_t OffsetX(int32_t x, int32_t side, int32_t forward, int32_t angle);
 int32_t OffsetY(int32_t y, int32_t side, int32_t forward, int32_t angle);
+// A firing interval of n frames stretched for the easier difficulties.
 int32_t ScaleInterval(int32_t n);

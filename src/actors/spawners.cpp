@@ -81,8 +81,8 @@ void SpawnTurret(int32_t type, cChara* list, int32_t side, int32_t forward, int3
                  CharaNode* parent) {
   CharaNode* node = NewNode();
   node->type = type;
-  node->vx = side;
-  node->vy = forward;
+  node->mountSide() = side;
+  node->mountForward() = forward;
   node->angle = angle;
   node->parent = parent;
   list->Append(node);
@@ -117,11 +117,11 @@ void SpawnGrenade(cChara* list, int32_t x, int32_t y, int32_t speed, int32_t ang
 void SpawnExplosion(cChara* list, int32_t x, int32_t y, int32_t ringCount, int32_t ringSpeed,
                     int32_t delayStep, int32_t type, int32_t debrisCount) {
   if (ringCount > 0) {
-    int32_t step = 1024 / ringCount;
+    int32_t step = kFullTurn / ringCount;
     for (int32_t i = 0; i < ringCount; i++) {
       // Placed an eighth of a turn ahead of where it flies, half its speed out.
-      int32_t p = (step * i + 384) % 1024;
-      int32_t a = (step * i + 256) % 1024;
+      int32_t p = (step * i + kQuarterTurn + kEighthTurn) % kFullTurn;
+      int32_t a = (step * i + kQuarterTurn) % kFullTurn;
       list->Append(NewParticle(x + CosTable[p] * ringSpeed * 4, y + SinTable[p] * ringSpeed * 4,
                                type, a, ringSpeed, delayStep * i + 4));
     }
@@ -130,7 +130,7 @@ void SpawnExplosion(cChara* list, int32_t x, int32_t y, int32_t ringCount, int32
     // Four draws in this order; replays depend on it.
     int32_t delay = NextRandom() % 4;
     int32_t kind = NextRandom() % 3 + 1;
-    int32_t angle = NextRandom() % 1024;
+    int32_t angle = NextRandom() % kFullTurn;
     int32_t speed = NextRandom() % 6 + 12;
     list->Append(NewParticle(x, y, kind, angle, speed, delay));
   }
@@ -138,7 +138,7 @@ void SpawnExplosion(cChara* list, int32_t x, int32_t y, int32_t ringCount, int32
 
 void SpawnSparks(cChara* list, int32_t x, int32_t y) {
   for (int i = 0; i < 4; i++) {
-    int32_t angle = NextRandom() % 512;
+    int32_t angle = NextRandom() % kHalfTurn;
     int32_t speed = NextRandom() % 32 + 4;
     list->Append(NewParticle(x, y, 3, angle, speed, 0));
   }

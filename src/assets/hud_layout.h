@@ -6,8 +6,13 @@ struct ScreenRect {
   int x, y, w, h;
 };
 
+// The play field is the square left of the panel.
+inline constexpr int kFieldPx = 480;
 // The panel picture covers this; the renderer draws it centred there.
-inline constexpr ScreenRect kPanel = {480, 0, 160, 480};
+inline constexpr ScreenRect kPanel = {kFieldPx, 0, 160, kFieldPx};
+
+// The play field's messages: one row, each text starting at its own x.
+inline constexpr int kFieldMessageY = 240, kEnergyEmptyX = 168, kStartMessageX = 216;
 
 // DrawNumber's place: the top-left of the first cell and the units digit's cell.
 struct NumberSlot {

@@ -9,14 +9,14 @@ namespace {
 // +1 to move forward along the heading, -1 back, 0 to hold.
 int32_t Direction(const EnemyController& c, const CharaNode* e, const AxisKind& kind) {
   const CharaNode& tank = c.player->rec;
-  const int32_t zone = kind.deadZone * 1024;
+  const int32_t zone = ToFixed(kind.deadZone);
   const bool verticalOpen = !kind.verticalWaits || gs.stageFrame > 600;
   auto toward = [zone](int32_t gap) { return gap >= zone ? 1 : gap <= -zone ? -1 : 0; };
   switch (e->angle) {
-    case 256: return verticalOpen ? toward(tank.y - e->y) : 0;
-    case 0: return toward(tank.x - e->x);
-    case 512: return -toward(tank.x - e->x);
-    case 768: return kind.verticalWaits && verticalOpen ? -toward(tank.y - e->y) : 0;
+    case kHeadingDown: return verticalOpen ? toward(tank.y - e->y) : 0;
+    case kHeadingRight: return toward(tank.x - e->x);
+    case kHeadingLeft: return -toward(tank.x - e->x);
+    case kHeadingUp: return kind.verticalWaits && verticalOpen ? -toward(tank.y - e->y) : 0;
     default: return 0;
   }
 }

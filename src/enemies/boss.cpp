@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int32_t kPx = 1024;
-constexpr int32_t kLowestY = 990 * kPx;
+constexpr int32_t kLowestY = ToFixed(990);
 constexpr int32_t kShellsBelowHp = 18000;
 
 struct Offset {
@@ -32,7 +31,7 @@ void SetUp(const EnemyController& c, CharaNode* e) {
 }
 
 int32_t AngleFromAbove(const EnemyController& c, const CharaNode* e, int32_t above) {
-  return AngleTo(e->x, e->y - above * kPx, c.player->rec.x, c.player->rec.y);
+  return AngleTo(e->x, e->y - ToFixed(above), c.player->rec.x, c.player->rec.y);
 }
 
 void Fire(const EnemyController& c, const CharaNode* e) {
@@ -53,7 +52,7 @@ template <class Each>
 void ForEachBurstPoint(const CharaNode* e, Each each) {
   for (const Offset& centre : kDeathCentres)
     for (const Offset& corner : kCorners)
-      each(e->x + (centre.dx + corner.dx) * kPx, e->y + (centre.dy + corner.dy) * kPx);
+      each(e->x + ToFixed(centre.dx + corner.dx), e->y + ToFixed(centre.dy + corner.dy));
 }
 
 void Dying(const EnemyController& c, CharaNode* e) {
@@ -68,7 +67,7 @@ void Dying(const EnemyController& c, CharaNode* e) {
     e->frame = 1;
     if (gs.difficulty == kInsane)
       for (const Offset& p : kDeathCentres) {
-        const int32_t x = e->x + p.dx * kPx, y = e->y + p.dy * kPx;
+        const int32_t x = e->x + ToFixed(p.dx), y = e->y + ToFixed(p.dy);
         SpawnBulletUnscaled(c.bullets, x, y, 60, AngleTo(x, y, c.player->rec.x, c.player->rec.y), 0,
                             0);
       }
@@ -84,7 +83,7 @@ void UpdateBoss(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) SetUp(c, e);
   if (e->state == kStateActive && EnemyActive(e)) {
     Patrol(c, e);
-    if (e->y > kLowestY) e->work1 = -1;
+    if (e->y > kLowestY) e->patrolSign() = -1;
     Fire(c, e);
   }
   if (e->state == kStateDying) Dying(c, e);

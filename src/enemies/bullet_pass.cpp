@@ -11,9 +11,9 @@
 namespace {
 
 void Accelerate(CharaNode* b) {
-  if (b->work1 < b->speed) b->work1 += 1;
-  b->vx = b->work1 * CosTable[b->angle];
-  b->vy = b->work1 * SinTable[b->angle];
+  if (b->speedNow() < b->speed) b->speedNow() += 1;
+  b->vx = b->speedNow() * CosTable[b->angle];
+  b->vy = b->speedNow() * SinTable[b->angle];
 }
 
 void UpdateBullet(const BulletController& c, CharaNode* b) {
@@ -25,7 +25,7 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
       PlaySound(gs.sndTekitama, 1, 1);
     }
     b->hitW = b->hitH = kBulletRadius[b->type];
-    if (b->type == 0 || b->type == 6) b->work1 = 0;
+    if (b->type == 0 || b->type == 6) b->speedNow() = 0;
     if (b->type == 6) b->timer = 0;
   }
   if (b->state == kStateActive) {
@@ -55,15 +55,17 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
 }
 
 bool HitsTank(const CharaNode& tank, const CharaNode* b) {
-  return InCircle(b->x / 1024, b->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + b->hitW);
+  return InCircle(ToPixels(b->x), ToPixels(b->y), ToPixels(tank.x), ToPixels(tank.y),
+                  tank.hitW + b->hitW);
 }
 
 void StopAtTerrain(const BulletController& c, CharaNode* b) {
-  const int32_t margin = b->type == 5 ? 6 * 1024 : 0;
+  const int32_t margin = b->type == 5 ? ToFixed(6) : 0;
   if (!c.terrain->Blocks(b->x, b->y, margin, margin, kTallBlock)) return;
   b->state = kStateDead;
   if (b->type == 5)
-    for (int32_t a = 0; a < 1024; a += 64) SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
+    for (int32_t a = 0; a < kFullTurn; a += kFullTurn / 16)
+      SpawnBullet(c.bullets, b->x, b->y, 12, a, 1, 0);
 }
 
 bool OutOfView(const CharaNode* b) {

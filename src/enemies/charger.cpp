@@ -19,7 +19,7 @@ void TurnAwaySpeed(CharaNode* e) {
 void Stop(CharaNode* e) { e->speed = 0; }
 void StopAndTurnAway(CharaNode* e) {
   e->speed = 0;
-  e->work2 = 1;
+  e->steerMode() = kSteerTurnAway;
 }
 
 const SteerKind kCharger = {8, 1, true, Chase, TurnAwaySpeed, Stop, StopAndTurnAway};
@@ -43,7 +43,7 @@ void Fire(const EnemyController& c, CharaNode* e) {
 void UpdateCharger(const EnemyController& c, CharaNode* e) {
   if (e->state == kStateNew) {
     SetUpEnemy(e, {400, 32, 0});
-    e->work3 = e->angle;  // the body heading starts as placed
+    e->bodyAngle() = e->angle;  // the body heading starts as placed
   }
   if (e->state == kStateActive && EnemyActive(e)) {
     e->angle = TurnToward(AngleToPlayer(c, e), e->angle, 5);

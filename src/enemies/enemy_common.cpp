@@ -17,7 +17,7 @@ void SetUpEnemy(CharaNode* e, const EnemyKindStats& stats) {
   e->frame = 0;
   e->animTick = 0;
   e->speed = stats.speed;
-  e->work1 = e->work2 = e->work3 = 0;
+  e->ClearKindWords();
 }
 
 bool EnemyActive(CharaNode* e) {
@@ -33,12 +33,12 @@ namespace {
 // enemy could drive off the map, out of every shot's reach, and the stage
 // could never be cleared.
 bool HitsWorldEdge(int32_t x, int32_t y, int32_t mx, int32_t my) {
-  return x < mx || gs.worldWidth * 1024 - mx < x || y < my || gs.worldHeight * 1024 - my < y;
+  return x < mx || ToFixed(gs.worldWidth) - mx < x || y < my || ToFixed(gs.worldHeight) - my < y;
 }
 
 bool HitsTerrainAt(const EnemyController& c, const CharaNode* e, int32_t scale, int32_t x,
                    int32_t y) {
-  const int32_t mx = (e->hitW * scale) / 2 * 1024, my = (e->hitH * scale) / 2 * 1024;
+  const int32_t mx = ToFixed((e->hitW * scale) / 2), my = ToFixed((e->hitH * scale) / 2);
   return c.terrain->Blocks(x, y, mx, my, 0) || HitsWorldEdge(x, y, mx, my);
 }
 }  // namespace
@@ -56,16 +56,16 @@ int32_t EnemyBlockedAhead(const EnemyController& c, const CharaNode* e, int32_t 
 }
 
 int32_t EnemyCrowded(const EnemyController& c, const CharaNode* e, int32_t oldX, int32_t oldY) {
-  const int32_t ex = e->x / 1024, ey = e->y / 1024;
+  const int32_t ex = ToPixels(e->x), ey = ToPixels(e->y);
   const int32_t eSize = e->hitW > e->hitH ? e->hitW : e->hitH;
   for (const CharaNode* o = c.enemies->head; o; o = o->next) {
     if (o == e) continue;
-    const int32_t ox = o->x / 1024, oy = o->y / 1024;
+    const int32_t ox = ToPixels(o->x), oy = ToPixels(o->y);
     const int32_t r = eSize + (o->hitW > o->hitH ? o->hitW : o->hitH);
     if (!InCircle(ex, ey, ox, oy, r)) continue;
     // Only the first overlap counts: moving out of or along it is allowed.
     const int32_t dNew = Distance(ex, ey, ox, oy);
-    const int32_t dOld = Distance(oldX / 1024, oldY / 1024, ox, oy);
+    const int32_t dOld = Distance(ToPixels(oldX), ToPixels(oldY), ox, oy);
     return dNew < dOld ? 1 : 0;
   }
   return 0;
@@ -82,8 +82,8 @@ bool EndOfMoveBlocked(const EnemyController& c, const CharaNode* e, bool blocked
                       int32_t y0) {
   const CharaNode& tank = c.player->rec;
   if (!blocked)
-    blocked =
-        InCircle(e->x / 1024, e->y / 1024, tank.x / 1024, tank.y / 1024, 4 * tank.hitW + e->hitW);
+    blocked = InCircle(ToPixels(e->x), ToPixels(e->y), ToPixels(tank.x), ToPixels(tank.y),
+                       4 * tank.hitW + e->hitW);
   if (!blocked) blocked = EnemyCrowded(c, e, x0, y0);
   return blocked;
 }
@@ -109,7 +109,7 @@ int32_t AngleToPlayer(const EnemyController& c, const CharaNode* e) {
 }
 
 int32_t DistanceToPlayer(const EnemyController& c, int32_t x, int32_t y) {
-  return Distance(x / 1024, y / 1024, c.player->rec.x / 1024, c.player->rec.y / 1024);
+  return Distance(ToPixels(x), ToPixels(y), ToPixels(c.player->rec.x), ToPixels(c.player->rec.y));
 }
 
 namespace {
@@ -144,12 +144,12 @@ void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
     FinalBursts(c, e->x, e->y);
     if (shape == DeathShape::Large)
       for (int i = 0; i < 4; i++)
-        FinalBursts(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
+        FinalBursts(c, e->x + ToFixed(corners[i].dx), e->y + ToFixed(corners[i].dy));
     e->state = kStateDead;
     if (gs.difficulty == kInsane) {
       if (corners) {
         for (int i = 0; i < 4; i++)
-          PartingShot(c, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024);
+          PartingShot(c, e->x + ToFixed(corners[i].dx), e->y + ToFixed(corners[i].dy));
       } else {
         PartingShot(c, e->x, e->y);
       }
@@ -159,7 +159,7 @@ void EnemyDying(const EnemyController& c, CharaNode* e, DeathShape shape) {
     SpawnExplosion(c.effects, e->x, e->y, 1, 0, 0, 0, 8);
     if (corners)
       for (int i = 0; i < 4; i++)
-        SpawnExplosion(c.effects, e->x + corners[i].dx * 1024, e->y + corners[i].dy * 1024, 1, 0, 0,
-                       0, 8);
+        SpawnExplosion(c.effects, e->x + ToFixed(corners[i].dx), e->y + ToFixed(corners[i].dy), 1,
+                       0, 0, 0, 8);
   }
 }

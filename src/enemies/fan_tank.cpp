@@ -35,10 +35,10 @@ void UpdateFanTank(const EnemyController& c, CharaNode* e) {
     const int32_t aim = SteerEnemy(c, e, kFanTank);
     const int32_t window = e->timer % ScaleInterval(160);
     if (window < 21 || window > 39) {
-      e->work3 = 0;
+      e->fansFired() = 0;
     } else if (Aimed(aim, e->angle) && e->timer % 8 == 2) {
-      if (e->work3 < 10) Fan(c, e, e->work3);
-      e->work3 += 1;
+      if (e->fansFired() < 10) Fan(c, e, e->fansFired());
+      e->fansFired() += 1;
     }
   }
   if (e->state == kStateDying) EnemyDying(c, e, DeathShape::Ordinary);

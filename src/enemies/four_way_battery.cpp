@@ -43,20 +43,21 @@ void Fire(const EnemyController& c, CharaNode* e) {
   if (left <= 4) {
     if (slow == 162) FromCentre(c, e, 10, AngleToPlayer(c, e));
     if (slow == 2)
-      for (int32_t a = 128; a < 1024; a += 256) FromCentre(c, e, 12, a);
+      for (int32_t a = kEighthTurn; a < kFullTurn; a += kQuarterTurn) FromCentre(c, e, 12, a);
   }
   if (left <= 3 && slow == 2) {
     FromCentre(c, e, 10, AngleToPlayer(c, e));
-    for (int32_t a = 0; a < 1024; a += 64) FromCentre(c, e, 16, a);
+    for (int32_t a = 0; a < kFullTurn; a += kFullTurn / 16) FromCentre(c, e, 16, a);
   }
   if (left <= 2 && t % ScaleInterval(20) == 2) {
-    SpiralArms(c, e, NormalizeAngle(e->work2));
-    SpiralArms(c, e, 1024 - NormalizeAngle(e->work2));
+    SpiralArms(c, e, NormalizeAngle(e->spiralAngle()));
+    SpiralArms(c, e, kFullTurn - NormalizeAngle(e->spiralAngle()));
   }
   if (left <= 1 && t % ScaleInterval(16) == 2)
-    for (int32_t speed = 24; speed <= 36; speed += 4) FromCentre(c, e, speed, NextRandom() % 1024);
-  e->work2 += 48;
-  if (e->work2 > 1024) e->work2 = 0;
+    for (int32_t speed = 24; speed <= 36; speed += 4)
+      FromCentre(c, e, speed, NextRandom() % kFullTurn);
+  e->spiralAngle() += 48;
+  if (e->spiralAngle() > kFullTurn) e->spiralAngle() = 0;
 }
 
 }  // namespace

@@ -20,37 +20,38 @@ void Launch(const GrenadeController& c, CharaNode* g) {
   PlaySound(gs.sndTekitama, 1, 1);
   // The range is measured at launch: a player who moves off is not followed.
   const CharaNode& tank = c.player->rec;
-  int32_t range = Distance(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024);
+  int32_t range = Distance(ToPixels(g->x), ToPixels(g->y), ToPixels(tank.x), ToPixels(tank.y));
   if (range < kGrenadeShortest) range = kGrenadeShortest;
   if (range > kGrenadeLongest) range = kGrenadeLongest;
-  g->work1 = range;
-  g->work2 = 0;
-  g->work3 = (range / 3) * 16;
-  g->delay = g->work3 / 32;  // from now on the braking step
-  g->vx = g->delay * CosTable[g->angle];
-  g->vy = g->delay * SinTable[g->angle];
+  g->range() = range;
+  g->flown() = 0;
+  g->speed32() = (range / 3) * 16;
+  // Each braking step takes a 32nd of the launch speed off.
+  g->brake() = g->speed32() / 32;
+  g->vx = (g->speed32() / 32) * CosTable[g->angle];
+  g->vy = (g->speed32() / 32) * SinTable[g->angle];
   g->frame = 0;
 }
 
 void Fly(CharaNode* g) {
   g->animTick = 0;
   g->frame = 1;
-  const int32_t s = g->work3 / 32;
+  const int32_t s = g->speed32() / 32;
   g->vx = s * CosTable[g->angle];
   g->vy = s * SinTable[g->angle];
   g->x += g->vx;
   g->y += g->vy;
-  g->work2 += RootOf(g->vx * g->vx + g->vy * g->vy);
-  if (g->work3 <= 0) {
+  g->flown() += RootOf(g->vx * g->vx + g->vy * g->vy);
+  if (g->speed32() <= 0) {
     g->type = 2;
     g->timer = 0;
-    g->work1 = kBlastFirstStep;
+    g->blastStep() = kBlastFirstStep;
     PlaySound(gs.sndGure, 1, 1);
-  } else if (g->work2 / 1024 >= g->work1 / 3 && g->timer % 2 == 0) {
-    g->work3 -= g->delay;
+  } else if (ToPixels(g->flown()) >= g->range() / 3 && g->timer % 2 == 0) {
+    g->speed32() -= g->brake();
   }
   g->timer = (g->timer + 1) % 255;
-  g->frame = LobFrame(g->work2 / 1024, g->work1, g->frame);
+  g->frame = LobFrame(ToPixels(g->flown()), g->range(), g->frame);
 }
 
 void Blast(CharaNode* g) {
@@ -64,8 +65,8 @@ void Blast(CharaNode* g) {
     g->frame = 2;
   else if (g->timer > 35)
     g->frame = 1;
-  if (g->timer % 2 == 0 && g->work1 < kBlastLastStep) g->work1 += 1;
-  g->hitW = g->hitH = BlastRadius(g->work1);
+  if (g->timer % 2 == 0 && g->blastStep() < kBlastLastStep) g->blastStep() += 1;
+  g->hitW = g->hitH = BlastRadius(g->blastStep());
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ void UpdateGrenades() {
     }
     if (g->type != 2 || gs.deathTimer != 0) return;
     const CharaNode& tank = c.player->rec;
-    if (InCircle(g->x / 1024, g->y / 1024, tank.x / 1024, tank.y / 1024, tank.hitW + g->hitW)) {
+    if (InCircle(ToPixels(g->x), ToPixels(g->y), ToPixels(tank.x), ToPixels(tank.y),
+                 tank.hitW + g->hitW)) {
       DestroyTank(c.effects);
       g->state = kStateDead;
     }

@@ -21,7 +21,7 @@ void Volley(const EnemyController& c, const CharaNode* e) {
 // One of the 16 fire ticks: three to open, four volleys, three to close, six
 // shut.
 void HatchStep(const EnemyController& c, CharaNode* e) {
-  const int32_t s = e->work3;
+  const int32_t s = e->hatchStep();
   if (s <= 2)
     e->frame = s + 1;
   else if (s <= 6)
@@ -30,7 +30,7 @@ void HatchStep(const EnemyController& c, CharaNode* e) {
     e->frame = 10 - s;
   else
     e->frame = 0;
-  e->work3 = s + 1 > 15 ? 0 : s + 1;
+  e->hatchStep() = s + 1 > 15 ? 0 : s + 1;
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #include "enemies/controllers.h"
 #include "enemies/passes.h"
 #include "platform/platform.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 
 namespace {
 
 bool Touches(const CharaNode& tank, const CharaNode* item) {
   const int32_t dx = item->x - tank.x, dy = item->y - tank.y;
-  return (dx < 0 ? -dx : dx) < (tank.hitW + item->hitW) * 1024 &&
-         (dy < 0 ? -dy : dy) < (tank.hitH + item->hitH) * 1024;
+  return (dx < 0 ? -dx : dx) < ToFixed(tank.hitW + item->hitW) &&
+         (dy < 0 ? -dy : dy) < ToFixed(tank.hitH + item->hitH);
 }
 
 }  // namespace

@@ -9,15 +9,15 @@ namespace {
 
 void SpeedAndEngagement(const EnemyController& c, CharaNode* e, int32_t engageBelow) {
   e->speed = e->timer % 80 < 16 ? 15 : 9;
-  if (DistanceToPlayer(c, e->x, e->y) < engageBelow) e->work3 = 1;  // for good
+  if (DistanceToPlayer(c, e->x, e->y) < engageBelow) e->engaged() = 1;  // for good
 }
 
 int32_t Chase(CharaNode* e, const SteerFrame& f) {
-  return e->work3 == 1 ? TurnToward(f.aim, f.h0, 2) : f.h0;
+  return e->engaged() == 1 ? TurnToward(f.aim, f.h0, 2) : f.h0;
 }
-void Engage(CharaNode* e) { e->work3 = 1; }
+void Engage(CharaNode* e) { e->engaged() = 1; }
 void TurnAwayIfEngaged(CharaNode* e) {
-  if (e->work3 == 1) e->work2 = 1;
+  if (e->engaged() == 1) e->steerMode() = kSteerTurnAway;
 }
 
 const SteerKind kLightTank = {6, 2, false, Chase, nullptr, Engage, TurnAwayIfEngaged};

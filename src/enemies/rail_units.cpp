@@ -28,18 +28,19 @@ const EnemyKindStats kTurretCarrier2 = {6000, 50, 6};
 // Two launchers behind the centre fire fixed crosses of homing bullets,
 // trading the straight and the diagonal cross at every volley.
 void LaunchCrosses(const EnemyController& c, CharaNode* e) {
-  const int32_t straight = e->work3 == 0 ? 0 : 128;
+  const int32_t tilt = e->diagonalCross() == 0 ? 0 : kEighthTurn;
   for (int32_t side : {-11, 11}) {
-    const int32_t first = side < 0 ? straight : 128 - straight;
-    for (int32_t i = 0; i < 4; i++) FireAlong(c, e, side, -38, e->angle, 20, 4, first + 256 * i);
+    const int32_t first = side < 0 ? tilt : kEighthTurn - tilt;
+    for (int32_t i = 0; i < 4; i++)
+      FireAlong(c, e, side, -38, e->angle, 20, 4, first + kQuarterTurn * i);
   }
-  e->work3 = e->work3 == 0 ? 1 : 0;
+  e->diagonalCross() = e->diagonalCross() == 0 ? 1 : 0;
 }
 
 // The launch sequence: the hatch opens over three steps, nine muzzles of a
 // 3 x 3 grid fire in turn, each faster, the hatch closes and rests.
 void LaunchStep(const EnemyController& c, CharaNode* e) {
-  const int32_t step = e->work3;
+  const int32_t step = e->hatchStep();
   if (step <= 2) {
     e->frame = step + 1;
   } else if (step <= 11) {
@@ -51,7 +52,7 @@ void LaunchStep(const EnemyController& c, CharaNode* e) {
   } else {
     e->frame = 0;
   }
-  e->work3 = step == 20 ? 0 : step + 1;
+  e->hatchStep() = step == 20 ? 0 : step + 1;
 }
 
 }  // namespace

@@ -13,12 +13,17 @@ struct SteerFrame {
   int32_t aim;       // what the fire test compares the heading with
 };
 
+// The engine's mode, kept in steerMode() from frame to frame: chasing the
+// player; turning away by the detour turn after terrain stopped it; skirting
+// the terrain while the straight way to the player stays blocked.
+constexpr int32_t kSteerChase = 0, kSteerTurnAway = 1, kSteerSkirt = 2;
+
 struct SteerKind {
   int32_t detourStep;    // T
   int32_t terrainScale;  // S
-  bool steersWork3;      // the charger steers its body heading, not `angle`
-  // Sets `speed` and returns the new heading; `target` is the aim, or its
-  // opposite when the kind flees.
+  bool steersBody;       // the charger steers bodyAngle(), not `angle`
+  // Sets `speed` and returns the new heading, toward f.aim or, for a kind
+  // that flees, away from it (ChaseTarget).
   int32_t (*chase)(CharaNode* e, const SteerFrame& f);
   void (*turnAwaySpeed)(CharaNode* e);  // null: unchanged
   void (*hitHook)(CharaNode* e);        // a terrain test hit

@@ -28,7 +28,8 @@ bool ParentWeakened(const TurretController& c, CharaNode* t, int32_t below) {
 
 void UpdateCannonBank(const TurretController& c, CharaNode* t) {
   TurretStarts(t);
-  // From the next frame on a fan gun; its spread starts from this work3 of 0.
+  // From the next frame on a fan gun; its spread starts from 0, as this kind
+  // leaves it.
   if (ParentWeakened(c, t, 36000)) t->type = 11;
   if (!TrackPlayer(c, t)) return;
   if (TurretFireDue(t, 80))
@@ -39,7 +40,7 @@ void UpdateCannonBank(const TurretController& c, CharaNode* t) {
 }
 
 void UpdateFanGun(const TurretController& c, CharaNode* t) {
-  if (TurretStarts(t)) t->work3 = 4;
+  if (TurretStarts(t)) t->fanSpread() = 4;
   if (ParentWeakened(c, t, 18000)) t->state = kStateDead;
   if (t->state != kStateActive) return;
   PlaceOnParent(t);
@@ -50,11 +51,11 @@ void UpdateFanGun(const TurretController& c, CharaNode* t) {
   const int32_t cycle = t->timer % 120;
   if (cycle < 90) t->angle = turned;
   if (cycle == 90) {
-    t->work3 += 32;
-    if (t->work3 > 115) t->work3 = 4;
+    t->fanSpread() += 32;
+    if (t->fanSpread() > 115) t->fanSpread() = 4;
   }
   if (cycle > 90 && TurretFireDue(t, 6)) {
-    const int32_t a = t->angle, w = t->work3;
+    const int32_t a = t->angle, w = t->fanSpread();
     for (int32_t k : {2, 1, 0}) TurretShot(c, t, -22, 15, a, a + k * w, 24, 1);
     for (int32_t k : {2, 1, 0}) TurretShot(c, t, 22, 15, a, a - k * w, 24, 1);
   }

@@ -21,9 +21,9 @@ void SlowVolley(const TurretController& c, const CharaNode* t, int32_t forward) 
 
 void UpdateSweeper(const TurretController& c, CharaNode* t, int32_t firstStep) {
   if (TurretStarts(t)) {
-    t->work1 = 0;
-    t->work2 = firstStep;
-    t->work3 = 0;
+    t->swingOffset() = 0;
+    t->swingStep() = firstStep;
+    t->swingAim() = 0;
   }
   if (!TrackPlayerSwinging(c, t)) return;
   if (TurretFireDue(t, 36)) SlowVolley(c, t, 6);

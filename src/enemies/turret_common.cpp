@@ -17,8 +17,8 @@ bool TurretStarts(CharaNode* t) {
 
 void PlaceOnParent(CharaNode* t) {
   const CharaNode* p = t->parent;
-  t->x = OffsetX(p->x, t->vx, t->vy, p->angle);
-  t->y = OffsetY(p->y, t->vx, t->vy, p->angle);
+  t->x = OffsetX(p->x, t->mountSide(), t->mountForward(), p->angle);
+  t->y = OffsetY(p->y, t->mountSide(), t->mountForward(), p->angle);
 }
 
 int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t current) {
@@ -47,17 +47,17 @@ void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int
 bool TrackPlayerSwinging(const TurretController& c, CharaNode* t) {
   if (t->state != kStateActive) return false;
   PlaceOnParent(t);
-  t->work3 = TurnToPlayer(c, t, t->work3);
+  t->swingAim() = TurnToPlayer(c, t, t->swingAim());
   // May leave 0..1023; whoever reads it normalises.
-  t->angle = t->work3 + t->work1;
+  t->angle = t->swingAim() + t->swingOffset();
   StepTurretTimer(t);
   return true;
 }
 
 void AdvanceSwing(CharaNode* t, int32_t limit, int32_t step) {
-  t->work1 += t->work2;
-  if (t->work1 > limit)
-    t->work2 = -step;
-  else if (t->work1 < -limit)
-    t->work2 = step;
+  t->swingOffset() += t->swingStep();
+  if (t->swingOffset() > limit)
+    t->swingStep() = -step;
+  else if (t->swingOffset() < -limit)
+    t->swingStep() = step;
 }

@@ -25,9 +25,9 @@ bool TurretFireDue(const CharaNode* t, int32_t n);
 void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int32_t forward,
                 int32_t barrel, int32_t direction, int32_t speed, int32_t bulletKind);
 
-// Swinging barrels: the aim angle `work3` turns toward the player and the
-// barrel sits at `work3` + `work1`, the swing offset.
+// Swinging barrels: the aim swingAim() turns toward the player and the
+// barrel sits at the aim plus swingOffset().
 bool TrackPlayerSwinging(const TurretController& c, CharaNode* t);
-// After the fire test: `work1` moves by `work2`, which reverses to `step`
-// the other way once `work1` passes +-limit.
+// After the fire test: the offset moves by swingStep(), which reverses to
+// `step` the other way once the offset passes +-limit.
 void AdvanceSwing(CharaNode* t, int32_t limit, int32_t step);

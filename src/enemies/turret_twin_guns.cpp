@@ -14,9 +14,9 @@ void Pair(const TurretController& c, const CharaNode* t, int32_t speed, int32_t 
 
 void UpdateSweepTwin(const TurretController& c, CharaNode* t) {
   if (TurretStarts(t)) {
-    t->work1 = 0;
-    t->work2 = 1;  // a slow first half-swing, then 4 a frame
-    t->work3 = 0;
+    t->swingOffset() = 0;
+    t->swingStep() = 1;  // a slow first half-swing, then 4 a frame
+    t->swingAim() = 0;
   }
   if (!TrackPlayerSwinging(c, t)) return;
   if (TurretFireDue(t, 20)) Pair(c, t, 20, 2);
@@ -24,14 +24,14 @@ void UpdateSweepTwin(const TurretController& c, CharaNode* t) {
 }
 
 void UpdateBurstTwin(const TurretController& c, CharaNode* t) {
-  if (TurretStarts(t)) t->work3 = 8;
+  if (TurretStarts(t)) t->burstSpeed() = 8;
   if (!TrackPlayer(c, t)) return;
   // Five pairs, each faster than the last, early in every S(160) frames.
   const int32_t phase = t->timer % ScaleInterval(160);
   if (phase <= 20 || phase >= 40) {
-    t->work3 = 8;
+    t->burstSpeed() = 8;
   } else if (t->timer % 4 == 2) {
-    Pair(c, t, t->work3, 1);
-    t->work3 += 4;
+    Pair(c, t, t->burstSpeed(), 1);
+    t->burstSpeed() += 4;
   }
 }

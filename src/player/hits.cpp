@@ -20,7 +20,7 @@ void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {
 }
 
 bool Touches(const CharaNode* e, int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
-  const int32_t sx = px / 1024, sy = py / 1024, ex = e->x / 1024, ey = e->y / 1024;
+  const int32_t sx = ToPixels(px), sy = ToPixels(py), ex = ToPixels(e->x), ey = ToPixels(e->y);
   if (e->hitW == e->hitH) return InCircle(sx, sy, ex, ey, e->hitW + reachW);
   return InBox(sx, sy, ex, ey, e->hitW + boxReach, e->hitH + boxReach);
 }

@@ -72,11 +72,11 @@ void FlyBomb(int b) {
     shots.timer[b] = 0;
     shots.range[b] = kBlastFirstStep;
     PlaySound(gs.sndGure, 1, 1);
-  } else if (shots.range[b] / 3 <= shots.flown[b] / 1024 && shots.timer[b] % 2 == 0) {
+  } else if (shots.range[b] / 3 <= ToPixels(shots.flown[b]) && shots.timer[b] % 2 == 0) {
     shots.speed16[b] -= shots.brake[b];
   }
   shots.timer[b] = (shots.timer[b] + 1) % 255;
-  shots.frame[b] = LobFrame(shots.flown[b] / 1024, shots.range[b], shots.frame[b]);
+  shots.frame[b] = LobFrame(ToPixels(shots.flown[b]), shots.range[b], shots.frame[b]);
 }
 
 void Blast(int b) {

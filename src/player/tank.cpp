@@ -15,10 +15,11 @@ bool TerrainBlocks(int32_t x, int32_t y) {
 }
 
 bool EnemyBlocks(int32_t x, int32_t y, int32_t tankHitW) {
-  const int32_t px = x / 1024, py = y / 1024;
+  const int32_t px = ToPixels(x), py = ToPixels(y);
   for (const CharaNode* e = enemyList.head; e; e = e->next) {
     if (!SolidToTank(e->state, e->type)) continue;
-    if (BodyStopsTank(px, py, tankHitW, e->x / 1024, e->y / 1024, e->hitW, e->hitH)) return true;
+    if (BodyStopsTank(px, py, tankHitW, ToPixels(e->x), ToPixels(e->y), e->hitW, e->hitH))
+      return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "player/player.h"
+#include "world/fixed10.h"
 
 // Fixed10 a frame on a straight line; the bomb key held halves it.
 constexpr int32_t kTankSpeed = 3200;
@@ -43,7 +44,7 @@ template <class Blocked>
 void DriveStep(int32_t& x, int32_t& y, DriveVelocity v, int32_t width, int32_t height,
                Blocked blocked) {
   const int32_t nx = x + v.vx, ny = y + v.vy;
-  const int32_t right = width * 1024 - kTankClearance, bottom = height * 1024 - kTankClearance;
+  const int32_t right = ToFixed(width) - kTankClearance, bottom = ToFixed(height) - kTankClearance;
   const int32_t cx = kTankClearance < nx && nx < right ? nx : x;
   const int32_t cy = kTankClearance < ny && ny < bottom ? ny : y;
   if (blocked(cx, cy)) return;

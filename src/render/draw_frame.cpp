@@ -24,8 +24,8 @@ int Pick(const int (&table)[N], int32_t index) {
 }
 
 void DrawAt(int32_t x, int32_t y, double scale, int32_t angle, int handle) {
-  DrawImageRotated(ToScreenX(x) / 1024, ToScreenY(y) / 1024, scale, angle * kRadiansPerUnit, handle,
-                   1, 0);
+  DrawImageRotated(ToPixels(ToScreenX(x)), ToPixels(ToScreenY(y)), scale, angle * kRadiansPerUnit,
+                   handle, 1, 0);
 }
 
 void Plain() { SetBlend(0, 100); }
@@ -34,11 +34,13 @@ void Additive(int weight) { SetBlend(2, weight); }
 // Draws the picture chosen for every tile that can show in the play field.
 template <class Choose>
 void DrawTiles(Choose choose) {
-  const int32_t camX = gs.cameraX / 1024, camY = gs.cameraY / 1024;
+  const int32_t camX = ToPixels(gs.cameraX), camY = ToPixels(gs.cameraY);
+  // A tile shows while its centre is within half a tile of the field.
+  constexpr int32_t kNear = -kTilePx / 2, kFar = kFieldPx + kTilePx / 2;
   for (int r = 0; r < kMapRows; r++) {
     for (int c = 0; c < kMapCols; c++) {
       const int32_t cx = kTilePx * c + kTilePx / 2 - camX, cy = kTilePx * r + kTilePx / 2 - camY;
-      if (!(-60 < cx && cx < 540 && -60 < cy && cy < 540)) continue;
+      if (!(kNear < cx && cx < kFar && kNear < cy && cy < kFar)) continue;
       const int handle = choose(gs.stageTiles[r][c]);
       if (handle) DrawImageRotated(cx, cy, 1.0, 0.0, handle, 1, 0);
     }
@@ -74,7 +76,7 @@ void DrawItems() {
 }
 
 void DrawPlayerShots() {
-  for (int i = 0; i < 8; i++)
+  for (int i = 0; i < kBombEntry; i++)
     if (shots.state[i] != kShotFree)
       DrawAt(shots.x[i], shots.y[i], 1.0, shots.angle[i],
              Pick(shotSprites, shots.type[i] * 16 + shots.frame[i]));
@@ -87,7 +89,7 @@ void DrawGrenades() {
     } else if (p->type == 2) {
       Additive(200);
       if (p->timer % 2 == 0)
-        DrawAt(p->x, p->y, p->work1 * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
+        DrawAt(p->x, p->y, p->blastStep() * 0.1, 0, Pick(grenadeBlastSprites, p->frame));
     }
   }
 }
@@ -113,7 +115,7 @@ void DrawBomb() {
 }
 
 void RadarMark(int32_t x, int32_t y, unsigned colour) {
-  const int px = kRadarLeft + (x / 1024) / kRadarScale, py = kRadarTop + (y / 1024) / kRadarScale;
+  const int px = kRadarLeft + ToPixels(x) / kRadarScale, py = kRadarTop + ToPixels(y) / kRadarScale;
   DrawPixel(px, py, colour);
   DrawPixel(px - 1, py, colour);
   DrawPixel(px + 1, py, colour);
@@ -141,8 +143,8 @@ void DrawHud() {
     if (e->state != kStateDead) RadarMark(e->x, e->y, 0xFF0000);
   RadarMark(player.rec.x, player.rec.y, 0x00FFFF);
 
-  if (gs.energy == 0) DrawText(168, 240, "ENERGY EMPTY");
-  if (gs.startDelay > 0) DrawText(216, 240, "START");
+  if (gs.energy == 0) DrawText(kEnergyEmptyX, kFieldMessageY, "ENERGY EMPTY");
+  if (gs.startDelay > 0) DrawText(kStartMessageX, kFieldMessageY, "START");
 }
 
 void DrawBonusScreen() {

@@ -14,12 +14,17 @@
 #include "render/pause_overlay.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/stage_clear.h"
 #include "world/terrain.h"
 
 namespace {
+
+// Where the tank stands, in pixels, until a stage puts it at the stage's
+// start; a run with no stage to play ends there.
+constexpr int32_t kRunStartPx = 240;
 
 std::function<void()> frameWatcher;
 // Whether the pause key was down when last read, so that only its press
@@ -31,11 +36,11 @@ int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 void SetUpRun() {
   player.Clear();
   CharaNode& tank = player.rec;
-  tank.x = 240 * 1024;
-  tank.y = 240 * 1024;
+  tank.x = ToFixed(kRunStartPx);
+  tank.y = ToFixed(kRunStartPx);
   tank.hitW = tank.hitH = kTankHitSize;
-  tank.lives() = 3;
-  tank.hullAngle() = tank.turretAngle() = 768;
+  tank.lives() = kRunLives;
+  tank.hullAngle() = tank.turretAngle() = kRunStartHeading;
   gs.score = 0;
   gs.extendPoints = 0;
   gs.rank = 0;
@@ -81,8 +86,8 @@ void SetUpStage() {
   tank.charge() = kRestCharge;
   tank.reticleX() = tank.reticleY() = 0;
   tank.aimAngle() = 0;
-  gs.startX = StageStart[gs.stage - 1].x * 1024;
-  gs.startY = StageStart[gs.stage - 1].y * 1024;
+  gs.startX = ToFixed(StageStart[gs.stage - 1].x);
+  gs.startY = ToFixed(StageStart[gs.stage - 1].y);
   tank.x = gs.startX;
   tank.y = gs.startY;
 }

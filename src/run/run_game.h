@@ -2,6 +2,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "actors/fixed_math.h"
+
+// A run starts with this many tanks, the one in play counted, facing up.
+constexpr int32_t kRunLives = 3;
+constexpr int32_t kRunStartHeading = kHeadingUp;
+
 // While the fast forward key is held, one frame in this many is drawn and paced; the others
 // are played without a picture.
 constexpr int32_t kFastForwardCycle = 8;

@@ -1,5 +1,6 @@
 #include "actors/spawners.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/stage.h"
 #include "world/terrain.h"
 
@@ -15,8 +16,8 @@ void PlaceSpawnTable(const SpawnEntry* table) {
   int32_t rows = SpawnTableLength(table);
   for (int32_t i = 0; i < rows; i++) {
     const SpawnEntry& e = table[i];
-    int32_t x = SpawnPixel(e.gridX) * 1024;
-    int32_t y = SpawnPixel(e.gridY) * 1024;
+    int32_t x = ToFixed(SpawnPixel(e.gridX));
+    int32_t y = ToFixed(SpawnPixel(e.gridY));
     SpawnEnemy(e.type, &enemyList, x, y, e.angle, e.upgradeLevel, e.upgradeType);
   }
 }

@@ -11,7 +11,7 @@ struct CharaNode {
   CharaNode* next;
   CharaNode* parent;  // turrets: the enemy carrying them
   int32_t x, y;       // Fixed10 world
-  int32_t vx, vy;     // turrets: side and forward mount offsets in pixels
+  int32_t vx, vy;     // turrets: their mount (mountSide(), mountForward())
   int32_t dirX, dirY;
   int32_t hitW, hitH;
   int32_t layer;
@@ -31,14 +31,97 @@ struct CharaNode {
   int32_t delay;
   int32_t work1, work2, work3;
 
-  // The player's tank keeps its own names for some words.
+  // The words above keep the design's names, and the state hash reads them
+  // so; what the general ones and a few others mean depends on the kind.
+  // Read and write them by these names for that kind.
+
+  // An enemy's set-up starts the three general words at 0 for every kind.
+  void ClearKindWords() { work1 = work2 = work3 = 0; }
+
+  // The player's tank.
   int32_t& lives() { return hp; }
+  int32_t lives() const { return hp; }
   int32_t& turretAngle() { return category; }
+  int32_t turretAngle() const { return category; }
   int32_t& hullAngle() { return type; }
-  int32_t& aimAngle() { return age; }
+  int32_t hullAngle() const { return type; }
+  int32_t& aimAngle() { return age; }  // the bomb's heading while it charges
+  int32_t aimAngle() const { return age; }
   int32_t& charge() { return work1; }
+  int32_t charge() const { return work1; }
   int32_t& reticleX() { return work2; }
+  int32_t reticleX() const { return work2; }
   int32_t& reticleY() { return work3; }
+  int32_t reticleY() const { return work3; }
+
+  // A chaser's steering (enemies/steering.h): the engine's mode and the turn
+  // of its detour from terrain.
+  int32_t& steerMode() { return work2; }
+  int32_t steerMode() const { return work2; }
+  int32_t& detourTurn() { return work1; }
+  int32_t detourTurn() const { return work1; }
+  // Kinds 1 and 9: 1 once the player has come near or they hit something.
+  int32_t& engaged() { return work3; }
+  int32_t engaged() const { return work3; }
+  // Kind 13: the heading it drives along; `angle` is its guns'.
+  int32_t& bodyAngle() { return work3; }
+  int32_t bodyAngle() const { return work3; }
+  // Kind 2: the fans fired in this firing window.
+  int32_t& fansFired() { return work3; }
+  int32_t fansFired() const { return work3; }
+
+  // Kinds 15 and 16 on patrol: 1 forward along the heading, -1 back, 0 still.
+  int32_t& patrolSign() { return work1; }
+  int32_t patrolSign() const { return work1; }
+  // Kind 15: the heading its spiral arms turn through.
+  int32_t& spiralAngle() { return work2; }
+  int32_t spiralAngle() const { return work2; }
+  // Kind 4: 1 when the next cross is the diagonal one.
+  int32_t& diagonalCross() { return work3; }
+  int32_t diagonalCross() const { return work3; }
+  // Kinds 5 and 14: the step of the hatch's open, fire and close sequence.
+  int32_t& hatchStep() { return work3; }
+  int32_t hatchStep() const { return work3; }
+
+  // A turret: where it rides, whole pixels sideways and forward along its
+  // parent's heading.
+  int32_t& mountSide() { return vx; }
+  int32_t mountSide() const { return vx; }
+  int32_t& mountForward() { return vy; }
+  int32_t mountForward() const { return vy; }
+  // Swinging turrets (kinds 3, 4 and 7): the aim that turns toward the
+  // player, the barrel's offset from it and how far that moves a frame.
+  int32_t& swingAim() { return work3; }
+  int32_t swingAim() const { return work3; }
+  int32_t& swingOffset() { return work1; }
+  int32_t swingOffset() const { return work1; }
+  int32_t& swingStep() { return work2; }
+  int32_t swingStep() const { return work2; }
+  // Turret kind 8: the speed of the burst's next pair.
+  int32_t& burstSpeed() { return work3; }
+  int32_t burstSpeed() const { return work3; }
+  // Turret kind 11: the angle between the shots of its fans.
+  int32_t& fanSpread() { return work3; }
+  int32_t fanSpread() const { return work3; }
+
+  // Bullet types 0 and 6 speed up to `speed` from this.
+  int32_t& speedNow() { return work1; }
+  int32_t speedNow() const { return work1; }
+
+  // A grenade in flight: the range it was launched for (whole pixels), the
+  // distance flown (Fixed10), its speed in 32nds, and the braking step taken
+  // off that speed, in the launch delay's word once it is away.
+  int32_t& range() { return work1; }
+  int32_t range() const { return work1; }
+  int32_t& flown() { return work2; }
+  int32_t flown() const { return work2; }
+  int32_t& speed32() { return work3; }
+  int32_t speed32() const { return work3; }
+  int32_t& brake() { return delay; }
+  int32_t brake() const { return delay; }
+  // A grenade's blast: how far it has grown (actors/blast.h).
+  int32_t& blastStep() { return work1; }
+  int32_t blastStep() const { return work1; }
 };
 
 void ZeroNode(CharaNode* node);

@@ -6,9 +6,9 @@
 void AddScore(int32_t points) {
   gs.score += points;
   gs.extendPoints += points;
-  if (gs.extendPoints >= 1500000) {
+  if (gs.extendPoints >= kExtraTankPoints) {
     player.rec.lives() += 1;
     PlaySound(gs.sndExt, 1, 1);
-    gs.extendPoints -= 1500000;
+    gs.extendPoints -= kExtraTankPoints;
   }
 }

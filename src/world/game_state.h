@@ -70,5 +70,8 @@ struct GameState {
 
 extern GameState gs;
 
+// Every this many points scored give an extra tank.
+constexpr int32_t kExtraTankPoints = 1500000;
+
 // Every gain of points; grants at most one extra tank per call.
 void AddScore(int32_t points);

@@ -5,11 +5,16 @@
 
 namespace {
 
+// The bonus moves the rank by 2 for every this many points it lies above or
+// below par, the par being so many points for each unit of the multiplier.
+constexpr int32_t kBonusPerRankStep = 10000;
+constexpr int32_t kParBonusPerMultiplier = 11666;
+
 void PayStageBonus() {
   const int32_t multiplier = StageBonusMultiplier();
   const int32_t bonus = StageBonusEnergyPart() * multiplier;
   AddScore(bonus);
-  gs.rank += 2 * ((bonus - 11666 * multiplier) / 10000);
+  gs.rank += 2 * ((bonus - kParBonusPerMultiplier * multiplier) / kBonusPerRankStep);
   if (gs.rank < 0) gs.rank = 0;
 }
 

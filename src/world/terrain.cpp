@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/fixed10.h"
 #include "world/game_state.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // 64-pixel cells over the world; points beyond it fall into the border
 // cells, so the grid needs no bounds of its own.
 constexpr int kCellShift = 16;
-constexpr int64_t kCellPx = (int64_t{1} << kCellShift) / 1024;  // Fixed10 to pixels
+constexpr int64_t kCellPx = ToPixels(int64_t{1} << kCellShift);
 constexpr int64_t kCols = (kWorldWidth + kCellPx - 1) / kCellPx;
 constexpr int64_t kRows = (kWorldHeight + kCellPx - 1) / kCellPx;
 

@@ -1,3 +1,4 @@
+#include "world/fixed10.h"
 #include "world/stage.h"
 #include "world/terrain.h"
 
@@ -11,12 +12,12 @@ struct BlockShape {
 void AddBlock(int32_t cx, int32_t cy, const BlockShape& s, int32_t height) {
   ChikeiBlock* b = new ChikeiBlock;
   cChikei::ZeroBlock(b);
-  b->x = (cx + s.dx) * 1024;
-  b->y = (cy + s.dy) * 1024;
-  b->left = s.left * 1024;
-  b->top = s.top * 1024;
-  b->right = s.right * 1024;
-  b->bottom = s.bottom * 1024;
+  b->x = ToFixed(cx + s.dx);
+  b->y = ToFixed(cy + s.dy);
+  b->left = ToFixed(s.left);
+  b->top = ToFixed(s.top);
+  b->right = ToFixed(s.right);
+  b->bottom = ToFixed(s.bottom);
   b->height = height;
   b->tag = 1;
   b->solid = 1;

@@ -55,15 +55,15 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   player.rec.lives() = 3;
   player.rec.hitW = player.rec.hitH = kTankHitSize;
   player.rec.hullAngle() = player.rec.turretAngle() = player.rec.angle = 768;
-  player.rec.x = look.x * 1024;
-  player.rec.y = look.y * 1024;
+  player.rec.x = look.x * kFixed10;
+  player.rec.y = look.y * kFixed10;
   gs.cameraX = player.rec.x - kCameraToTank;
   gs.cameraY = player.rec.y - kCameraToTank;
 
   // A rust, an olive and a tan hull round the tank, each with a bullet on it.
   const int32_t kinds[3] = {2, 3, 8}, hullX[3] = {-150, 130, -120}, hullY[3] = {-140, -150, 120};
   for (int i = 0; i < 3; i++)
-    SpawnEnemy(kinds[i], &enemyList, (look.x + hullX[i]) * 1024, (look.y + hullY[i]) * 1024,
+    SpawnEnemy(kinds[i], &enemyList, (look.x + hullX[i]) * kFixed10, (look.y + hullY[i]) * kFixed10,
                256 * i, 0, 0);
   UpdateEnemies();
   UpdateTurrets();
@@ -75,8 +75,8 @@ inline ScenePlan BuildScene(const SceneLook& look) {
     b->state = kStateActive;
     b->type = type;
     b->frame = frame;
-    b->x = (look.x - 240 + sx) * 1024;
-    b->y = (look.y - 240 + sy) * 1024;
+    b->x = (look.x - 240 + sx) * kFixed10;
+    b->y = (look.y - 240 + sy) * kFixed10;
     b->angle = 100 * type;
     bulletList.Append(b);
     plan.bullets.push_back({sx, sy, (type == 5 || type == 6) && frame > 0 ? 15 : 8});
@@ -93,15 +93,15 @@ inline ScenePlan BuildScene(const SceneLook& look) {
     shots.type[i] = 0;
     shots.frame[i] = 2 + i;
     shots.angle[i] = 768;
-    shots.x[i] = player.rec.x + (i ? 8 : -8) * 1024;
-    shots.y[i] = player.rec.y - (40 + 30 * i) * 1024;
+    shots.x[i] = player.rec.x + (i ? 8 : -8) * kFixed10;
+    shots.y[i] = player.rec.y - (40 + 30 * i) * kFixed10;
     plan.shots.push_back({240 + (i ? 8 : -8), 240 - (40 + 30 * i), 8});
   }
 
   // An enemy's last bursts, one at its flash and one spreading out.
   const int32_t blastX[2] = {150, 150}, blastY[2] = {-30, 110};
   for (int i = 0; i < 2; i++) {
-    const int32_t x = (look.x + blastX[i]) * 1024, y = (look.y + blastY[i]) * 1024;
+    const int32_t x = (look.x + blastX[i]) * kFixed10, y = (look.y + blastY[i]) * kFixed10;
     SpawnExplosion(&effectList, x, y, 16, 10, 0, 0, 8);
     SpawnExplosion(&effectList, x, y, 8, 5, 0, 0, 8);
     plan.blasts.push_back({240 + blastX[i], 240 + blastY[i], 40});
@@ -111,10 +111,10 @@ inline ScenePlan BuildScene(const SceneLook& look) {
   CharaNode* g = new CharaNode{};
   g->state = kStateActive;
   g->type = 2;
-  g->work1 = 6;
+  g->blastStep() = 6;
   g->frame = 1;
-  g->x = (look.x - 160) * 1024;
-  g->y = (look.y + 10) * 1024;
+  g->x = (look.x - 160) * kFixed10;
+  g->y = (look.y + 10) * kFixed10;
   grenadeList.Append(g);
   plan.blasts.push_back({240 - 160, 240 + 10, 32});
   return plan;

@@ -8,8 +8,7 @@
 #include "enemies/passes.h"
 #include "game_fixture.h"
 #include "player/player.h"
-
-constexpr int32_t kPx = 1024;
+#include "world/fixed10.h"
 
 class WorldTest : public GameTest {
  protected:
@@ -28,8 +27,8 @@ class WorldTest : public GameTest {
   }
   // The camera follows the tank, as the tank's own update would have it.
   static void PlaceTank(int32_t x, int32_t y) {
-    player.rec.x = x * kPx;
-    player.rec.y = y * kPx;
+    player.rec.x = x * kFixed10;
+    player.rec.y = y * kFixed10;
     gs.cameraX = player.rec.x - kCameraToTank;
     gs.cameraY = player.rec.y - kCameraToTank;
   }
@@ -37,18 +36,18 @@ class WorldTest : public GameTest {
     CharaNode* n = new CharaNode{};
     n->state = kStateNew;
     n->type = type;
-    n->x = x * kPx;
-    n->y = y * kPx;
+    n->x = x * kFixed10;
+    n->y = y * kFixed10;
     n->angle = angle;
     list.Append(n);
     return n;
   }
   static void AddBlock(int32_t cx, int32_t cy, int32_t w, int32_t h, int32_t height = 10) {
     ChikeiBlock* b = new ChikeiBlock{};
-    b->x = cx * kPx;
-    b->y = cy * kPx;
-    b->left = b->right = w * kPx;
-    b->top = b->bottom = h * kPx;
+    b->x = cx * kFixed10;
+    b->y = cy * kFixed10;
+    b->left = b->right = w * kFixed10;
+    b->top = b->bottom = h * kFixed10;
     b->height = height;
     b->tag = b->solid = 1;
     terrain.Append(b);
@@ -98,8 +97,8 @@ class WorldTest : public GameTest {
     const CharaNode* t = turretList.head;
     for (const Mount& m : mounts) {
       EXPECT_EQ(t->type, m.kind);
-      EXPECT_EQ(t->vx, m.side);
-      EXPECT_EQ(t->vy, m.forward);
+      EXPECT_EQ(t->mountSide(), m.side);
+      EXPECT_EQ(t->mountForward(), m.forward);
       EXPECT_EQ(t->angle, m.angle);
       EXPECT_EQ(t->parent, parent);
       t = t->next;

@@ -16,6 +16,7 @@
 #include "render/draw_frame.h"
 #include "window_fixture.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 #include "world/terrain.h"
@@ -45,10 +46,10 @@ void SetUpStage(int stage) {
   BuildStageTerrain(stage);
   player.rec.lives() = 3;
   player.rec.hitW = player.rec.hitH = 4;
-  player.rec.x = StageStart[stage - 1].x * 1024;
-  player.rec.y = StageStart[stage - 1].y * 1024;
-  gs.cameraX = player.rec.x - 240 * 1024;
-  gs.cameraY = player.rec.y - 240 * 1024;
+  player.rec.x = StageStart[stage - 1].x * kFixed10;
+  player.rec.y = StageStart[stage - 1].y * kFixed10;
+  gs.cameraX = player.rec.x - 240 * kFixed10;
+  gs.cameraY = player.rec.y - 240 * kFixed10;
 }
 
 void DrawScene(const Scene& scene) {

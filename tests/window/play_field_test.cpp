@@ -10,6 +10,7 @@
 #include "stage_scene.h"
 #include "window_fixture.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage.h"
 
@@ -44,10 +45,10 @@ TEST_F(PlayFieldTest, StageOneShowsItsFieldHudAndTheTankAtTheCentre) {
   player.rec.lives() = 3;
   player.rec.hitW = player.rec.hitH = 4;
   player.rec.hullAngle() = player.rec.turretAngle() = player.rec.angle = 768;
-  player.rec.x = 720 * 1024;
-  player.rec.y = 1080 * 1024;  // among the enemies of the middle road
-  gs.cameraX = player.rec.x - 240 * 1024;
-  gs.cameraY = player.rec.y - 240 * 1024;
+  player.rec.x = 720 * kFixed10;
+  player.rec.y = 1080 * kFixed10;  // among the enemies of the middle road
+  gs.cameraX = player.rec.x - 240 * kFixed10;
+  gs.cameraY = player.rec.y - 240 * kFixed10;
   UpdateEnemies();  // set up: turrets mounted, everyone active
 
   ClearScreen();

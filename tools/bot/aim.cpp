@@ -38,16 +38,16 @@ bool Heavy(int32_t kind) {
 
 // Whole-pixel offsets of e from (x, y) along and across heading h.
 void Project(const SeenEnemy& e, int32_t x, int32_t y, int32_t h, int32_t& along, int32_t& across) {
-  const int32_t rx = (e.x - x) / 1024, ry = (e.y - y) / 1024;
-  along = (rx * CosTable[h] + ry * SinTable[h]) / 128;
-  across = (ry * CosTable[h] - rx * SinTable[h]) / 128;
+  const int32_t rx = ToPixels(e.x - x), ry = ToPixels(e.y - y);
+  along = (rx * CosTable[h] + ry * SinTable[h]) / kTrigScale;
+  across = (ry * CosTable[h] - rx * SinTable[h]) / kTrigScale;
 }
 
 // Half of e's body across heading h and along it, whole pixels.
 void HalfSizes(const SeenEnemy& e, int32_t h, int32_t& across, int32_t& along) {
   const int32_t c = Abs(CosTable[h]), s = Abs(SinTable[h]);
-  across = e.halfW == e.halfH ? e.halfW : (e.halfH * c + e.halfW * s) / 128;
-  along = e.halfW == e.halfH ? e.halfW : (e.halfW * c + e.halfH * s) / 128;
+  across = e.halfW == e.halfH ? e.halfW : (e.halfH * c + e.halfW * s) / kTrigScale;
+  along = e.halfW == e.halfH ? e.halfW : (e.halfW * c + e.halfH * s) / kTrigScale;
 }
 
 // One of the two guns, `side` pixels off the turret's line, strikes e before
@@ -63,7 +63,7 @@ bool GunLineHits(const Ground& ground, const SeenEnemy& e, int32_t x, int32_t y,
   const int32_t touch = e.halfW == e.halfH ? along - Root(Sq(reach) - Sq(miss)) : along - halfAlong;
   const int32_t nx = -SinTable[h] * side * 8, ny = CosTable[h] * side * 8;
   const int32_t tx = x + nx + CosTable[h] * touch * 8, ty = y + ny + SinTable[h] * touch * 8;
-  if (Abs(tx - x) / 1024 > kShotReach || Abs(ty - y) / 1024 > kShotReach) return false;
+  if (ToPixels(Abs(tx - x)) > kShotReach || ToPixels(Abs(ty - y)) > kShotReach) return false;
   return touch <= 0 || ground.ClearLine(x + nx, y + ny, tx, ty);
 }
 
@@ -77,7 +77,7 @@ int32_t BombWorth(const Sight& sight, int32_t px, int32_t py) {
   int32_t worth = 0;
   for (const SeenEnemy& e : sight.enemies) {
     if (!e.alive) continue;
-    const int32_t dx = Abs(px - e.x) / 1024, dy = Abs(py - e.y) / 1024;
+    const int32_t dx = ToPixels(Abs(px - e.x)), dy = ToPixels(Abs(py - e.y));
     // A slow body stays in the blast; a chaser may drive out of it.
     const bool in = e.halfW == e.halfH ? Sq(dx) + Sq(dy) < Sq(e.halfW + (Heavy(e.kind) ? 70 : 50))
                                        : dx < e.halfW + kBoxReach && dy < e.halfH + kBoxReach;
@@ -92,7 +92,7 @@ void AddRay(const Ground& ground, Paths& paths, const SeenEnemy& e, int32_t h, i
             int32_t far, bool clear) {
   for (int32_t d = 10; d <= far; d += 10) {
     const int32_t x = e.x + CosTable[h] * d * 8, y = e.y + SinTable[h] * d * 8;
-    if (x < 0 || y < 0 || x >= kWorldWidth * 1024 || y >= kWorldHeight * 1024) return;
+    if (x < 0 || y < 0 || x >= ToFixed(kWorldWidth) || y >= ToFixed(kWorldHeight)) return;
     if (clear && ground.StopsShot(x, y)) return;
     if (d < near) continue;
     const Cell c = Paths::CellOf(x, y);
@@ -127,7 +127,7 @@ Strike StrikeAlong(const Ground& ground, const Sight& sight, int32_t x, int32_t 
 
 void AddFiringGoals(const Ground& ground, Paths& paths, const SeenEnemy& e) {
   const int32_t size = e.halfW > e.halfH ? e.halfW : e.halfH;
-  for (int32_t h = 0; h < 1024; h += 128) {
+  for (int32_t h = 0; h < kFullTurn; h += kEighthTurn) {
     if (!Heavy(e.kind)) {
       AddRay(ground, paths, e, h, kGunNear + size, kGunFar + size, true);
       continue;

@@ -27,7 +27,7 @@ constexpr int32_t kLoseAim = 3000;        // cost of a strafe that spoils the ai
 constexpr int32_t kTurnAllowance = 2000;  // how much worse a turning move may be
 constexpr int32_t kBodyRange = 120;       // pixels within which enemies block the model tank
 
-int32_t Px(int64_t fixed) { return static_cast<int32_t>(fixed / 1024); }
+int32_t Px(int64_t fixed) { return static_cast<int32_t>(ToPixels(fixed)); }
 int32_t Size(const SeenEnemy& e) { return e.halfW > e.halfH ? e.halfW : e.halfH; }
 
 }  // namespace
@@ -85,7 +85,7 @@ void Bot::Look() {
   for (const SeenEnemy& e : sight_.enemies) {
     const int32_t reach = kBodyRange + Size(e);
     if (e.solid && Abs(Px(e.x - sight_.tankX)) < reach && Abs(Px(e.y - sight_.tankY)) < reach)
-      bodies_.push_back({e.x / 1024, e.y / 1024, e.halfW, e.halfH});
+      bodies_.push_back({ToPixels(e.x), ToPixels(e.y), e.halfW, e.halfH});
   }
   weighed_[0] = weighed_[1] = false;
 }
@@ -129,7 +129,7 @@ const Bot::Way* Bot::Weigh(bool special) {
       if (!e.solid) continue;
       const int32_t keep = kKeepAway + Size(e);
       const int64_t d2 = Sq(end.x - e.x) + Sq(end.y - e.y);
-      if (d2 < Sq(keep * 1024)) risk += (keep - Root(d2) / 1024) * kPerPixel * 2;
+      if (d2 < Sq(ToFixed(keep))) risk += (keep - ToPixels(Root(d2))) * kPerPixel * 2;
     }
     w.risk = risk > INT32_MAX ? INT32_MAX : static_cast<int32_t>(risk);
     int64_t cost = risk;
@@ -139,7 +139,7 @@ const Bot::Way* Bot::Weigh(bool special) {
         const int64_t d2 = Sq(w.path[t].x - wx_) + Sq(w.path[t].y - wy_);
         if (d2 < best) best = d2;
       }
-      cost += Root(best) / 1024 * kPerPixel;
+      cost += ToPixels(Root(best)) * kPerPixel;
     }
     // Room to dodge: not pinned against the world's edge.
     for (int32_t d : {Px(end.x), Px(end.y), kWorldWidth - Px(end.x), kWorldHeight - Px(end.y)})
@@ -231,7 +231,7 @@ int Bot::NextInput() {
 
   // Turn the turret to the heading that strikes most.
   int32_t bestScore = 0, heading = -1;
-  for (int32_t h = 0; h < 1024; h += 128) {
+  for (int32_t h = 0; h < kFullTurn; h += kEighthTurn) {
     const Strike s = StrikeAlong(ground_, sight_, tank.x, tank.y, h);
     const int32_t score = s.gun * 10 + (bombIdle && s.bomb >= kBombWorth ? s.bomb * 5 : 0);
     if (score > bestScore) {

@@ -6,7 +6,7 @@
 namespace bot {
 namespace {
 
-constexpr int32_t kCellUnits = kFinePx * 1024;
+constexpr int32_t kCellUnits = ToFixed(kFinePx);
 
 bool Tall(const ChikeiBlock& b) { return b.solid && b.height >= kTallBlock; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/fixed10.h"
 #include "world/game_state.h"
 
 namespace bot {
@@ -18,7 +19,7 @@ template <class Ok>
 bool AllAlong(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t stepPx, Ok ok) {
   const int32_t dx = x1 - x0, dy = y1 - y0;
   const int32_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
-  const int32_t steps = (ax > ay ? ax : ay) / (stepPx * 1024) + 1;
+  const int32_t steps = (ax > ay ? ax : ay) / ToFixed(stepPx) + 1;
   for (int32_t i = 1; i <= steps; i++) {
     const int32_t x = x0 + static_cast<int32_t>(static_cast<int64_t>(dx) * i / steps);
     const int32_t y = y0 + static_cast<int32_t>(static_cast<int64_t>(dy) * i / steps);

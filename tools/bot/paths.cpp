@@ -22,13 +22,13 @@ bool Drivable(const Ground& ground, int32_t x0, int32_t y0, int32_t x1, int32_t 
 void Paths::Build(const Ground& ground) {
   open_.assign(kStride * (kRows + 2), 0);
   // Room of 6 pixels round the centre keeps paths off the very edge of a wall.
-  constexpr int32_t kRoom = 6 * 1024;
-  constexpr int32_t kEdge = 20 * 1024;
+  constexpr int32_t kRoom = ToFixed(6);
+  constexpr int32_t kEdge = ToFixed(20);
   for (int r = 0; r < kRows; r++) {
     for (int c = 0; c < kCols; c++) {
       const int32_t x = Centre(c), y = Centre(r);
-      if (x < kEdge || y < kEdge || x > kWorldWidth * 1024 - kEdge ||
-          y > kWorldHeight * 1024 - kEdge)
+      if (x < kEdge || y < kEdge || x > ToFixed(kWorldWidth) - kEdge ||
+          y > ToFixed(kWorldHeight) - kEdge)
         continue;
       bool fits = true;
       for (int32_t dy = -kRoom; dy <= kRoom && fits; dy += kRoom)
@@ -44,7 +44,7 @@ void Paths::Build(const Ground& ground) {
 bool Paths::Open(int col, int row) const { return Inside(col, row) && open_[Index(col, row)]; }
 
 Cell Paths::CellOf(int32_t x, int32_t y) {
-  int col = x / (kCellPx * 1024), row = y / (kCellPx * 1024);
+  int col = x / ToFixed(kCellPx), row = y / ToFixed(kCellPx);
   col = col < 0 ? 0 : col >= kCols ? kCols - 1 : col;
   row = row < 0 ? 0 : row >= kRows ? kRows - 1 : row;
   return {col, row};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bot/ground.h"
+#include "world/fixed10.h"
 
 namespace bot {
 
@@ -22,7 +23,7 @@ class Paths {
   void Build(const Ground& ground);
   bool Open(int col, int row) const;
   static Cell CellOf(int32_t x, int32_t y);  // Fixed10
-  static int32_t Centre(int i) { return (i * kCellPx + kCellPx / 2) * 1024; }
+  static int32_t Centre(int i) { return ToFixed(i * kCellPx + kCellPx / 2); }
 
   // Steps to the goals: goals are added, then spread once.
   void ClearGoals();

@@ -14,14 +14,14 @@ namespace bot {
 namespace {
 
 // A bullet first seen is taken to fly this fast along the way it points.
-constexpr int32_t kGuessSpeed = 3 * 1024;
+constexpr int32_t kGuessSpeed = ToFixed(3);
 // A grenade flies about this long and bursts this wide.
 constexpr int32_t kGrenadeFlight = 80;
 constexpr int32_t kBurstRadius = BlastRadius(kBlastLastStep);
 // Matching this frame's objects with the last frame's: lists keep their order,
 // so each is looked for a few places after the last one matched.
 constexpr size_t kMatchWindow = 12;
-constexpr int64_t kMatchSlack = 6 * 1024;
+constexpr int64_t kMatchSlack = ToFixed(6);
 
 // The index of the last-frame object that, moved on by its own velocity,
 // lands nearest (x, y), searched from `from`; -1 if none is close.
@@ -96,8 +96,8 @@ void Sight::LookAtBullets() {
     } else {
       // Only its heading is known: the picture is turned along it.
       const int32_t a = NormalizeAngle(b->angle);
-      s.vx = CosTable[a] * (kGuessSpeed / 128);
-      s.vy = SinTable[a] * (kGuessSpeed / 128);
+      s.vx = CosTable[a] * (kGuessSpeed / kTrigScale);
+      s.vy = SinTable[a] * (kGuessSpeed / kTrigScale);
     }
     bullets.push_back(s);
   }
@@ -131,7 +131,7 @@ void Sight::LookAtGrenades() {
       from = j + 1;
     } else {
       // Launched this frame: it flies as far as the tank stood, along its heading.
-      int32_t range = Distance(s.x / 1024, s.y / 1024, tankX / 1024, tankY / 1024);
+      int32_t range = Distance(ToPixels(s.x), ToPixels(s.y), ToPixels(tankX), ToPixels(tankY));
       range = range < kGrenadeShortest  ? kGrenadeShortest
               : range > kGrenadeLongest ? kGrenadeLongest
                                         : range;

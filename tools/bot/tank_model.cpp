@@ -39,7 +39,8 @@ void TankModel::Predict(const Ground& ground, const std::vector<Body>& bodies, P
   auto blocked = [&](int32_t x, int32_t y) {
     if ((x != p.x || y != p.y) && !ground.TankFits(x, y)) return true;
     for (const Body& b : bodies)
-      if (BodyStopsTank(x / 1024, y / 1024, kTankHitSize, b.x, b.y, b.halfW, b.halfH)) return true;
+      if (BodyStopsTank(ToPixels(x), ToPixels(y), kTankHitSize, b.x, b.y, b.halfW, b.halfH))
+        return true;
     return false;
   };
   for (int i = 0; i < steps; i++) {

@@ -2,6 +2,7 @@
 
 #include "bot/int_math.h"
 #include "player/tank_drive.h"
+#include "world/fixed10.h"
 
 namespace bot {
 namespace {
@@ -11,7 +12,7 @@ constexpr int32_t kComfort = 8;      // pixels of clearance wanted beyond that
 constexpr int64_t kLineFrames = 40;  // how far beyond the look-ahead a bullet's line matters
 constexpr int64_t kLineCost = 6000;  // ending in a bullet's line, about to be passed
 
-int32_t HitRange(const SeenBullet& b) { return (kTankHitSize + b.radius + kSafety) * 1024; }
+int32_t HitRange(const SeenBullet& b) { return ToFixed(kTankHitSize + b.radius + kSafety); }
 
 // Frames' worth of the change of velocity after t frames: accelerating
 // bullets reach their top speed soon, so the change is trusted for 8 frames.
@@ -20,7 +21,7 @@ int32_t Gain(int t) { return t <= 8 ? t * (t + 1) / 2 : 36 + 8 * (t - 8); }
 // A burst against the way: the deeper inside while it burns, the worse; one
 // still to come is left in good time.
 int32_t BlastDanger(const Blast& b, const Point* path) {
-  const int64_t edge2 = Sq((b.radius + kTankHitSize + 10) * 1024);
+  const int64_t edge2 = Sq(ToFixed(b.radius + kTankHitSize + 10));
   int32_t cost = 0;
   for (int t = 1; t <= kHorizon; t++) {
     const int64_t d2 = Sq(b.x - path[t - 1].x) + Sq(b.y - path[t - 1].y);
@@ -45,7 +46,7 @@ int32_t StillInLine(const Point* bullet, int32_t hit, const Point& end) {
   // Squared distance of the end from the bullet's line, and frames until it passes.
   const int64_t miss2 = Sq(rx) + Sq(ry) - along * along / v2;
   const int64_t frames = along / v2;
-  if (miss2 >= Sq(hit + kComfort * 1024) || frames > kLineFrames) return 0;
+  if (miss2 >= Sq(hit + ToFixed(kComfort)) || frames > kLineFrames) return 0;
   return static_cast<int32_t>(kLineCost * kLineFrames / (kLineFrames + frames));
 }
 
@@ -54,7 +55,7 @@ int32_t StillInLine(const Point* bullet, int32_t hit, const Point& end) {
 void Threats::Gather(const Sight& sight) {
   std::vector<const SeenBullet*> kept;
   for (const SeenBullet& b : sight.bullets) {
-    const int32_t far = HitRange(b) + kComfort * 1024 +
+    const int32_t far = HitRange(b) + ToFixed(kComfort) +
                         kHorizon * (Abs(b.vx) + Abs(b.vy) + kTankSpeed) +
                         Gain(kHorizon) * (Abs(b.ax) + Abs(b.ay));
     if (Abs(b.x - sight.tankX) > far || Abs(b.y - sight.tankY) > far) continue;
@@ -62,7 +63,7 @@ void Threats::Gather(const Sight& sight) {
     for (int t = 1; t <= kHorizon; t++) {
       const int64_t dx = b.x + b.vx * t + b.ax * Gain(t) - sight.tankX;
       const int64_t dy = b.y + b.vy * t + b.ay * Gain(t) - sight.tankY;
-      const int64_t reach = HitRange(b) + kComfort * 1024 + kTankSpeed * t;
+      const int64_t reach = HitRange(b) + ToFixed(kComfort) + kTankSpeed * t;
       if (Sq(dx) + Sq(dy) < Sq(reach)) {
         kept.push_back(&b);
         break;
@@ -81,7 +82,7 @@ void Threats::Gather(const Sight& sight) {
   }
   blasts_.clear();
   for (const Blast& b : sight.blasts) {
-    const int32_t reach = (b.radius + kTankHitSize + 10) * 1024 + kHorizon * kTankSpeed;
+    const int32_t reach = ToFixed(b.radius + kTankHitSize + 10) + kHorizon * kTankSpeed;
     if (Abs(b.x - sight.tankX) < reach && Abs(b.y - sight.tankY) < reach) blasts_.push_back(b);
   }
 }
@@ -92,7 +93,7 @@ int32_t Threats::Danger(const Point* path) const {
   const size_t n = radius_.size();
   int64_t cost = 0;
   for (size_t i = 0; i < n; i++) {
-    const int64_t hit2 = Sq(radius_[i]), near2 = Sq(radius_[i] + kComfort * 1024);
+    const int64_t hit2 = Sq(radius_[i]), near2 = Sq(radius_[i] + ToFixed(kComfort));
     int32_t worst = 0;
     int64_t last = INT64_MAX;
     for (int t = 1; t <= kHorizon; t++) {

@@ -52,7 +52,7 @@ bool Evaluate(const std::string& kind, int64_t a, int64_t b, int64_t& value) {
   static const bool built = (BuildTrigTables(), true);
   (void)built;
   if (kind == "sin" || kind == "cos") {
-    if (a < 0 || a >= 1024) return false;
+    if (a < 0 || a >= kFullTurn) return false;
     value = kind == "sin" ? SinTable[a] : CosTable[a];
   } else if (kind == "angle") {
     value = AngleTo(0, 0, static_cast<int32_t>(a), static_cast<int32_t>(b));
@@ -75,8 +75,8 @@ std::vector<Pin> GeneratePins() {
     Evaluate(p.kind, a, b, p.value);
     pins.push_back(p);
   };
-  for (int i = 0; i < 1024; i++) add("sin", i, 0);
-  for (int i = 0; i < 1024; i++) add("cos", i, 0);
+  for (int i = 0; i < kFullTurn; i++) add("sin", i, 0);
+  for (int i = 0; i < kFullTurn; i++) add("cos", i, 0);
   // For each step k of the heading, the offsets (dx, dy) whose ratio comes
   // closest to tan(k / scale): the convergents of its continued fraction.
   const long double scale = 162.974661726101L;

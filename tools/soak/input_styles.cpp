@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "player/tank_drive.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -105,7 +106,7 @@ PadSource IntoWalls(uint64_t seed) {
   auto r = std::make_shared<SoakRandom>(seed);
   return [r]() {
     const int64_t px = player.rec.x, py = player.rec.y;
-    const int64_t w = int64_t{gs.worldWidth} * 1024, h = int64_t{gs.worldHeight} * 1024;
+    const int64_t w = ToFixed(int64_t{gs.worldWidth}), h = ToFixed(int64_t{gs.worldHeight});
     // The world's edges first, then every solid block by its nearest point.
     int64_t best = px, dx = -1, dy = 0;
     const int64_t edges[3][3] = {{w - px, 1, 0}, {py, 0, -1}, {h - py, 0, 1}};
@@ -142,7 +143,7 @@ PadSource Hunting(uint64_t seed) {
     int64_t best = INT64_MAX;
     for (const CharaNode* e = enemyList.head; e; e = e->next) {
       if (e->state != kStateActive) continue;
-      const int64_t dx = (e->x - tank.x) / 1024, dy = (e->y - tank.y) / 1024;
+      const int64_t dx = ToPixels(e->x - tank.x), dy = ToPixels(e->y - tank.y);
       if (dx * dx + dy * dy < best) best = dx * dx + dy * dy, target = e;
     }
     if (!target) return r->OneIn(4) ? static_cast<int>(kDirections[r->Below(8)]) : 0;

@@ -18,6 +18,7 @@
 #include "player/tank_weapons.h"
 #include "run/run_game.h"
 #include "world/actor_lists.h"
+#include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/stage_clear.h"
 #include "world/stage_data.h"
@@ -27,7 +28,6 @@ namespace {
 
 // More records than this in one list means a cycle or a runaway spawner.
 constexpr int kListLimit = 100000;
-constexpr int32_t kPx = 1024;
 constexpr int32_t kTimerWrap = 65535;  // enemy, turret and bullet timers
 constexpr int32_t kShortWrap = 255;    // grenade and bomb timers
 
@@ -105,8 +105,8 @@ void Picture(Findings& f, const char* table, const int (&sprites)[N], int64_t in
 }
 
 void InsideWorld(Findings& f, const CharaNode& n) {
-  f.Range("x", n.x, 0, int64_t{gs.worldWidth} * kPx);
-  f.Range("y", n.y, 0, int64_t{gs.worldHeight} * kPx);
+  f.Range("x", n.x, 0, ToFixed(int64_t{gs.worldWidth}));
+  f.Range("y", n.y, 0, ToFixed(int64_t{gs.worldHeight}));
 }
 
 bool InEnemyList(const CharaNode* node) {
@@ -159,7 +159,7 @@ void CheckBullet(Findings& f, const CharaNode& b) {
   f.Range("hitW", b.hitW, kBulletRadius[b.type], kBulletRadius[b.type]);
   f.Range("frame", b.frame, 0, 4);
   f.Range("timer", b.timer, 0, kTimerWrap - 1);
-  if (b.type == 0 || b.type == 6) f.Range("work1 (speed now)", b.work1, 0, b.speed);
+  if (b.type == 0 || b.type == 6) f.Range("speedNow", b.speedNow(), 0, b.speed);
   Picture(f, "bulletSprites", bulletSprites, int64_t{b.type} * 16 + b.frame);
 }
 
@@ -188,8 +188,7 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
   if (g.type == 1) {
     f.Range("state", g.state, kStateNew, kStateActive);
     f.Range("frame", g.frame, 0, 5);
-    if (g.state == kStateActive)
-      f.Range("work1 (range)", g.work1, kGrenadeShortest, kGrenadeLongest);
+    if (g.state == kStateActive) f.Range("range", g.range(), kGrenadeShortest, kGrenadeLongest);
     Picture(f, "grenadeSprites", grenadeSprites, g.frame);
   } else if (g.type == 2) {
     // The landing update leaves timer 1 and the flight picture; the blast's
@@ -197,7 +196,7 @@ void CheckGrenade(Findings& f, const CharaNode& g) {
     f.Range("state", g.state, kStateActive, kStateActive);
     f.Range("timer", g.timer, 1, kGrenadeBlastFrames);
     f.Range("frame", g.frame, 0, g.timer == 1 ? 5 : 3);
-    f.Range("work1 (size step)", g.work1, kBlastFirstStep, kBlastLastStep);
+    f.Range("blastStep", g.blastStep(), kBlastFirstStep, kBlastLastStep);
     if (g.timer % 2 == 0) Picture(f, "grenadeBlastSprites", grenadeBlastSprites, g.frame);
   }
 }
@@ -252,8 +251,8 @@ void CheckTank(Findings& f) {
   CharaNode& tank = player.rec;
   f.Expect(!player.head && !player.tail, "the player's list is not empty");
   // A step is held back from either edge by the clearance, strictly.
-  f.Range("x", tank.x, kTankClearance + 1, int64_t{gs.worldWidth} * kPx - kTankClearance - 1);
-  f.Range("y", tank.y, kTankClearance + 1, int64_t{gs.worldHeight} * kPx - kTankClearance - 1);
+  f.Range("x", tank.x, kTankClearance + 1, ToFixed(int64_t{gs.worldWidth}) - kTankClearance - 1);
+  f.Range("y", tank.y, kTankClearance + 1, ToFixed(int64_t{gs.worldHeight}) - kTankClearance - 1);
   f.Range("hitW", tank.hitW, kTankHitSize, kTankHitSize);
   f.Range("hitH", tank.hitH, kTankHitSize, kTankHitSize);
   f.Range("lives", tank.lives(), gs.stage != 0 && gs.deathTimer == 0 ? 1 : 0, INT32_MAX);

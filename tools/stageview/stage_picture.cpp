@@ -6,6 +6,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "run/run_game.h"
 #include "stage_view.h"
 #include "world/game_state.h"
 #include "world/stage.h"
@@ -49,8 +50,8 @@ void DrawWindow(int32_t stage, int ox, int oy) {
     for (const TurretMount& m : kTurretMounts) {
       if (m.kind != kind) continue;
       const int32_t wx = x + ox, wy = y + oy;
-      int tx = OffsetX(wx * 1024, m.side, m.forward, e.angle) / 1024 - ox;
-      int ty = OffsetY(wy * 1024, m.side, m.forward, e.angle) / 1024 - oy;
+      int tx = ToPixels(OffsetX(ToFixed(wx), m.side, m.forward, e.angle)) - ox;
+      int ty = ToPixels(OffsetY(ToFixed(wy), m.side, m.forward, e.angle)) - oy;
       const StartPoint s = StageStart[stage - 1];
       int aim = m.aimed ? AngleTo(wx, wy, s.x, s.y) : 0;
       Draw(turretSprites[m.turret * 16], tx, ty, aim, 4, 0xC08020);
@@ -58,8 +59,8 @@ void DrawWindow(int32_t stage, int ox, int oy) {
   }
   SetBlend(0, 100);
   const StartPoint s = StageStart[stage - 1];
-  Draw(playerSprites[0], s.x - ox, s.y - oy, 768, 12, 0x20E040);
-  Draw(playerSprites[1], s.x - ox, s.y - oy, 768, 4, 0x20E040);
+  Draw(playerSprites[0], s.x - ox, s.y - oy, kRunStartHeading, 12, 0x20E040);
+  Draw(playerSprites[1], s.x - ox, s.y - oy, kRunStartHeading, 4, 0x20E040);
   for (int32_t row = 0; row < kMapRows; row++)
     for (int32_t col = 0; col < kMapCols; col++) {
       int32_t t = TileTop(map[row * kMapCols + col]);
@@ -80,8 +81,8 @@ void DrawBlocks(int32_t stage, Bitmap& pic) {
   terrain.Clear();
   BuildStageTerrain(stage);
   for (ChikeiBlock* b = terrain.head; b; b = b->next) {
-    Outline(pic, (b->x - b->left / 2) / 1024, (b->y - b->top / 2) / 1024,
-            (b->x + b->right / 2) / 1024 - 1, (b->y + b->bottom / 2) / 1024 - 1,
+    Outline(pic, ToPixels(b->x - b->left / 2), ToPixels(b->y - b->top / 2),
+            ToPixels(b->x + b->right / 2) - 1, ToPixels(b->y + b->bottom / 2) - 1,
             b->height >= kTallBlock ? 0xFF2020 : 0xFFE020);
   }
   terrain.Clear();
