@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/linked_list.h"
+
 // A node's life. Bullets, grenades and explosions wait as new and act while
 // active; an item lies as new and plays its ring as dying once taken.
 constexpr int32_t kStateDead = 0, kStateNew = 1, kStateActive = 2, kStateDying = 3, kStateWreck = 4;
@@ -126,20 +128,13 @@ struct CharaNode {
 
 void ZeroNode(CharaNode* node);
 
-class cChara {
+class cChara : public LinkedList<CharaNode> {
  public:
-  CharaNode* head = nullptr;
-  CharaNode* tail = nullptr;
   CharaNode rec{};  // the embedded record; the player's tank lives here
 
-  cChara() = default;
-  cChara(const cChara&) = delete;
-  cChara& operator=(const cChara&) = delete;
-  ~cChara() { Clear(); }
-
-  void Append(CharaNode* node);
-  CharaNode* Remove(CharaNode* node);  // frees it; returns its successor
-  void Clear();                        // zeroes rec, frees every node
+  void Append(CharaNode* node) { Link(node); }
+  CharaNode* Remove(CharaNode* node) { return Unlink(node); }  // frees it; returns its successor
+  void Clear();                                                // zeroes rec, frees every node
   static void Animate(CharaNode* node, int32_t period);
 
   // The update pass: each node's update, then removal of a node whose state

@@ -26,22 +26,12 @@ bool Candidate(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t
 }  // namespace
 
 void cChikei::Append(ChikeiBlock* block) {
-  if (!head) head = block;
-  if (tail) tail->next = block;
-  block->prev = tail;
-  block->next = nullptr;
-  tail = block;
+  Link(block);
   indexed_ = false;
 }
 
 void cChikei::Clear() {
-  ChikeiBlock* p = head;
-  while (p) {
-    ChikeiBlock* following = p->next;
-    delete p;
-    p = following;
-  }
-  head = tail = nullptr;
+  DeleteAll();
   indexed_ = false;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/linked_list.h"
+
 // Block heights: tall blocks stop shots and bullets too, low ones only tanks.
 constexpr int32_t kTallBlock = 10;
 constexpr int32_t kLowBlock = 5;
@@ -17,16 +19,8 @@ struct ChikeiBlock {
   int32_t solid;
 };
 
-class cChikei {
+class cChikei : public LinkedList<ChikeiBlock> {
  public:
-  ChikeiBlock* head = nullptr;
-  ChikeiBlock* tail = nullptr;
-
-  cChikei() = default;
-  cChikei(const cChikei&) = delete;
-  cChikei& operator=(const cChikei&) = delete;
-  ~cChikei() { Clear(); }
-
   void Append(ChikeiBlock* block);
   void Clear();
   static void ZeroBlock(ChikeiBlock* block);
