@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "actors/fixed_math.h"
-#include "world/stage.h"
+#include "run/stage_setup.h"
 #include "world/terrain.h"
+#include "world/terrain_tile.h"
 
 namespace {
 

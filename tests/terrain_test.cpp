@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "actors/fixed_math.h"
+#include "run/stage_setup.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/terrain.h"
+#include "world/terrain_tile.h"
 
 namespace {
 

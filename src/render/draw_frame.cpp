@@ -13,8 +13,8 @@
 #include "render/text.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/stage_clear.h"
+#include "world/terrain_tile.h"
 
 namespace {
 

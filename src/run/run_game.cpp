@@ -12,11 +12,11 @@
 #include "player/tank_weapons.h"
 #include "render/draw_frame.h"
 #include "render/pause_overlay.h"
+#include "run/stage_setup.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
 #include "world/fixed10.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/stage_clear.h"
 #include "world/terrain.h"
 

@@ -1,8 +1,10 @@
+#include "run/stage_setup.h"
+
 #include "actors/spawners.h"
 #include "world/actor_lists.h"
 #include "world/fixed10.h"
-#include "world/stage.h"
 #include "world/terrain.h"
+#include "world/terrain_tile.h"
 
 bool IsEndRow(const SpawnEntry& row) { return row.type <= 0 && row.upgradeType <= 0; }
 

@@ -1,5 +1,7 @@
+#include "world/terrain_tile.h"
+
 #include "world/fixed10.h"
-#include "world/stage.h"
+#include "world/game_state.h"
 #include "world/terrain.h"
 
 namespace {

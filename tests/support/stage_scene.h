@@ -17,9 +17,9 @@
 #include "player/player.h"
 #include "player/shot_table.h"
 #include "run/game_objects.h"
+#include "run/stage_setup.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/terrain.h"
 
 struct SceneLook {

@@ -14,11 +14,11 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "run/stage_setup.h"
 #include "window_fixture.h"
 #include "world/actor_lists.h"
 #include "world/fixed10.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/terrain.h"
 
 namespace window_test {

@@ -7,12 +7,12 @@
 #include "keep_shot.h"
 #include "platform/platform.h"
 #include "render/draw_frame.h"
+#include "run/stage_setup.h"
 #include "stage_scene.h"
 #include "window_fixture.h"
 #include "world/actor_lists.h"
 #include "world/fixed10.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 
 namespace window_test {
 namespace {

@@ -7,10 +7,11 @@
 #include "platform/platform.h"
 #include "render/draw_frame.h"
 #include "run/run_game.h"
+#include "run/stage_setup.h"
 #include "stage_view.h"
 #include "world/game_state.h"
-#include "world/stage.h"
 #include "world/terrain.h"
+#include "world/terrain_tile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "run/stage_setup.h"
 #include "stage_view.h"
-#include "world/stage.h"
 
 void PrintStage(int32_t stage, std::ostream& out) {
   const int32_t* map = StageMap[stage - 1];
