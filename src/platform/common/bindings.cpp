@@ -5,15 +5,37 @@
 
 namespace {
 
-constexpr Bindings kDefaults = {{0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x10, 0x19}, {0, 1}};
-// Esc, Space, Return and keypad Enter: leaving, abandoning a run, choosing.
-constexpr int kKeptKeys[] = {0x01, 0x39, 0x1C, 0x9C};
+// The PC set-1 codes of the default and extra keys platform.h leaves unnamed.
+enum BoundKeyCode {
+  kKeyW = 0x11,
+  kKeyA = 0x1E,
+  kKeyS = 0x1F,
+  kKeyD = 0x20,
+  kKeyZ = 0x2C,
+  kKeyX = 0x2D,
+  kKeyC = 0x2E,
+  kKeyPad8 = 0x48,
+  kKeyPad4 = 0x4B,
+  kKeyPad6 = 0x4D,
+  kKeyPad2 = 0x50,
+  kKeyUp = 0xC8,
+  kKeyLeft = 0xCB,
+  kKeyRight = 0xCD,
+  kKeyDown = 0xD0,
+};
+// Buttons by PadButtonName's numbers.
+enum ButtonNumber { kButtonA = 0, kButtonB = 1 };
+
+constexpr Bindings kDefaults = {{kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyZ, kKeyX, kKeyQ, kKeyP},
+                                {kButtonA, kButtonB}};
+constexpr int kKeptKeys[] = {kKeyEsc, kKeySpace, kKeyReturn, kKeyPadEnter};
 constexpr int kActionBits[kActionCount] = {kPadUp,   kPadDown,    kPadLeft, kPadRight,
                                            kPadFire, kPadSpecial, 0,        0};
 
 constexpr platform_common::KeyBit kExtraKeys[] = {
-    {0x48, kPadUp}, {0x50, kPadDown}, {0x4B, kPadLeft}, {0x4D, kPadRight}, {0x2E, kPadC},
-    {0x1E, kPadA},  {0x1F, kPadS},    {0x20, kPadD},    {0x10, kPadQ},     {0x11, kPadW},
+    {kKeyPad8, kPadUp}, {kKeyPad2, kPadDown}, {kKeyPad4, kPadLeft}, {kKeyPad6, kPadRight},
+    {kKeyC, kPadC},     {kKeyA, kPadA},       {kKeyS, kPadS},       {kKeyD, kPadD},
+    {kKeyQ, kPadQ},     {kKeyW, kPadW},
 };
 static_assert(kActionCount + sizeof kExtraKeys / sizeof kExtraKeys[0] <=
               platform_common::kMaxKeyBits);
