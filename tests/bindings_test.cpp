@@ -1,10 +1,12 @@
-// Key and button bindings as both kits apply them, read through the headless
-// kit with its keys driving the pad.
+// Key and button bindings: the rules on the value, and the value as both kits
+// apply it, read through the headless kit with its keys driving the pad.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game_fixture.h"
+#include "platform/common/bindings.h"
+#include "rebind.h"
 
 namespace {
 
@@ -69,29 +71,41 @@ TEST_F(BindingsTest, KeyPadBitsTellsWhatAKeySets) {
   } rebinds[] = {{-1, nullptr}, {kActionFastForward, "E"}, {kActionPause, "Q"}, {kActionFire, "C"}};
   for (const auto& r : rebinds) {
     if (r.key) {
-      ASSERT_EQ(BindKey(r.action, Key(r.key)), 0);
+      ASSERT_TRUE(RebindKey(r.action, Key(r.key)));
     }
     for (int code = 1; code < 256; code++) {
       if (!*ScanCodeName(code)) continue;
       headless::SetKey(code, true);
-      EXPECT_EQ(KeyPadBits(code), ReadPad(0x1001))
+      EXPECT_EQ(KeyPadBits(BindingsInUse(), code), ReadPad(0x1001))
           << ScanCodeName(code) << " after " << (r.key ? r.key : "the defaults");
       headless::SetKey(code, false);
     }
   }
-  EXPECT_EQ(KeyPadBits(Key("Q")), 0);  // the pause's now
-  EXPECT_EQ(KeyPadBits(Key("C")), kPadFire);
-  EXPECT_EQ(KeyPadBits(Key("Z")), 0);  // no action's, and no extra key
+  EXPECT_EQ(KeyPadBits(BindingsInUse(), Key("Q")), 0);  // the pause's now
+  EXPECT_EQ(KeyPadBits(BindingsInUse(), Key("C")), kPadFire);
+  EXPECT_EQ(KeyPadBits(BindingsInUse(), Key("Z")), 0);  // no action's, and no extra key
 }
 
+// The rule names the action that gave its key up, and the kit, handed the
+// result, plays it.
 TEST_F(BindingsTest, ATakenKeySwapsWithTheActionThatHadIt) {
-  ASSERT_EQ(BindKey(kActionFire, Key("X")), 0);
-  EXPECT_EQ(BoundKey(kActionFire), Key("X"));
-  EXPECT_EQ(BoundKey(kActionBomb), Key("Z"));
+  Bindings b = DefaultBindings();
+  EXPECT_EQ(BindKey(b, kActionFire, Key("X")), kActionBomb);
+  EXPECT_EQ(b.keys[kActionFire], Key("X"));
+  EXPECT_EQ(b.keys[kActionBomb], Key("Z"));
+  Bindings other = b;
+  EXPECT_EQ(BindKey(other, kActionFire, Key("X")), -1) << "its own key";
+  EXPECT_TRUE(other == b);
+  EXPECT_EQ(BindKey(other, kActionFire, Key("F")), -1) << "a free key";
+  EXPECT_EQ(other.keys[kActionFire], Key("F"));
+  EXPECT_EQ(other.keys[kActionBomb], Key("Z"));
+  UseBindings(b);
   EXPECT_EQ(BitsOf("X"), kPadFire);
   EXPECT_EQ(BitsOf("Z"), kPadSpecial);
-  ASSERT_EQ(BindKey(kActionPause, Key("Up")), 0);
-  EXPECT_EQ(BoundKey(kActionUp), Key("P"));
+  EXPECT_EQ(BitsOf("F"), 0);
+  EXPECT_EQ(BindKey(b, kActionPause, Key("Up")), kActionUp);
+  EXPECT_EQ(b.keys[kActionUp], Key("P"));
+  UseBindings(b);
   EXPECT_EQ(BitsOf("P"), kPadUp);
   headless::SetKey(Key("Up"), true);
   EXPECT_EQ(PauseKeyDown(), 1);
@@ -99,13 +113,17 @@ TEST_F(BindingsTest, ATakenKeySwapsWithTheActionThatHadIt) {
 }
 
 TEST_F(BindingsTest, KeysTheGameKeepsAndUnnamedCodesAreRefused) {
+  const Bindings defaults = DefaultBindings();
+  Bindings b = defaults;
   for (int code :
        {int{kKeyEsc}, int{kKeySpace}, int{kKeyReturn}, int{kKeyPadEnter}, 0, 0x54, 0x100, -1}) {
-    EXPECT_EQ(BindKey(kActionFire, code), -1) << std::hex << code;
-    EXPECT_EQ(BoundKey(kActionFire), DefaultKey(kActionFire));
+    EXPECT_FALSE(KeyBindable(code)) << std::hex << code;
+    EXPECT_EQ(BindKey(b, kActionFire, code), kBindRefused) << std::hex << code;
+    EXPECT_TRUE(b == defaults) << std::hex << code;
   }
-  EXPECT_EQ(BindKey(kActionCount, Key("F")), -1);
-  EXPECT_EQ(BindKey(-1, Key("F")), -1);
+  EXPECT_EQ(BindKey(b, kActionCount, Key("F")), kBindRefused);
+  EXPECT_EQ(BindKey(b, -1, Key("F")), kBindRefused);
+  EXPECT_TRUE(b == defaults);
 }
 
 // An extra key (the keypad arrows; C, A, S, D, Q, W) keeps its own bit unless
@@ -122,14 +140,14 @@ TEST_F(BindingsTest, AnExtraKeyBoundElsewhereDoesTheBoundActionOnly) {
       {kActionPause, "A", 0},       {kActionFastForward, "D", 0},
   };
   for (const Case& c : cases) {
-    ResetBindings();
-    ASSERT_EQ(BindKey(c.action, Key(c.key)), 0) << c.key;
+    UseBindings(DefaultBindings());
+    ASSERT_TRUE(RebindKey(c.action, Key(c.key))) << c.key;
     EXPECT_EQ(BitsOf(c.key), c.bits) << c.key;
   }
   // By default Q both fast forwards and is a bomb key, as designed; moving
   // fast forward elsewhere leaves Q a bomb key.
-  ResetBindings();
-  ASSERT_EQ(BindKey(kActionFastForward, Key("F")), 0);
+  UseBindings(DefaultBindings());
+  ASSERT_TRUE(RebindKey(kActionFastForward, Key("F")));
   EXPECT_EQ(BitsOf("Q"), kPadQ);
   headless::SetKey(Key("F"), true);
   EXPECT_EQ(FastForwardKeyDown(), 1);
@@ -137,16 +155,16 @@ TEST_F(BindingsTest, AnExtraKeyBoundElsewhereDoesTheBoundActionOnly) {
 }
 
 TEST_F(BindingsTest, LabelsNameTheBoundKeyAndButton) {
-  ASSERT_EQ(BindKey(kActionFire, Key("Left Shift")), 0);
+  ASSERT_TRUE(RebindKey(kActionFire, Key("Left Shift")));
   EXPECT_STREQ(KeyLabel(kPadFire), "Left Shift");
-  ASSERT_EQ(BindKey(kActionUp, Key("Keypad 8")), 0);
+  ASSERT_TRUE(RebindKey(kActionUp, Key("Keypad 8")));
   EXPECT_STREQ(KeyLabel(kPadUp), "Keypad 8");
-  ASSERT_EQ(BindKey(kActionBomb, Key("A")), 0);
+  ASSERT_TRUE(RebindKey(kActionBomb, Key("A")));
   EXPECT_STREQ(KeyLabel(kPadA), "") << "A now bombs only";
-  ASSERT_EQ(BindButton(kActionFire, 3), 0);
+  ASSERT_TRUE(RebindButton(kActionFire, 3));
   EXPECT_STREQ(ButtonLabel(kPadFire), "Y");
   EXPECT_STREQ(ButtonLabel(kPadA), "") << "Y now fires only";
-  ResetBindings();
+  UseBindings(DefaultBindings());
   EXPECT_STREQ(KeyLabel(kPadFire), "Z");
   EXPECT_STREQ(ButtonLabel(kPadFire), "A");
   EXPECT_STREQ(ButtonLabel(kPadA), "Y");
@@ -162,15 +180,40 @@ TEST_F(BindingsTest, ButtonsBindFireAndBombAndSwapLikeKeys) {
   EXPECT_EQ(bitsOf(0), kPadFire);
   EXPECT_EQ(bitsOf(1), kPadSpecial);
   EXPECT_EQ(bitsOf(6), kPadQ);
-  ASSERT_EQ(BindButton(kActionBomb, 0), 0);
-  EXPECT_EQ(BoundButton(kActionFire), 1);
+  Bindings b = DefaultBindings();
+  EXPECT_EQ(BindButton(b, kActionBomb, 0), kActionFire);
+  EXPECT_EQ(b.button(kActionFire), 1);
+  EXPECT_EQ(b.button(kActionBomb), 0);
+  UseBindings(b);
   EXPECT_EQ(bitsOf(0), kPadSpecial);
   EXPECT_EQ(bitsOf(1), kPadFire);
-  ASSERT_EQ(BindButton(kActionFire, 6), 0);
+  EXPECT_EQ(BindButton(b, kActionFire, 6), -1) << "Back was no action's";
+  UseBindings(b);
   EXPECT_EQ(bitsOf(6), kPadFire);
   EXPECT_EQ(bitsOf(1), 0);
-  EXPECT_EQ(BindButton(kActionPause, 2), -1);
-  EXPECT_EQ(BindButton(kActionFire, kButtonCount), -1);
+  const Bindings before = b;
+  EXPECT_EQ(BindButton(b, kActionPause, 2), kBindRefused);
+  EXPECT_EQ(BindButton(b, kActionFire, kButtonCount), kBindRefused);
+  EXPECT_EQ(BindButton(b, kActionFire, -1), kBindRefused);
+  EXPECT_TRUE(b == before);
+  EXPECT_EQ(b.button(kActionPause), -1);
+}
+
+// The kit keeps a copy: the value it was handed can change without it, and
+// only the next UseBindings changes what the keys do.
+TEST_F(BindingsTest, TheKitPlaysACopyOfWhatItWasHanded) {
+  Bindings b = DefaultBindings();
+  UseBindings(b);
+  ASSERT_NE(BindKey(b, kActionPause, Key("Z")), kBindRefused);
+  EXPECT_TRUE(BindingsInUse() == DefaultBindings());
+  EXPECT_EQ(BitsOf("Z"), kPadFire);
+  headless::SetKey(Key("Z"), true);
+  EXPECT_EQ(PauseKeyDown(), 0);
+  UseBindings(b);
+  EXPECT_EQ(PauseKeyDown(), 1);
+  EXPECT_EQ(ReadPad(0x1001), 0);
+  headless::SetKey(Key("Z"), false);
+  EXPECT_TRUE(BindingsInUse() == b);
 }
 
 TEST_F(BindingsTest, KeysDriveThePadOnlyWhenATestAsks) {

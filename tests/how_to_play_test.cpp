@@ -15,6 +15,7 @@
 #include "common/screen_text.h"
 #include "game_fixture.h"
 #include "pad_script.h"
+#include "rebind.h"
 #include "render/screen_label.h"
 #include "shell/program.h"
 #include "shell/screens.h"
@@ -186,10 +187,10 @@ TEST_F(HowToPlayTest, ThePageNamesTheReboundKeys) {
     ResetGlobals();
     LoadAssets();
     if (c.pause) {
-      ASSERT_EQ(BindKey(kActionPause, ScanCodeNamed(c.pause)), 0);
+      ASSERT_TRUE(RebindKey(kActionPause, ScanCodeNamed(c.pause)));
     }
     if (c.fastForward) {
-      ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed(c.fastForward)), 0);
+      ASSERT_TRUE(RebindKey(kActionFastForward, ScanCodeNamed(c.fastForward)));
     }
     const std::vector<ScreenText> texts = PageTexts();
     const auto cell = [&texts](int row, int x) {

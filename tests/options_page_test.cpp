@@ -8,6 +8,7 @@
 #include "assets/assets.h"
 #include "common/screen_text.h"
 #include "game_fixture.h"
+#include "platform/common/bindings.h"
 #include "saves/settings_file.h"
 #include "shell/screens.h"
 
@@ -111,10 +112,12 @@ TEST_F(OptionsPageTest, FireThenANewKeyRebindsAndEscCancels) {
   // The page still answers: the pad's fire button moves to B.
   Tap(kPadDown, 3).Tap(kPadRight);
   Run();
-  EXPECT_EQ(BoundKey(kActionFire), f);
-  EXPECT_EQ(BoundKey(kActionBomb), ScanCodeNamed("X"));
-  EXPECT_EQ(BoundButton(kActionFire), 1);
-  EXPECT_EQ(BoundButton(kActionBomb), 0);
+  const Bindings& b = SettingsInForce().bindings;
+  EXPECT_EQ(b.keys[kActionFire], f);
+  EXPECT_EQ(b.keys[kActionBomb], ScanCodeNamed("X"));
+  EXPECT_EQ(b.button(kActionFire), 1);
+  EXPECT_EQ(b.button(kActionBomb), 0);
+  EXPECT_TRUE(BindingsInUse() == b) << "the kit plays other bindings than the settings hold";
   const std::string saved = ReadFile(Path());
   EXPECT_NE(saved.find("key fire = F\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("key bomb = X\n"), std::string::npos) << saved;
@@ -124,23 +127,22 @@ TEST_F(OptionsPageTest, FireThenANewKeyRebindsAndEscCancels) {
 TEST_F(OptionsPageTest, TakingAnotherActionsKeySwapsThem) {
   Tap(kPadDown, kFireRow).Tap(kPadFire).Press(ScanCodeNamed("P"));
   Run();
-  EXPECT_EQ(BoundKey(kActionFire), ScanCodeNamed("P"));
-  EXPECT_EQ(BoundKey(kActionPause), ScanCodeNamed("Z"));
-  EXPECT_TRUE(SettingsInForce().keys[kActionPause] == ScanCodeNamed("Z"));
+  EXPECT_EQ(BindingsInUse().keys[kActionFire], ScanCodeNamed("P"));
+  EXPECT_EQ(BindingsInUse().keys[kActionPause], ScanCodeNamed("Z"));
+  EXPECT_TRUE(BindingsInUse() == SettingsInForce().bindings);
 }
 
 TEST_F(OptionsPageTest, DefaultsRestoresEverything) {
   Settings changed = DefaultSettings();
   changed.musicVolume = 1;
   changed.fullScreen = false;
-  changed.keys[kActionFire] = ScanCodeNamed("F");
-  changed.buttons[kActionFire] = 4;
+  changed.bindings.keys[kActionFire] = ScanCodeNamed("F");
+  changed.bindings.buttons[kActionFire - kFirstButtonAction] = 4;
   PutInForce(changed);
   Tap(kPadUp, 2).Tap(kPadFire);  // up from MUSIC wraps to BACK, then DEFAULTS
   Run();
   EXPECT_TRUE(SettingsInForce() == DefaultSettings());
-  EXPECT_EQ(BoundKey(kActionFire), DefaultKey(kActionFire));
-  EXPECT_EQ(BoundButton(kActionFire), DefaultButton(kActionFire));
+  EXPECT_TRUE(BindingsInUse() == DefaultBindings());
   EXPECT_EQ(headless::MusicLevel(), kFullVolume);
   EXPECT_EQ(ReadFile(Path()), FormatSettings(DefaultSettings()));
 }

@@ -7,6 +7,8 @@
 #include "assets/sprites.h"
 #include "common/screen_text.h"
 #include "game_fixture.h"
+#include "platform/common/bindings.h"
+#include "rebind.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 
@@ -258,14 +260,15 @@ TEST_F(PauseTest, TheHintNamesTheBoundPauseKey) {
     ResetGlobals();
     LoadAssets();
     if (c.key) {
-      ASSERT_EQ(BindKey(kActionPause, ScanCodeNamed(c.key)), 0) << c.key;
-      ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed("E")), 0);
+      ASSERT_TRUE(RebindKey(kActionPause, ScanCodeNamed(c.key))) << c.key;
+      ASSERT_TRUE(RebindKey(kActionFastForward, ScanCodeNamed("E")));
     }
     gs.stage = 1;
     gs.playMode = kPlayNormal;
     std::vector<ScreenText> texts;
     WatchRunFrames([&]() {
-      if (gs.replayFrame - kReplayStart == 20) headless::SetKey(BoundKey(kActionPause), true);
+      if (gs.replayFrame - kReplayStart == 20)
+        headless::SetKey(BindingsInUse().keys[kActionPause], true);
     });
     headless::OnFlip([&](long flips) {
       if (flips <= 21) return;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "platform/common/bindings.h"
+#include "rebind.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 
@@ -35,10 +37,11 @@ class RemapReplayTest : public GameTest {
   static void PressFor(int32_t frame, const int* keys, bool fast) {
     const int pad = PadFor(frame);
     for (int i = 0; i < 6; i++) {
-      const int key = keys ? keys[i] : BoundKey(kPadActions[i]);
+      const int key = keys ? keys[i] : BindingsInUse().keys[kPadActions[i]];
       headless::SetKey(key, (pad & kPadBits[i]) != 0);
     }
-    headless::SetKey(BoundKey(kActionFastForward), fast && frame >= kFastFrom && frame < kFastTo);
+    headless::SetKey(BindingsInUse().keys[kActionFastForward],
+                     fast && frame >= kFastFrom && frame < kFastTo);
     headless::SetKey(kKeySpace, frame >= kEnd);
   }
   // Stage 1 played by keys to frame kEnd; the state hash at the end.
@@ -55,9 +58,9 @@ class RemapReplayTest : public GameTest {
   static void Rebind() {
     // W A S D take the extra bomb keys' places; J, K, F and O are new.
     const char* names[] = {"W", "S", "A", "D", "J", "K"};
-    for (int i = 0; i < 6; i++) ASSERT_EQ(BindKey(kPadActions[i], ScanCodeNamed(names[i])), 0);
-    ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed("F")), 0);
-    ASSERT_EQ(BindKey(kActionPause, ScanCodeNamed("O")), 0);
+    for (int i = 0; i < 6; i++) ASSERT_TRUE(RebindKey(kPadActions[i], ScanCodeNamed(names[i])));
+    ASSERT_TRUE(RebindKey(kActionFastForward, ScanCodeNamed("F")));
+    ASSERT_TRUE(RebindKey(kActionPause, ScanCodeNamed("O")));
   }
 };
 
@@ -78,7 +81,8 @@ TEST_F(RemapReplayTest, ARunOnReboundKeysReplaysIdenticallyWithTheDefaults) {
   // The old keys on the new bindings make another run: the keys did drive it.
   ResetGlobals();
   Rebind();
-  const int oldKeys[] = {0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D};
+  int oldKeys[6];
+  for (int i = 0; i < 6; i++) oldKeys[i] = DefaultBindings().keys[kPadActions[i]];
   EXPECT_NE(Play(kPlayStageSelect, oldKeys), byDefaults);
 
   ResetGlobals();  // the default bindings

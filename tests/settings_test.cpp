@@ -52,10 +52,10 @@ class SettingsTest : public GameTest {
     s.musicVolume = 3;
     s.effectsVolume = 0;
     s.fullScreen = false;
-    s.keys[kActionFire] = ScanCodeNamed("Left Shift");
-    s.keys[kActionUp] = ScanCodeNamed("Keypad 8");
-    s.keys[kActionFastForward] = ScanCodeNamed("\\");
-    s.buttons[kActionFire] = 3;
+    s.bindings.keys[kActionFire] = ScanCodeNamed("Left Shift");
+    s.bindings.keys[kActionUp] = ScanCodeNamed("Keypad 8");
+    s.bindings.keys[kActionFastForward] = ScanCodeNamed("\\");
+    s.bindings.buttons[kActionFire - kFirstButtonAction] = 3;
     return s;
   }
   std::string Path() const { return dir_ + "/config/morvane/settings.txt"; }
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, EachBadLineIsSkippedWithOneLineSayingWhereAndWhy) {
     Settings wanted = DefaultSettings();
     wanted.musicVolume = 2;
     wanted.effectsVolume = 5;
-    wanted.keys[kActionBomb] = ScanCodeNamed("C");
+    wanted.bindings.keys[kActionBomb] = ScanCodeNamed("C");
     EXPECT_TRUE(s == wanted) << c.line << ": the good lines are lost or the bad one was read";
   }
 }
@@ -120,7 +120,7 @@ TEST_F(SettingsTest, NamesAreReadWithSpacesAroundThemAndKeysInAnyCase) {
   std::string errors;
   const Settings s = Parse("  key fast forward=left shift \r\nscreen   =window\n", errors);
   EXPECT_EQ(errors, "");
-  EXPECT_EQ(s.keys[kActionFastForward], ScanCodeNamed("Left Shift"));
+  EXPECT_EQ(s.bindings.keys[kActionFastForward], ScanCodeNamed("Left Shift"));
   EXPECT_FALSE(s.fullScreen);
 }
 
@@ -171,8 +171,9 @@ TEST_F(SettingsTest, TheFilesBindingsAreInForceAsWrittenLineByLine) {
   for (const Case& c : cases) {
     WriteFile(Path(), c.file);
     Settings wanted = DefaultSettings();
-    for (const auto& [action, key] : c.keys) wanted.keys[action] = ScanCodeNamed(key);
-    for (const auto& [action, button] : c.buttons) wanted.buttons[action] = button;
+    Bindings& b = wanted.bindings;
+    for (const auto& [action, key] : c.keys) b.keys[action] = ScanCodeNamed(key);
+    for (const auto& [action, button] : c.buttons) b.buttons[action - kFirstButtonAction] = button;
     std::string said;
     for (const std::string& line : c.said) said += "morvane: " + Path() + ":" + line + "\n";
     ResetGlobals();
@@ -180,8 +181,8 @@ TEST_F(SettingsTest, TheFilesBindingsAreInForceAsWrittenLineByLine) {
     UseSettingsFile(Path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), said) << c.file;
     for (int a = 0; a < kActionCount; a++) {
-      EXPECT_EQ(BoundKey(a), wanted.keys[a]) << c.file << " " << kActionNames[a];
-      EXPECT_EQ(BoundButton(a), wanted.buttons[a]) << c.file << " " << kActionNames[a];
+      EXPECT_EQ(BindingsInUse().keys[a], b.keys[a]) << c.file << " " << kActionNames[a];
+      EXPECT_EQ(BindingsInUse().button(a), b.button(a)) << c.file << " " << kActionNames[a];
     }
     std::string errors;
     EXPECT_TRUE(Parse(c.file, errors) == SettingsInForce())
@@ -256,7 +257,7 @@ TEST_F(SettingsTest, NoMoreThanTheCapIsReadAndTheRestIsIgnoredWithOneLine) {
     const Settings s = Parse(in, errors);
     EXPECT_EQ(buffer.Taken(), std::min<uint64_t>(c.size, kMaxSettingsBytes)) << c.name;
     EXPECT_EQ(s.effectsVolume, c.effects) << c.name;
-    EXPECT_EQ(s.keys[kActionFire], DefaultKey(kActionFire)) << c.name;
+    EXPECT_EQ(s.bindings.keys[kActionFire], DefaultBindings().keys[kActionFire]) << c.name;
     const std::vector<std::string> lines = Lines(errors);
     ASSERT_EQ(lines.size(), c.lines) << c.name << ":\n" << errors.substr(0, 2000);
     for (const auto& [index, line] : c.said) EXPECT_EQ(lines[index], line) << c.name;
@@ -303,7 +304,7 @@ TEST_F(SettingsTest, ALineIsReadUpToItsCapWhateverItsBlanks) {
   for (const Case& c : cases) {
     std::string errors;
     const Settings s = Parse(c.line + "\n", errors);
-    EXPECT_EQ(s.keys[kActionBomb] == ScanCodeNamed("C"), c.read) << c.line.size();
+    EXPECT_EQ(s.bindings.keys[kActionBomb] == ScanCodeNamed("C"), c.read) << c.line.size();
     EXPECT_EQ(errors, c.said) << c.line.size();
   }
 }
@@ -322,11 +323,10 @@ TEST_F(SettingsTest, SavedSettingsComeBackInForceAtTheNextStart) {
   ASSERT_TRUE(SaveSettings());  // making the missing folders
   EXPECT_EQ(ReadFile(Path()), FormatSettings(Changed()));
   ResetGlobals();  // the kit back to its defaults, as a new process
-  ASSERT_EQ(BoundKey(kActionFire), DefaultKey(kActionFire));
+  ASSERT_TRUE(BindingsInUse() == DefaultBindings());
   UseSettingsFile(Path());
   EXPECT_TRUE(SettingsInForce() == Changed());
-  EXPECT_EQ(BoundKey(kActionFire), ScanCodeNamed("Left Shift"));
-  EXPECT_EQ(BoundButton(kActionFire), 3);
+  EXPECT_TRUE(BindingsInUse() == Changed().bindings);
   EXPECT_EQ(headless::MusicLevel(), 3);
   EXPECT_EQ(headless::EffectsLevel(), 0);
 }
@@ -412,7 +412,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAndTheChosenSettingsHold) {
     }
   }
   EXPECT_TRUE(SettingsInForce() == Changed());
-  EXPECT_EQ(BoundKey(kActionFire), ScanCodeNamed("Left Shift"));
+  EXPECT_TRUE(BindingsInUse() == Changed().bindings);
   EXPECT_EQ(headless::MusicLevel(), 3);
   EXPECT_EQ(ReadFile(Path()), kept) << "the player's file was replaced";
   const fs::directory_iterator folder(fs::path(Path()).parent_path());

@@ -49,23 +49,13 @@ constexpr int kButtonCount = 7;  // buttons a binding can name, 0..6
 // without one. 0 when the name is no key's.
 const char* ScanCodeName(int scanCode);
 int ScanCodeNamed(const char* name);
-// A key taken from another action gives that action this one's old key, so
-// every action always has a key and no key does two. -1, changing nothing,
-// for a key without a name or one the game keeps for itself (Esc, Space,
-// Return, keypad Enter).
-int BindKey(int action, int scanCode);
-int KeptKey(int scanCode);  // 1 for the keys BindKey refuses
-int BoundKey(int action);
-int DefaultKey(int action);
-// The pad bits a key sets now: an action's, or an extra key's own.
-int KeyPadBits(int scanCode);
-// Buttons by index into the names PadButtonName gives; swapped likewise between
-// fire and bomb. -1 for any other action or no such button.
-int BindButton(int action, int button);
-int BoundButton(int action);
-int DefaultButton(int action);
 const char* PadButtonName(int button);  // "A", "B", ...; "" when out of range
-void ResetBindings();
+// The bindings the kit reads keys and buttons through from now on, a copy of
+// the value given (platform/common/bindings.h); the defaults until the first
+// call.
+struct Bindings;
+void UseBindings(const Bindings& bindings);
+const Bindings& BindingsInUse();
 // What the player's own keyboard layout prints on the key bound to a pad bit
 // (the first such key) or on a PC set-1 scan code, and the name of the game
 // controller's button or stick bound to a pad bit; "" when there is none.

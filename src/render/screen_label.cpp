@@ -1,6 +1,7 @@
 #include "render/screen_label.h"
 
 #include "assets/font_sheet.h"
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 
 std::string ScreenLabel(const char* name) {
@@ -15,4 +16,6 @@ std::string ScreenLabel(const char* name) {
   return out;
 }
 
-std::string BoundKeyLabel(int action) { return ScreenLabel(ScanCodeLabel(BoundKey(action))); }
+std::string BoundKeyLabel(int action) {
+  return ScreenLabel(ScanCodeLabel(BindingsInUse().keys[action]));
+}

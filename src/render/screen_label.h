@@ -10,5 +10,6 @@ inline constexpr char kPadPauseButton[] = "START";
 // `name` in capitals; any other character the font lacks, a UTF-8 one
 // included, shows as one '?'.
 std::string ScreenLabel(const char* name);
-// What the player's own layout prints on the key bound to `action` now.
+// What the player's own layout prints on the key the kit has bound to
+// `action` now.
 std::string BoundKeyLabel(int action);

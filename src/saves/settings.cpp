@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kMusic[] = "music volume", kEffects[] = "effects volume", kScreen[] = "screen";
-constexpr char kKeyPrefix[] = "key ", kButtonPrefix[] = "button ";
 constexpr char kFull[] = "full", kWindow[] = "window";
 
 constexpr char kBlanks[] = " \t\r";
@@ -25,12 +24,25 @@ std::string Trimmed(const std::string& text) {
 }
 
 // The action a name follows `prefix` for, -1 when none.
-int ActionNamed(const std::string& name, const char* prefix, int count) {
+int ActionNamed(const std::string& name, const char* prefix) {
   if (name.rfind(prefix, 0) != 0) return -1;
-  for (int a = 0; a < count; a++)
+  for (int a = 0; a < kActionCount; a++)
     if (name.compare(std::strlen(prefix), std::string::npos, kActionNames[a]) == 0) return a;
   return -1;
 }
+
+// How the file names one kind of binding, and the rule that binds it.
+struct BindingKind {
+  const char* prefix;
+  int (*bind)(Bindings&, int action, int value);
+  int (*bound)(const Bindings&, int action);
+  const char* (*name)(int value);
+};
+const BindingKind kKeys = {
+    "key ", BindKey, [](const Bindings& b, int action) { return b.keys[action]; }, ScanCodeName};
+const BindingKind kButtons = {"button ", BindButton,
+                              [](const Bindings& b, int action) { return b.button(action); },
+                              PadButtonName};
 
 int ButtonNamed(const std::string& name) {
   for (int b = 0; b < kButtonCount; b++)
@@ -118,16 +130,17 @@ struct Parsed {
   int buttonLines[kActionCount] = {};
 };
 
-std::string Binding(const char* prefix, int action, const char* value) {
-  return prefix + std::string(kActionNames[action]) + " = " + value;
+// `action`'s line as the file writes it.
+std::string Binding(const BindingKind& kind, const Bindings& b, int action) {
+  return kind.prefix + std::string(kActionNames[action]) + " = " + kind.name(kind.bound(b, action));
 }
 
-// Line `number` binds `action` to `value` by the kit's swap rule; "" when
+// Line `number` binds `action` to `value`, which the rule takes; "" when
 // that undoes no earlier line, else which lines and what holds now.
-std::string Bind(int (&values)[kActionCount], int (&lines)[kActionCount], int action, int value,
-                 int number, const char* prefix, const char* (*name)(int)) {
-  const int rewritten = values[action] != value ? lines[action] : 0;
-  const int gave = platform_common::SwapBind(values, action, value);
+std::string Bind(const BindingKind& kind, Bindings& b, int (&lines)[kActionCount], int action,
+                 int value, int number) {
+  const int rewritten = kind.bound(b, action) != value ? lines[action] : 0;
+  const int gave = kind.bind(b, action, value);
   const int taken = gave >= 0 ? lines[gave] : 0;
   lines[action] = number;
   if (gave >= 0) lines[gave] = 0;
@@ -136,8 +149,8 @@ std::string Bind(int (&values)[kActionCount], int (&lines)[kActionCount], int ac
                          ? "overrides lines " + std::to_string(std::min(rewritten, taken)) +
                                " and " + std::to_string(std::max(rewritten, taken))
                          : "overrides line " + std::to_string(rewritten + taken);
-  said += "; now " + Binding(prefix, action, name(values[action]));
-  if (gave >= 0) said += ", " + Binding(prefix, gave, name(values[gave]));
+  said += "; now " + Binding(kind, b, action);
+  if (gave >= 0) said += ", " + Binding(kind, b, gave);
   return said;
 }
 
@@ -159,35 +172,28 @@ std::string ReadLine(const LineReader::Line& line, int number, Parsed& p) {
     s.fullScreen = value == kFull;
     return "";
   }
-  if (const int action = ActionNamed(name, kKeyPrefix, kActionCount); action >= 0) {
+  if (const int action = ActionNamed(name, kKeys.prefix); action >= 0) {
     const int code = ScanCodeNamed(value.c_str());
-    if (code == 0) return Ignored("no such key");
     if (KeptKey(code)) return Ignored("the game keeps that key for itself");
-    return Bind(s.keys, p.keyLines, action, code, number, kKeyPrefix, ScanCodeName);
+    if (!KeyBindable(code)) return Ignored("no such key");
+    return Bind(kKeys, s.bindings, p.keyLines, action, code, number);
   }
-  if (const int action = ActionNamed(name, kButtonPrefix, kActionCount);
-      action >= 0 && DefaultButton(action) >= 0) {
+  if (const int action = ActionNamed(name, kButtons.prefix);
+      action >= 0 && IsButtonAction(action)) {
     const int button = ButtonNamed(value);
     if (button < 0) return Ignored("no such button");
-    // The actions no button does hold -1, which no button is.
-    return Bind(s.buttons, p.buttonLines, action, button, number, kButtonPrefix, PadButtonName);
+    return Bind(kButtons, s.bindings, p.buttonLines, action, button, number);
   }
   return Ignored("unknown setting");
 }
 
 }  // namespace
 
-Settings DefaultSettings() {
-  Settings s;
-  for (int a = 0; a < kActionCount; a++) s.keys[a] = DefaultKey(a);
-  for (int a = 0; a < kActionCount; a++) s.buttons[a] = DefaultButton(a);
-  return s;
-}
+Settings DefaultSettings() { return Settings(); }
 
 bool operator==(const Settings& a, const Settings& b) {
   return a.musicVolume == b.musicVolume && a.effectsVolume == b.effectsVolume &&
-         a.fullScreen == b.fullScreen && std::memcmp(a.keys, b.keys, sizeof a.keys) == 0 &&
-         std::memcmp(a.buttons, b.buttons, sizeof a.buttons) == 0;
+         a.fullScreen == b.fullScreen && a.bindings == b.bindings;
 }
 
 Settings ParseSettings(std::istream& in, const std::string& fileName, const Settings& defaults) {
@@ -209,9 +215,8 @@ std::string FormatSettings(const Settings& s) {
   text += std::string(kMusic) + " = " + std::to_string(s.musicVolume) + "\n";
   text += std::string(kEffects) + " = " + std::to_string(s.effectsVolume) + "\n";
   text += std::string(kScreen) + " = " + (s.fullScreen ? kFull : kWindow) + "\n";
-  for (int a = 0; a < kActionCount; a++)
-    text += Binding(kKeyPrefix, a, ScanCodeName(s.keys[a])) + "\n";
+  for (int a = 0; a < kActionCount; a++) text += Binding(kKeys, s.bindings, a) + "\n";
   for (int a = kFirstButtonAction; a < kFirstButtonAction + kButtonActionCount; a++)
-    text += Binding(kButtonPrefix, a, PadButtonName(s.buttons[a])) + "\n";
+    text += Binding(kButtons, s.bindings, a) + "\n";
   return text;
 }

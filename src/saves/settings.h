@@ -7,14 +7,14 @@
 #include <istream>
 #include <string>
 
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 
 struct Settings {
   int32_t musicVolume = kFullVolume;
   int32_t effectsVolume = kFullVolume;
   bool fullScreen = true;
-  int keys[kActionCount] = {};     // PC set-1 scan codes
-  int buttons[kActionCount] = {};  // -1 for actions no button does
+  Bindings bindings = DefaultBindings();
 };
 
 // How the file and the options page name each action.
@@ -27,12 +27,12 @@ constexpr size_t kMaxSettingsBytes = 64 * 1024;
 // Lines said on stderr for one file; the rest are only counted.
 constexpr int kMaxSettingsMessages = 20;
 
-// The kit's default keys and buttons, full volumes, full screen.
+// The default keys and buttons, full volumes, full screen.
 Settings DefaultSettings();
 bool operator==(const Settings& a, const Settings& b);
 
-// Lines over `defaults`, in file order, each key or button line by the kit's
-// swap rule, so what is returned is what binding them would leave. Blank
+// Lines over `defaults`, in file order, each key or button line bound by
+// BindKey or BindButton, as the options page would have. Blank
 // lines and lines starting with '#' are skipped; any other line that cannot
 // be read is skipped with one line on stderr naming `fileName`, the line's
 // number and why, and a line undoing what an earlier one bound says so.

@@ -64,15 +64,10 @@ const std::string& SettingsFile() { return Current().path; }
 const Settings& SettingsInForce() { return Current().settings; }
 
 void PutInForce(const Settings& settings) {
-  Settings& s = Current().settings;
-  s = settings;
-  ResetBindings();
-  for (int a = 0; a < kActionCount; a++) BindKey(a, settings.keys[a]);
-  for (int a = 0; a < kActionCount; a++) BindButton(a, settings.buttons[a]);
-  for (int a = 0; a < kActionCount; a++) s.keys[a] = BoundKey(a);
-  for (int a = 0; a < kActionCount; a++) s.buttons[a] = BoundButton(a);
-  SetMusicVolume(s.musicVolume);
-  SetEffectsVolume(s.effectsVolume);
+  Current().settings = settings;
+  UseBindings(settings.bindings);
+  SetMusicVolume(settings.musicVolume);
+  SetEffectsVolume(settings.effectsVolume);
 }
 
 bool SaveSettings() {

@@ -17,9 +17,9 @@ void UseSettingsFile(const std::string& path, const std::string& whyNone = "");
 const std::string& SettingsFile();
 
 const Settings& SettingsInForce();
-// Binds the keys and buttons and sets the volumes; what is in force then
-// holds the bindings as the kit made them, which for settings read from a
-// file or taken from the kit are the very ones given.
+// What is in force from now on: the kit is handed its bindings and volumes.
+// The bindings are the settings' own; the kit keeps a copy to read keys and
+// buttons through.
 void PutInForce(const Settings& settings);
 // Writes the settings in force to the file, making its folder. On failure
 // (or a file kept as it is) one line on stderr says why, and false; the game

@@ -5,6 +5,7 @@
 #include "assets/how_to_play_layout.h"
 #include "assets/sprites.h"
 #include "frame/frame.h"
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 #include "render/screen_label.h"
 #include "render/text.h"
@@ -43,8 +44,10 @@ std::vector<const char*> BombLabels(const char* (*label)(int)) {
   return names;
 }
 
-// Read from the kit as the page opens: the player's own layout's names.
+// Read from the kit as the page opens: the bindings in use, by the player's
+// own layout's names.
 std::vector<ActionRow> ActionRows() {
+  const Bindings& bound = BindingsInUse();
   return {
       {"MOVE UP", Joined({KeyLabel(kPadUp)}), Joined({ButtonLabel(kPadUp)})},
       {"MOVE DOWN", Joined({KeyLabel(kPadDown)}), Joined({ButtonLabel(kPadDown)})},
@@ -52,8 +55,8 @@ std::vector<ActionRow> ActionRows() {
       {"MOVE RIGHT", Joined({KeyLabel(kPadRight)}), Joined({ButtonLabel(kPadRight)})},
       {"FIRE", Joined({KeyLabel(kPadFire)}), Joined({ButtonLabel(kPadFire)})},
       {"BOMB", Joined(BombLabels(KeyLabel)), Joined(BombLabels(ButtonLabel))},
-      {"FAST FORWARD", Joined({ScanCodeLabel(BoundKey(kActionFastForward))}) + " HELD", kNone},
-      {"PAUSE", Joined({ScanCodeLabel(BoundKey(kActionPause))}), kPadPauseButton},
+      {"FAST FORWARD", Joined({ScanCodeLabel(bound.keys[kActionFastForward])}) + " HELD", kNone},
+      {"PAUSE", Joined({ScanCodeLabel(bound.keys[kActionPause])}), kPadPauseButton},
       {"LEAVE THE RUN", Joined({ScanCodeLabel(kKeySpace)}), kNone},
       {"QUIT THE GAME", Joined({ScanCodeLabel(kKeyEsc)}), kNone},
       {"MENU: CHOOSE",
@@ -73,8 +76,9 @@ std::vector<std::string> Notes() {
       "FAST FORWARD PLAYS FASTER; THE RUN STAYS THE SAME.",
   };
   // A run folds every bomb key into the bomb, the default Q included.
-  const int fastForwardKey = BoundKey(kActionFastForward);
-  if (KeyPadBits(fastForwardKey) & kPadBombBits)
+  const Bindings& bound = BindingsInUse();
+  const int fastForwardKey = bound.keys[kActionFastForward];
+  if (KeyPadBits(bound, fastForwardKey) & kPadBombBits)
     notes.push_back("IN A RUN " + Joined({ScanCodeLabel(fastForwardKey)}) +
                     " (FAST FORWARD) ALSO CHARGES THE BOMB.");
   notes.emplace_back("LANK, ON STAGE SELECT: MORE LANK, TOUGHER ENEMIES.");

@@ -4,6 +4,7 @@
 
 #include "assets/sprites.h"
 #include "frame/frame.h"
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 #include "render/text.h"
 #include "saves/settings_file.h"
@@ -33,6 +34,7 @@ constexpr int kBackgroundKeep = 80;
 constexpr int kFirstGlyph = 32, kLastGlyph = 95;
 
 struct Page {
+  // Each change is made here, bindings by their rules, and put in force.
   Settings s = SettingsInForce();
   int row = 0;
   int32_t lastBits = 0;
@@ -66,23 +68,15 @@ std::string RowValue(const Page& p, int row) {
   if (row == kRowScreen) return p.s.fullScreen ? "FULL" : "WINDOW";
   if (row >= kRowFirstKey && row < kRowFirstButton) {
     if (p.capturing && row == p.row) return "PRESS A KEY";
-    return Printable(ScanCodeLabel(p.s.keys[row - kRowFirstKey]));
+    return Printable(ScanCodeLabel(p.s.bindings.keys[row - kRowFirstKey]));
   }
   if (row >= kRowFirstButton && row < kRowDefaults)
-    return Printable(PadButtonName(p.s.buttons[kFirstButtonAction + row - kRowFirstButton]));
+    return Printable(
+        PadButtonName(p.s.bindings.button(kFirstButtonAction + row - kRowFirstButton)));
   return "";
 }
 
 void Blip() { PlaySound(gs.sndHit, 1, 1); }
-
-// The kit's bindings after a change there: a key or button taken from
-// another action has moved that action's old one to it.
-void ReadBindings(Settings& s) {
-  for (int a = 0; a < kActionCount; a++) {
-    s.keys[a] = BoundKey(a);
-    s.buttons[a] = BoundButton(a);
-  }
-}
 
 void Step(int32_t& volume, int by) {
   const int32_t next = volume + by;
@@ -96,8 +90,8 @@ void Change(Page& p, int by) {
   if (p.row == kRowScreen) p.s.fullScreen = !p.s.fullScreen;
   if (p.row >= kRowFirstButton && p.row < kRowDefaults) {
     const int action = kFirstButtonAction + p.row - kRowFirstButton;
-    BindButton(action, (BoundButton(action) + by + kButtonCount) % kButtonCount);
-    ReadBindings(p.s);
+    BindButton(p.s.bindings, action,
+               (p.s.bindings.button(action) + by + kButtonCount) % kButtonCount);
   }
   PutInForce(p.s);
   Blip();  // after the change, so it sounds at the new effects level
@@ -117,9 +111,8 @@ void Capture(Page& p) {
     if (!pressed) continue;
     if (code == kKeyEsc) {
       p.capturing = false;
-    } else if (!KeptKey(code) && *ScanCodeName(code)) {
-      BindKey(p.row - kRowFirstKey, code);
-      ReadBindings(p.s);
+    } else if (KeyBindable(code)) {
+      BindKey(p.s.bindings, p.row - kRowFirstKey, code);
       PutInForce(p.s);
       p.capturing = false;
     }
@@ -133,8 +126,8 @@ void Capture(Page& p) {
 bool Choose(Page& p) {
   if (p.row == kRowBack) return true;
   if (p.row == kRowDefaults) {
-    PutInForce(DefaultSettings());
-    p.s = SettingsInForce();
+    p.s = DefaultSettings();
+    PutInForce(p.s);
     Blip();
   } else if (p.row >= kRowFirstKey && p.row < kRowFirstButton) {
     p.capturing = true;

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 #include "platform/sdl/input_map.h"
+#include "rebind.h"
 
 namespace sdl_backend {
 namespace {
@@ -119,7 +121,7 @@ TEST(InputMapTest, AReboundKeySetsItsActionsBitAndTheLabelFollows) {
   std::vector<Uint8> keys(SDL_NUM_SCANCODES, 0);
   keys[SDL_SCANCODE_J] = 1;
   ASSERT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), 0);
-  ASSERT_EQ(BindKey(kActionFire, 0x24), 0);  // J
+  ASSERT_TRUE(RebindKey(kActionFire, 0x24));  // J
   EXPECT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), kPadFire);
   EXPECT_EQ(FirstKeyFor(kPadFire), SDL_SCANCODE_J);
   keys[SDL_SCANCODE_J] = 0;
@@ -127,9 +129,9 @@ TEST(InputMapTest, AReboundKeySetsItsActionsBitAndTheLabelFollows) {
   EXPECT_EQ(PadBitsFromKeys(keys.data(), SDL_NUM_SCANCODES), 0) << "Z was given up";
   ControllerState pad;
   pad.buttons[3] = true;
-  ASSERT_EQ(BindButton(kActionBomb, 3), 0);
+  ASSERT_TRUE(RebindButton(kActionBomb, 3));
   EXPECT_EQ(PadBitsFromController(pad), kPadSpecial);
-  ResetBindings();
+  UseBindings(DefaultBindings());
   EXPECT_EQ(PadBitsFromController(pad), kPadA);
 }
 

@@ -2,7 +2,9 @@
 // through the bindings, and the keys given up do nothing.
 #include <gtest/gtest.h>
 
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
+#include "rebind.h"
 #include "window_fixture.h"
 #include "x_keys.h"
 
@@ -15,7 +17,7 @@ namespace {
 class ReboundKeysTest : public WindowTest {
  protected:
   void TearDown() override {
-    ResetBindings();
+    UseBindings(DefaultBindings());
     WindowTest::TearDown();
   }
 };
@@ -23,8 +25,8 @@ class ReboundKeysTest : public WindowTest {
 TEST_F(ReboundKeysTest, AReboundKeyDoesItsActionAndTheOldKeyNothing) {
   XKey j(XK_j), right(XK_Right), f(XK_f), q(XK_q);
   OpenWindow();
-  ASSERT_EQ(BindKey(kActionRight, ScanCodeNamed("J")), 0);
-  ASSERT_EQ(BindKey(kActionFastForward, ScanCodeNamed("F")), 0);
+  ASSERT_TRUE(RebindKey(kActionRight, ScanCodeNamed("J")));
+  ASSERT_TRUE(RebindKey(kActionFastForward, ScanCodeNamed("F")));
   if (!j.Press()) GTEST_SKIP() << "the display has no XTEST extension";
   EXPECT_TRUE(PumpUntil([] { return ReadPad(0x1001) == kPadRight; })) << ReadPad(0x1001);
   j.Release();

@@ -5,35 +5,42 @@
 
 namespace {
 
-struct Bindings {
-  int keys[kActionCount];
-  int buttons[kButtonActionCount];
+// The PC set-1 codes of the default and extra keys platform.h leaves unnamed.
+enum BoundKeyCode {
+  kKeyW = 0x11,
+  kKeyA = 0x1E,
+  kKeyS = 0x1F,
+  kKeyD = 0x20,
+  kKeyZ = 0x2C,
+  kKeyX = 0x2D,
+  kKeyC = 0x2E,
+  kKeyPad8 = 0x48,
+  kKeyPad4 = 0x4B,
+  kKeyPad6 = 0x4D,
+  kKeyPad2 = 0x50,
+  kKeyUp = 0xC8,
+  kKeyLeft = 0xCB,
+  kKeyRight = 0xCD,
+  kKeyDown = 0xD0,
 };
-constexpr Bindings kDefaults = {{0xC8, 0xD0, 0xCB, 0xCD, 0x2C, 0x2D, 0x10, 0x19}, {0, 1}};
-constexpr const int (&kDefaultKeys)[kActionCount] = kDefaults.keys;
-constexpr const int (&kDefaultButtons)[kButtonActionCount] = kDefaults.buttons;
-// Esc, Space, Return and keypad Enter: leaving, abandoning a run, choosing.
-constexpr int kKeptKeys[] = {0x01, 0x39, 0x1C, 0x9C};
+// Buttons by PadButtonName's numbers.
+enum ButtonNumber { kButtonA = 0, kButtonB = 1 };
+
+constexpr Bindings kDefaults = {{kKeyUp, kKeyDown, kKeyLeft, kKeyRight, kKeyZ, kKeyX, kKeyQ, kKeyP},
+                                {kButtonA, kButtonB}};
+constexpr int kKeptKeys[] = {kKeyEsc, kKeySpace, kKeyReturn, kKeyPadEnter};
 constexpr int kActionBits[kActionCount] = {kPadUp,   kPadDown,    kPadLeft, kPadRight,
                                            kPadFire, kPadSpecial, 0,        0};
 
-struct Extra {
-  int code;
-  int bit;
+constexpr platform_common::KeyBit kExtraKeys[] = {
+    {kKeyPad8, kPadUp}, {kKeyPad2, kPadDown}, {kKeyPad4, kPadLeft}, {kKeyPad6, kPadRight},
+    {kKeyC, kPadC},     {kKeyA, kPadA},       {kKeyS, kPadS},       {kKeyD, kPadD},
+    {kKeyQ, kPadQ},     {kKeyW, kPadW},
 };
-constexpr Extra kExtraKeys[] = {
-    {0x48, kPadUp}, {0x50, kPadDown}, {0x4B, kPadLeft}, {0x4D, kPadRight}, {0x2E, kPadC},
-    {0x1E, kPadA},  {0x1F, kPadS},    {0x20, kPadD},    {0x10, kPadQ},     {0x11, kPadW},
-};
-
-Bindings bound = kDefaults;
-int (&keys)[kActionCount] = bound.keys;
-int (&buttons)[kButtonActionCount] = bound.buttons;
+static_assert(kActionCount + sizeof kExtraKeys / sizeof kExtraKeys[0] <=
+              platform_common::kMaxKeyBits);
 
 bool ValidAction(int action) { return action >= 0 && action < kActionCount; }
-bool ButtonAction(int action) {
-  return action >= kFirstButtonAction && action < kFirstButtonAction + kButtonActionCount;
-}
 
 // Free, or held by the action that holds it by default.
 template <int N>
@@ -45,84 +52,92 @@ bool ExtraActive(const int (&bound)[N], const int (&defaults)[N], int key) {
 
 }  // namespace
 
-namespace platform_common {
-
-int ActiveKeyBits(KeyBit (&out)[kMaxKeyBits]) {
-  int n = 0;
-  for (int a = 0; a < kActionCount; a++)
-    if (kActionBits[a]) out[n++] = {keys[a], kActionBits[a]};
-  for (const Extra& e : kExtraKeys)
-    if (ExtraActive(keys, kDefaultKeys, e.code)) out[n++] = {e.code, e.bit};
-  return n;
+int Bindings::button(int action) const {
+  return IsButtonAction(action) ? buttons[action - kFirstButtonAction] : -1;
 }
 
-int PadBitsFromButtons(const bool (&held)[kButtonCount]) {
-  int bits = 0;
+bool operator==(const Bindings& a, const Bindings& b) {
+  for (int i = 0; i < kActionCount; i++)
+    if (a.keys[i] != b.keys[i]) return false;
   for (int i = 0; i < kButtonActionCount; i++)
-    if (held[buttons[i]]) bits |= kActionBits[kFirstButtonAction + i];
-  for (int b = kButtonActionCount; b < kButtonCount; b++)
-    if (held[b] && ExtraActive(buttons, kDefaultButtons, b)) bits |= kPadFire << b;
-  return bits;
+    if (a.buttons[i] != b.buttons[i]) return false;
+  return true;
 }
 
-int FirstKeyFor(int padBit) {
-  KeyBit active[kMaxKeyBits];
-  const int n = ActiveKeyBits(active);
-  for (int i = 0; i < n; i++)
-    if (active[i].bit == padBit) return active[i].code;
-  return 0;
+Bindings DefaultBindings() { return kDefaults; }
+
+bool IsButtonAction(int action) {
+  return action >= kFirstButtonAction && action < kFirstButtonAction + kButtonActionCount;
 }
 
-int FirstButtonFor(int padBit) {
-  for (int i = 0; i < kButtonActionCount; i++)
-    if (kActionBits[kFirstButtonAction + i] == padBit) return buttons[i];
-  for (int b = kButtonActionCount; b < kButtonCount; b++)
-    if (padBit == (kPadFire << b) && ExtraActive(buttons, kDefaultButtons, b)) return b;
-  return -1;
-}
-
-}  // namespace platform_common
-
-int KeptKey(int scanCode) {
+bool KeptKey(int scanCode) {
   for (int kept : kKeptKeys)
-    if (scanCode == kept) return 1;
-  return 0;
+    if (scanCode == kept) return true;
+  return false;
 }
 
-int BindKey(int action, int scanCode) {
-  if (!ValidAction(action) || !*platform_common::KeyNameOf(scanCode) || KeptKey(scanCode))
-    return -1;
-  platform_common::SwapBind(keys, action, scanCode);
-  return 0;
+bool KeyBindable(int scanCode) {
+  return *platform_common::KeyNameOf(scanCode) != '\0' && !KeptKey(scanCode);
 }
 
-int BoundKey(int action) { return ValidAction(action) ? keys[action] : 0; }
+int BindKey(Bindings& bindings, int action, int scanCode) {
+  if (!ValidAction(action) || !KeyBindable(scanCode)) return kBindRefused;
+  return platform_common::SwapBind(bindings.keys, action, scanCode);
+}
 
-int KeyPadBits(int scanCode) {
+int BindButton(Bindings& bindings, int action, int button) {
+  if (!IsButtonAction(action) || button < 0 || button >= kButtonCount) return kBindRefused;
+  const int gave = platform_common::SwapBind(bindings.buttons, action - kFirstButtonAction, button);
+  return gave < 0 ? gave : kFirstButtonAction + gave;
+}
+
+int KeyPadBits(const Bindings& bindings, int scanCode) {
   platform_common::KeyBit active[platform_common::kMaxKeyBits];
-  const int n = platform_common::ActiveKeyBits(active);
+  const int n = platform_common::ActiveKeyBits(bindings, active);
   int bits = 0;
   for (int i = 0; i < n; i++)
     if (active[i].code == scanCode) bits |= active[i].bit;
   return bits;
 }
-int DefaultKey(int action) { return ValidAction(action) ? kDefaultKeys[action] : 0; }
 
-int BindButton(int action, int button) {
-  if (!ButtonAction(action) || button < 0 || button >= kButtonCount) return -1;
-  platform_common::SwapBind(buttons, action - kFirstButtonAction, button);
+namespace platform_common {
+
+int ActiveKeyBits(const Bindings& bindings, KeyBit (&out)[kMaxKeyBits]) {
+  int n = 0;
+  for (int a = 0; a < kActionCount; a++)
+    if (kActionBits[a]) out[n++] = {bindings.keys[a], kActionBits[a]};
+  for (const KeyBit& e : kExtraKeys)
+    if (ExtraActive(bindings.keys, kDefaults.keys, e.code)) out[n++] = e;
+  return n;
+}
+
+int PadBitsFromButtons(const Bindings& bindings, const bool (&held)[kButtonCount]) {
+  int bits = 0;
+  for (int i = 0; i < kButtonActionCount; i++)
+    if (held[bindings.buttons[i]]) bits |= kActionBits[kFirstButtonAction + i];
+  for (int b = kButtonActionCount; b < kButtonCount; b++)
+    if (held[b] && ExtraActive(bindings.buttons, kDefaults.buttons, b)) bits |= kPadFire << b;
+  return bits;
+}
+
+int FirstKeyFor(const Bindings& bindings, int padBit) {
+  KeyBit active[kMaxKeyBits];
+  const int n = ActiveKeyBits(bindings, active);
+  for (int i = 0; i < n; i++)
+    if (active[i].bit == padBit) return active[i].code;
   return 0;
 }
 
-int BoundButton(int action) {
-  return ButtonAction(action) ? buttons[action - kFirstButtonAction] : -1;
+int FirstButtonFor(const Bindings& bindings, int padBit) {
+  for (int i = 0; i < kButtonActionCount; i++)
+    if (kActionBits[kFirstButtonAction + i] == padBit) return bindings.buttons[i];
+  for (int b = kButtonActionCount; b < kButtonCount; b++)
+    if (padBit == (kPadFire << b) && ExtraActive(bindings.buttons, kDefaults.buttons, b)) return b;
+  return -1;
 }
-int DefaultButton(int action) {
-  return ButtonAction(action) ? kDefaultButtons[action - kFirstButtonAction] : -1;
-}
+
+}  // namespace platform_common
 
 const char* PadButtonName(int button) {
   return button >= 0 && button < kButtonCount ? platform_common::kButtonNames[button] : "";
 }
-
-void ResetBindings() { bound = kDefaults; }

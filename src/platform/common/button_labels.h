@@ -18,7 +18,7 @@ inline const char* ButtonName(int padBit) {
     case kPadRight: return "D-pad right";
     default: break;
   }
-  const int button = FirstButtonFor(padBit);
+  const int button = FirstButtonFor(BindingsInUse(), padBit);
   return button >= 0 ? kButtonNames[button] : "";
 }
 

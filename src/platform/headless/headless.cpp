@@ -140,7 +140,7 @@ void Raster(const Image& img, int cx, int cy, double scale, double angle) {
 void Reset() {
   S() = State();
   ResetFolders();
-  ResetBindings();
+  UseBindings(DefaultBindings());
 }
 void SetPad(int bits) { S().pad = bits; }
 void SetKey(int scanCode, bool down) {
@@ -270,16 +270,16 @@ int IsKeyDown(int scanCode) {
 }
 int ReadPad(int device) {
   if (device != 0x1001) return 0;
-  int bits = S().pad | platform_common::PadBitsFromButtons(S().buttons);
+  int bits = S().pad | platform_common::PadBitsFromButtons(BindingsInUse(), S().buttons);
   if (!S().keysDrivePad) return bits;
   platform_common::KeyBit active[platform_common::kMaxKeyBits];
-  const int n = platform_common::ActiveKeyBits(active);
+  const int n = platform_common::ActiveKeyBits(BindingsInUse(), active);
   for (int i = 0; i < n; i++)
     if (IsKeyDown(active[i].code)) bits |= active[i].bit;
   return bits;
 }
-int PauseKeyDown() { return IsKeyDown(BoundKey(kActionPause)) || S().padStart ? 1 : 0; }
-int FastForwardKeyDown() { return IsKeyDown(BoundKey(kActionFastForward)); }
+int PauseKeyDown() { return IsKeyDown(BindingsInUse().keys[kActionPause]) || S().padStart ? 1 : 0; }
+int FastForwardKeyDown() { return IsKeyDown(BindingsInUse().keys[kActionFastForward]); }
 int SetDrawTarget(int) { return 0; }
 int ClearScreen() {
   headless::State& s = S();

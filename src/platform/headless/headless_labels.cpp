@@ -8,6 +8,8 @@ const char* ScanCodeName(int scanCode) { return platform_common::KeyNameOf(scanC
 int ScanCodeNamed(const char* name) { return platform_common::KeyCodeNamed(name); }
 
 // A US layout prints on each key what SDL names the key.
-const char* KeyLabel(int padBit) { return ScanCodeName(platform_common::FirstKeyFor(padBit)); }
+const char* KeyLabel(int padBit) {
+  return ScanCodeName(platform_common::FirstKeyFor(BindingsInUse(), padBit));
+}
 const char* ScanCodeLabel(int scanCode) { return ScanCodeName(scanCode); }
 const char* ButtonLabel(int padBit) { return platform_common::ButtonName(padBit); }

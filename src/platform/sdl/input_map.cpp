@@ -133,13 +133,15 @@ int ToSetOne(SDL_Scancode key) {
   return 0;
 }
 
-SDL_Scancode FirstKeyFor(int padBit) { return FromSetOne(platform_common::FirstKeyFor(padBit)); }
+SDL_Scancode FirstKeyFor(int padBit) {
+  return FromSetOne(platform_common::FirstKeyFor(BindingsInUse(), padBit));
+}
 
 int PadBitsFromKeys(const Uint8* keys, int keyCount) {
   int bits = 0;
   if (!keys) return 0;
   platform_common::KeyBit active[platform_common::kMaxKeyBits];
-  const int n = platform_common::ActiveKeyBits(active);
+  const int n = platform_common::ActiveKeyBits(BindingsInUse(), active);
   for (int i = 0; i < n; i++) {
     const SDL_Scancode key = FromSetOne(active[i].code);
     if (key < keyCount && keys[key]) bits |= active[i].bit;
@@ -154,7 +156,7 @@ int PadBitsFromController(const ControllerState& state) {
   if (state.leftX > kStickDeadZone || state.dpadRight) bits |= kPadRight;
   if (state.leftY < -kStickDeadZone || state.dpadUp) bits |= kPadUp;
   // Start is the pause key instead.
-  return bits | platform_common::PadBitsFromButtons(state.buttons);
+  return bits | platform_common::PadBitsFromButtons(BindingsInUse(), state.buttons);
 }
 
 }  // namespace sdl_backend

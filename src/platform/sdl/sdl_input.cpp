@@ -1,4 +1,5 @@
 // Keyboard and the first game controller, plugged in or out at any time.
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 #include "platform/sdl/input_map.h"
 #include "platform/sdl/sdl_backend.h"
@@ -99,10 +100,10 @@ int ReadPad(int device) {
   return bits;
 }
 
-int FastForwardKeyDown() { return IsKeyDown(BoundKey(kActionFastForward)); }
+int FastForwardKeyDown() { return IsKeyDown(BindingsInUse().keys[kActionFastForward]); }
 
 int PauseKeyDown() {
-  if (IsKeyDown(BoundKey(kActionPause))) return 1;
+  if (IsKeyDown(BindingsInUse().keys[kActionPause])) return 1;
   return sdl_backend::controller && sdl_backend::ReadController(sdl_backend::controller).start ? 1
                                                                                                : 0;
 }

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "platform/common/bindings.h"
 #include "platform/platform.h"
 
 namespace {
 
 // 0 is no key's code, so the first frame tells the page.
-int told[kActionCount] = {};
+Bindings told = {};
 
 // `text` as a JSON string: a key can be named '"' or '\'.
 std::string Quoted(const char* text) {
@@ -30,21 +31,21 @@ std::string Quoted(const char* text) {
 
 // The names the player's layout prints on the bound keys; the bomb's own key
 // first, then the extra keys a run takes for it.
-std::string KeyList() {
-  const int fastForward = BoundKey(kActionFastForward);
+std::string KeyList(const Bindings& bindings) {
+  const int fastForward = bindings.keys[kActionFastForward];
   std::string bomb;
   for (int bit = kPadSpecial; bit <= kPadW; bit <<= 1) {
     const char* label = KeyLabel(bit);
     if (*label == '\0') continue;
     bomb += (bomb.empty() ? "" : ",") + Quoted(label);
   }
-  const bool fastForwardBombs = (KeyPadBits(fastForward) & kPadBombBits) != 0;
+  const bool fastForwardBombs = (KeyPadBits(bindings, fastForward) & kPadBombBits) != 0;
   return "{\"up\":" + Quoted(KeyLabel(kPadUp)) + ",\"down\":" + Quoted(KeyLabel(kPadDown)) +
          ",\"left\":" + Quoted(KeyLabel(kPadLeft)) + ",\"right\":" + Quoted(KeyLabel(kPadRight)) +
          ",\"fire\":" + Quoted(KeyLabel(kPadFire)) + ",\"bomb\":[" + bomb + "]" +
          ",\"fastForward\":" + Quoted(ScanCodeLabel(fastForward)) +
          ",\"fastForwardBombs\":" + (fastForwardBombs ? "true" : "false") +
-         ",\"pause\":" + Quoted(ScanCodeLabel(BoundKey(kActionPause))) + "}";
+         ",\"pause\":" + Quoted(ScanCodeLabel(bindings.keys[kActionPause])) + "}";
 }
 
 }  // namespace
@@ -52,13 +53,9 @@ std::string KeyList() {
 namespace sdl_backend {
 
 void TellPageTheKeys() {
-  bool same = true;
-  for (int a = 0; a < kActionCount; a++) {
-    same &= told[a] == BoundKey(a);
-    told[a] = BoundKey(a);
-  }
-  if (same) return;
-  const std::string keys = KeyList();
+  if (told == BindingsInUse()) return;
+  told = BindingsInUse();
+  const std::string keys = KeyList(told);
   EM_ASM(
       {
         if (Module.onKeys) Module.onKeys(JSON.parse(UTF8ToString($0)));
