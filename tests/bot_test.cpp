@@ -5,6 +5,7 @@
 
 #include "bot/bot.h"
 #include "bot/bot_run.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
@@ -49,7 +50,7 @@ TEST_F(BotTest, TheSameRunGetsTheSameInput) {
   std::vector<std::unique_ptr<char[]>> clutter;
   for (int i = 1; i < 400; i++) clutter.emplace_back(new char[i % 40 * 8 + 8]);
   const BotRunResult first = PlayBotRun(options);
-  const std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> recorded = ReplayFileBytes();
   clutter.clear();
   const BotRunResult second = PlayBotRun(options);
   ASSERT_EQ(first.frames, second.frames);
@@ -58,7 +59,7 @@ TEST_F(BotTest, TheSameRunGetsTheSameInput) {
     EXPECT_EQ(first.stages[i].score, second.stages[i].score);
     EXPECT_EQ(first.stages[i].frames, second.stages[i].frames);
   }
-  EXPECT_TRUE(std::equal(recorded.begin(), recorded.end(), gs.ReplayBuffer));
+  EXPECT_TRUE(ReplayFileBytes() == recorded);
 }
 
 // It really plays: from the start of a run it clears the first stages well

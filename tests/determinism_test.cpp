@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <vector>
 
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
@@ -54,14 +54,14 @@ TEST_F(DeterminismTest, TheSameInputGivesTheSameRunAndItsReplayRepeatsIt) {
     // The run may end early in game over; it must still be a real one.
     ASSERT_GT(live.size(), 1000u);
     EXPECT_NE(live.front(), live.back());
-    std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+    const std::vector<unsigned char> recorded = ReplayFileBytes();
 
     ResetGlobals();
     EXPECT_EQ(Play(stage, kPlayStageSelect, frames), live)
         << "stage " << stage << ": a second live run";
 
     ResetGlobals();
-    std::memcpy(gs.ReplayBuffer, recorded.data(), kReplayBytes);
+    PutReplay(recorded);
     // The replay reads the buffer, not the pad, which now holds other input.
     const std::vector<uint64_t> replay = Play(stage, kPlayReplay, frames);
     ASSERT_EQ(replay.size(), live.size());
@@ -99,10 +99,10 @@ TEST_F(DeterminismTest, FastForwardOverAStageClearNeverChangesTheReplay) {
   const std::map<int32_t, uint64_t> live = play(0, 0, 0);
   ASSERT_EQ(live.rbegin()->first, kEnd);
   ASSERT_EQ(gs.stage, 0);
-  std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> recorded = ReplayFileBytes();
 
   ResetGlobals();
-  std::memcpy(gs.ReplayBuffer, recorded.data(), kReplayBytes);
+  PutReplay(recorded);
   // Q is held from the emptied frame to well into stage 2.
   const std::map<int32_t, uint64_t> watched = play(1, kEmptied, 32 + 600);
   ASSERT_EQ(watched.rbegin()->first, kEnd);

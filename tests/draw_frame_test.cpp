@@ -6,6 +6,7 @@
 
 #include "assets/sprites.h"
 #include "common/screen_text.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "render/draw_frame.h"
 #include "run/run_game.h"

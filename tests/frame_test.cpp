@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/frame.h"
+#include "frame/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
@@ -15,6 +16,7 @@ class FrameTest : public ::testing::Test {
   void SetUp() override {
     headless::Reset();
     gs = GameState();
+    ClearReplay();
   }
 };
 
@@ -35,7 +37,7 @@ TEST_F(FrameTest, RecordPadFoldsSpecialButtonsAndStoresModulo255) {
     gs.replayFrame = kReplayStart + 1;
     headless::SetPad(c.pad);
     EXPECT_EQ(RecordPad(), c.returned) << std::hex << c.pad;
-    EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], c.stored) << std::hex << c.pad;
+    EXPECT_EQ(ReplayFileBytes()[kReplayStart + 1], c.stored) << std::hex << c.pad;
   }
 }
 
@@ -55,18 +57,20 @@ TEST_F(FrameTest, LivePlayTakesTheInputAsItsByteIsStored) {
     headless::SetPad(c.pad);
     const int taken = TakeRunInput();
     EXPECT_EQ(taken, c.taken) << std::hex << c.pad;
-    EXPECT_EQ(taken & 0xFF, gs.ReplayBuffer[kReplayStart + 1]) << std::hex << c.pad;
+    EXPECT_EQ(taken & 0xFF, ReplayFileBytes()[kReplayStart + 1]) << std::hex << c.pad;
   }
 }
 
 TEST_F(FrameTest, ReplayReadsTheSignedByteAndRecordsNothing) {
   gs.playMode = kPlayReplay;
   gs.replayFrame = 40;
-  gs.ReplayBuffer[40] = 0xA0;
+  std::vector<unsigned char> bytes(41);
+  bytes[40] = 0xA0;
+  PutReplay(bytes);
   headless::SetPad(0x10);
   EXPECT_EQ(TakeRunInput(), static_cast<int>(static_cast<signed char>(0xA0)));
   EXPECT_EQ(TakeRunInput() & 0x3F, 0x20);
-  EXPECT_EQ(gs.ReplayBuffer[40], 0xA0);
+  EXPECT_EQ(ReplayFileBytes()[40], 0xA0);
 }
 
 TEST_F(FrameTest, NothingIsReadOrWrittenOutsideTheBuffer) {
@@ -84,7 +88,7 @@ TEST_F(FrameTest, NothingIsReadOrWrittenOutsideTheBuffer) {
   gs.playMode = kPlayNormal;
   gs.replayFrame = kReplayBytes - 1;
   TakeRunInput();
-  EXPECT_EQ(gs.ReplayBuffer[kReplayBytes - 1], 0x10);
+  EXPECT_EQ(ReplayFileBytes()[kReplayBytes - 1], 0x10);
 }
 
 TEST_F(FrameTest, FramesAreNeverCloserThan17Ms) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "run/state_hash.h"
 
@@ -39,7 +40,7 @@ TEST_F(GameObjectsTest, ResetGameStateUndoesEveryPieceOfState) {
   gs.score = 1200;
   gs.sndHit = 3;
   gs.lastFrameMs = 99;
-  gs.ReplayBuffer[40] = 7;
+  RecordReplayByte(40, 7);
   player.rec.x = 5;
   for (cChara* list : {&enemyList, &turretList, &bulletList, &effectList, &itemList, &grenadeList})
     list->Append(new CharaNode{});
@@ -56,6 +57,7 @@ TEST_F(GameObjectsTest, ResetGameStateUndoesEveryPieceOfState) {
 
   ResetGameState();
   EXPECT_TRUE(SameBytes(gs, kFreshState));
+  EXPECT_TRUE(ReplayFileBytes() == std::vector<unsigned char>(kReplayBytes, 0));
   EXPECT_EQ(StateHash(), freshHash);
   EXPECT_EQ(std::vector<int32_t>(std::begin(SinTable), std::end(SinTable)), sin);
   EXPECT_EQ(std::vector<int32_t>(std::begin(CosTable), std::end(CosTable)), cos);

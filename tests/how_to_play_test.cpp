@@ -13,6 +13,7 @@
 #include "assets/title_layout.h"
 #include "common/how_to_play_screen.h"
 #include "common/screen_text.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "rebind.h"

@@ -6,6 +6,7 @@
 #include "assets/assets.h"
 #include "assets/sprites.h"
 #include "common/screen_text.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "platform/common/bindings.h"
 #include "rebind.h"
@@ -110,7 +111,7 @@ class PauseTest : public GameTest {
 TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
   const std::vector<uint64_t> plain = Play(kPlayNormal, {});
   ASSERT_EQ(plain.size(), 900u);
-  const std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> recorded = ReplayFileBytes();
 
   ResetGlobals();
   long paused = 0;
@@ -122,7 +123,7 @@ TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
   EXPECT_FALSE(headless::SoundHeld());
 
   ResetGlobals();
-  std::copy(recorded.begin(), recorded.end(), gs.ReplayBuffer);
+  PutReplay(recorded);
   paused = 0;
   EXPECT_EQ(Play(kPlayReplay, {300, 301}, &paused), plain);
   EXPECT_EQ(paused, 2 * 31);
@@ -134,7 +135,7 @@ TEST_F(PauseTest, PausesNeverChangeARunOrItsReplay) {
 // and resumes once.
 TEST_F(PauseTest, ThePauseKeyNeverChangesARunOrItsReplay) {
   const std::vector<uint64_t> plain = Play(kPlayNormal, {});
-  const std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> recorded = ReplayFileBytes();
   const KeyPause cases[] = {
       {1, 5, 1, 0, false},    {120, 40, 1, 0, false},   {650, 3, 2, 0, true},
       {899, 12, 1, 0, false}, {300, 30, 20, 60, false}, {450, 25, 24, 40, true},
@@ -145,13 +146,12 @@ TEST_F(PauseTest, ThePauseKeyNeverChangesARunOrItsReplay) {
     ResetGlobals();
     EXPECT_EQ(PlayPausedByKey(kPlayNormal, c), plain);
     EXPECT_EQ(headless::FlipCount(), 900 + c.flips);
-    EXPECT_TRUE(std::equal(recorded.begin(), recorded.end(), gs.ReplayBuffer))
-        << "the pause key reached the recorded input";
+    EXPECT_TRUE(ReplayFileBytes() == recorded) << "the pause key reached the recorded input";
     EXPECT_EQ(headless::SoundHolds(), 1);
     EXPECT_FALSE(headless::SoundHeld());
 
     ResetGlobals();
-    std::copy(recorded.begin(), recorded.end(), gs.ReplayBuffer);
+    PutReplay(recorded);
     EXPECT_EQ(PlayPausedByKey(kPlayReplay, c), plain);
     EXPECT_EQ(headless::FlipCount(), 900 + c.flips);
   }
@@ -309,7 +309,7 @@ TEST_F(PauseTest, LosingTheFocusShowsThePausePicture) {
     headless::OnFlip([&](long flips) {
       if (flips <= 50 || flips > 60) return;
       EXPECT_EQ(gs.replayFrame, frameWhenPaused);
-      EXPECT_EQ(gs.ReplayBuffer[frameWhenPaused + 1], 0) << "input recorded while paused";
+      EXPECT_EQ(ReplayFileBytes()[frameWhenPaused + 1], 0) << "input recorded while paused";
       picture = headless::ShownFrame();
       if (flips >= 60) {
         headless::SetKey(kKeyEsc, true);

@@ -10,6 +10,7 @@
 #include "assets/sprites.h"
 #include "busy_pad.h"
 #include "common/screen_text.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "run/run_game.h"

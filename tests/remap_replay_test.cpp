@@ -2,9 +2,9 @@
 // very replay the default keys would, and replays so with the defaults.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "platform/common/bindings.h"
 #include "rebind.h"
@@ -67,7 +67,7 @@ class RemapReplayTest : public GameTest {
 TEST_F(RemapReplayTest, ARunOnReboundKeysReplaysIdenticallyWithTheDefaults) {
   const uint64_t byDefaults = Play(kPlayStageSelect);
   ASSERT_GE(gs.replayFrame, kEnd);
-  const std::vector<unsigned char> defaultReplay(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> defaultReplay = ReplayFileBytes();
 
   // Fast forward only as rebound: by default its key Q also bombs.
   ResetGlobals();
@@ -75,7 +75,7 @@ TEST_F(RemapReplayTest, ARunOnReboundKeysReplaysIdenticallyWithTheDefaults) {
   const uint64_t rebound = Play(kPlayStageSelect, nullptr, true);
   EXPECT_GT(headless::FrameEnds(false), 0) << "F did not fast forward";
   EXPECT_EQ(rebound, byDefaults);
-  const std::vector<unsigned char> recorded(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  const std::vector<unsigned char> recorded = ReplayFileBytes();
   EXPECT_TRUE(recorded == defaultReplay) << "the replay holds keys, not actions";
 
   // The old keys on the new bindings make another run: the keys did drive it.
@@ -86,7 +86,7 @@ TEST_F(RemapReplayTest, ARunOnReboundKeysReplaysIdenticallyWithTheDefaults) {
   EXPECT_NE(Play(kPlayStageSelect, oldKeys), byDefaults);
 
   ResetGlobals();  // the default bindings
-  std::memcpy(gs.ReplayBuffer, recorded.data(), kReplayBytes);
+  PutReplay(recorded);
   EXPECT_EQ(Play(kPlayReplay), byDefaults);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "busy_pad.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "player/death.h"
 #include "run/run_game.h"
@@ -220,19 +221,20 @@ TEST_F(RunGameTest, FastForwardDrawsAndPacesOneFrameInEight) {
 
 TEST_F(RunGameTest, EachUpdatedFrameRecordsOneByteFrom33On) {
   Start(1, kPlayNormal);
-  for (int i = 0; i < 40; i++) gs.ReplayBuffer[i] = 0x77;
+  PutReplay(std::vector<unsigned char>(40, 0x77));
   EveryFrame([](long flips) {
     headless::SetPad(flips % 2 ? 0x10 : 0x81);  // next frame's input
     if (flips == 4) headless::SetKey(kKeySpace, true);
   });
   headless::SetPad(0x04);
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart], 0x77);  // bytes before the run's stay
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x04);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0xA1);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x10);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 5], 0x77);
+  const std::vector<unsigned char> bytes = ReplayFileBytes();
+  EXPECT_EQ(bytes[kReplayStart], 0x77);  // bytes before the run's stay
+  EXPECT_EQ(bytes[kReplayStart + 1], 0x04);
+  EXPECT_EQ(bytes[kReplayStart + 2], 0x10);
+  EXPECT_EQ(bytes[kReplayStart + 3], 0xA1);
+  EXPECT_EQ(bytes[kReplayStart + 4], 0x10);
+  EXPECT_EQ(bytes[kReplayStart + 5], 0x77);
 }
 
 TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
@@ -242,12 +244,13 @@ TEST_F(RunGameTest, NoInputIsRecordedWhileTheStartDelayRuns) {
     if (flips == 5) headless::SetKey(kKeySpace, true);
   });
   headless::SetPad(0x08);
-  for (int i = 0; i < 64; i++) gs.ReplayBuffer[i] = 0x55;
+  PutReplay(std::vector<unsigned char>(64, 0x55));
   RunGame();
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x08);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 2], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 3], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 4], 0x08);
+  const std::vector<unsigned char> bytes = ReplayFileBytes();
+  EXPECT_EQ(bytes[kReplayStart + 1], 0x08);
+  EXPECT_EQ(bytes[kReplayStart + 2], 0x55);
+  EXPECT_EQ(bytes[kReplayStart + 3], 0x55);
+  EXPECT_EQ(bytes[kReplayStart + 4], 0x08);
 }
 
 TEST_F(RunGameTest, StagesBeyondThirteenAreRefused) {
@@ -297,7 +300,7 @@ TEST_F(RunGameTest, TurretsRideTheirCarriersFromTheFirstFrame) {
 TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay) {
   constexpr int32_t kEmptied = 5;  // the frame after which no enemy is left
   Start(1, kPlayNormal);
-  for (int i = 0; i < 1000; i++) gs.ReplayBuffer[i] = 0x55;
+  PutReplay(std::vector<unsigned char>(1000, 0x55));
   struct Seen {
     int32_t stage, clearCounter, energy, score;
   };
@@ -327,9 +330,10 @@ TEST_F(RunGameTest, TheClearCountdownHoldsTheEnergyThenTheBonusScreenFreezesPlay
   EXPECT_EQ(seen[kEmptied + 401].score, 15099 * 12);
   // The player is updated (and its input recorded) up to the countdown's
   // 201st frame, then not until the next stage.
+  const std::vector<unsigned char> bytes = ReplayFileBytes();
   for (int32_t f = 1; f <= kEmptied + 410; f++) {
     const bool updated = f <= kEmptied + 201 || f > kEmptied + 401;
-    ASSERT_EQ(gs.ReplayBuffer[kReplayStart + f], updated ? 0 : 0x55) << "run frame " << f;
+    ASSERT_EQ(bytes[kReplayStart + f], updated ? 0 : 0x55) << "run frame " << f;
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "assets/game_folders.h"
 #include "finishes_within.h"
+#include "frame/replay.h"
 #include "odd_files.h"
 #include "saves/saved_files.h"
 #include "temp_dir.h"
@@ -32,6 +33,7 @@ class SavedFilesTest : public TempDirTest {
   void SetUp() override {
     TempDirTest::SetUp();
     gs = GameState();
+    ClearReplay();
   }
   void TearDown() override {
     SetSaveFolder("");
@@ -39,6 +41,10 @@ class SavedFilesTest : public TempDirTest {
   }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
+  // A whole replay of one repeated byte.
+  static std::vector<unsigned char> Repeated(unsigned char input) {
+    return std::vector<unsigned char>(kReplayBytes, input);
+  }
 
   // Empties the test's folder but for the data link.
   void ClearFolder() {
@@ -75,7 +81,7 @@ class SavedFilesTest : public TempDirTest {
   // A new best for NORMAL: the score, and a replay of one repeated byte.
   static void SaveRecord(int32_t score, unsigned char input) {
     gs.hiScore[1] = score;
-    std::fill(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, input);
+    PutReplay(Repeated(input));
     SaveHiScoreAndReplay(1);
   }
 
@@ -152,7 +158,9 @@ TEST_F(SavedFilesTest, ReachedStagesAreClampedToTheStagesThatExist) {
 TEST_F(SavedFilesTest, RoundTripTouchesOnlyItsOwnSlot) {
   gs.hiScore[0] = 987654;
   gs.reachedStage[0] = 6;
-  for (int i = 0; i < kReplayBytes; i++) gs.ReplayBuffer[i] = static_cast<unsigned char>(i * 7);
+  std::vector<unsigned char> replay(kReplayBytes);
+  for (int i = 0; i < kReplayBytes; i++) replay[i] = static_cast<unsigned char>(i * 7);
+  PutReplay(replay);
   SaveHiScoreAndReplay(0);
   SaveReachedStage(0);
   EXPECT_EQ(Read("score0.dat"), "987654\n");
@@ -161,26 +169,26 @@ TEST_F(SavedFilesTest, RoundTripTouchesOnlyItsOwnSlot) {
   for (const char* other : {"score1.dat", "replay1.dat", "start1.dat"})
     EXPECT_FALSE(std::ifstream(other).good()) << other;
 
-  const GameState saved = gs;
   gs = GameState();
+  ClearReplay();
   LoadScores();
   LoadReplay(0);
   EXPECT_EQ(gs.hiScore[0], 987654);
   EXPECT_EQ(gs.reachedStage[0], 6);
-  EXPECT_EQ(0, std::memcmp(gs.ReplayBuffer, saved.ReplayBuffer, kReplayBytes));
+  EXPECT_TRUE(ReplayFileBytes() == replay);
 }
 
 TEST_F(SavedFilesTest, ShortOrMissingReplayKeepsTheRestOfTheBuffer) {
-  for (int i = 0; i < kReplayBytes; i++) gs.ReplayBuffer[i] = 0x55;
+  PutReplay(Repeated(0x55));
   Write("replay3.dat", std::string("\x01\x02\x03", 3));
   LoadReplay(3);
-  EXPECT_EQ(gs.ReplayBuffer[0], 1);
-  EXPECT_EQ(gs.ReplayBuffer[2], 3);
-  EXPECT_EQ(gs.ReplayBuffer[3], 0x55);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayBytes - 1], 0x55);
+  std::vector<unsigned char> expected = Repeated(0x55);
+  expected[0] = 1;
+  expected[1] = 2;
+  expected[2] = 3;
+  EXPECT_TRUE(ReplayFileBytes() == expected);
   LoadReplay(2);  // no file at all
-  EXPECT_EQ(gs.ReplayBuffer[0], 1);
-  EXPECT_EQ(gs.ReplayBuffer[5], 0x55);
+  EXPECT_TRUE(ReplayFileBytes() == expected);
 }
 
 // Every way a save can fail says once, on stderr, which file and why, and
@@ -349,10 +357,7 @@ TEST_F(SavedFilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
   const Reader readers[] = {
       {"score2.dat", LoadScores, [] { return gs.hiScore[2] == 0; }},
       {"start2.dat", LoadScores, [] { return gs.reachedStage[2] == 0; }},
-      {"replay2.dat", [] { LoadReplay(2); },
-       [] {
-         return std::count(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55) == kReplayBytes;
-       }},
+      {"replay2.dat", [] { LoadReplay(2); }, [] { return ReplayFileBytes() == Repeated(0x55); }},
   };
   for (const OddFile& odd : OddFiles()) {
     for (const Reader& r : readers) {
@@ -360,7 +365,7 @@ TEST_F(SavedFilesTest, OnlyRegularFilesAreReadAndNoneIsWaitedFor) {
       ClearFolder();
       if (!odd.make(r.file)) continue;
       gs = GameState();
-      std::fill(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes, 0x55);
+      PutReplay(Repeated(0x55));
       testing::internal::CaptureStderr();
       const bool finished = FinishesWithin(kNoHangLimit, r.read);
       const std::string said = testing::internal::GetCapturedStderr();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "invariants.h"
 #include "run/run_game.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "busy_pad.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "run/run_game.h"
 #include "run/state_hash_fields.h"
@@ -29,7 +30,7 @@ class StateHashTest : public GameTest {
     headless::SetPad(BusyPad(0));
     bool checked = false;
     WatchRunFrames([&]() {
-      const int32_t frame = gs.replayFrame - 32;
+      const int32_t frame = gs.replayFrame - kReplayStart;
       headless::SetPad(BusyPad(frame));
       if (frame != kCheckFrame) return;
       ASSERT_NE(enemyList.head, nullptr);

@@ -6,6 +6,7 @@
 #include "assets/title_layout.h"
 #include "common/screen_text.h"
 #include "frame/frame.h"
+#include "frame/replay.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "shell/menu_keys.h"
@@ -264,12 +265,12 @@ TEST_F(TitleMenuTest, DifficultyChangesTheStageRangeAtOnce) {
 
 TEST_F(TitleMenuTest, ReplayLoadsTheChosenDifficultysFile) {
   std::string bytes(kReplayBytes, '\0');
-  bytes[33] = 0x10;
+  bytes[kReplayStart + 1] = 0x10;
   WriteFile("replay3.dat", bytes);
   Run(PadScript().Tap(kPadLeft).Tap(kPadLeft).Tap(kPadDown).Tap(kPadFire));
   EXPECT_EQ(gs.difficulty, kInsane);
   EXPECT_EQ(gs.playMode, kPlayReplay);
-  EXPECT_EQ(gs.ReplayBuffer[kReplayStart + 1], 0x10);
+  EXPECT_EQ(ReplayFileBytes()[kReplayStart + 1], 0x10);
 }
 
 // Every move of the cursor, the difficulty or the stage blips sndHit; LANK

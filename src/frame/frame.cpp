@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "frame/replay.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 
@@ -19,19 +20,10 @@ void EndUnshownFrame() { FrameEnded(0); }
 
 int32_t PollPad() { return ReadPad(0x1001); }
 
-namespace {
-
-// A byte never holds 255: all eight low bits are stored as none.
-int32_t StoredByte(int32_t bits) { return (bits & 0xFF) % 255; }
-
-}  // namespace
-
 int32_t RecordPad() {
   int32_t bits = ReadPad(0x1001);
   if (bits & (kPadSpecial | kPadOtherKeys)) bits |= kPadSpecial;
-  // Past the end of the buffer nothing is recorded.
-  if (gs.replayFrame >= 0 && gs.replayFrame < kReplayBytes)
-    gs.ReplayBuffer[gs.replayFrame] = static_cast<unsigned char>(StoredByte(bits));
+  RecordReplayByte(gs.replayFrame, bits);
   return bits;
 }
 
@@ -41,8 +33,7 @@ int32_t TakeRunInput() {
     const int32_t bits = RecordPad();
     return (bits & ~0xFF) | StoredByte(bits);
   }
-  if (gs.replayFrame < 0 || gs.replayFrame >= kReplayBytes) return 0;
-  return static_cast<signed char>(gs.ReplayBuffer[gs.replayFrame]);
+  return ReplayedInput(gs.replayFrame);
 }
 
 bool EscHeld() { return IsKeyDown(kKeyEsc) || gs.windowClosing; }

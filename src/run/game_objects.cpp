@@ -5,6 +5,7 @@
 #include "actors/fixed_math.h"
 #include "actors/random.h"
 #include "enemies/controllers.h"
+#include "frame/replay.h"
 #include "player/shot_table.h"
 #include "world/actor_lists.h"
 #include "world/game_state.h"
@@ -23,6 +24,7 @@ cChara grenadeList;
 
 void ResetGameState() {
   gs = GameState();
+  ClearReplay();
   for (cChara* list :
        {&player, &enemyList, &turretList, &bulletList, &effectList, &itemList, &grenadeList})
     list->Clear();

@@ -5,6 +5,7 @@
 #include "assets/assets.h"
 #include "enemies/passes.h"
 #include "frame/frame.h"
+#include "frame/replay.h"
 #include "platform/platform.h"
 #include "player/death.h"
 #include "player/player.h"

@@ -66,8 +66,9 @@ inline constexpr LeftOutField kRunLeftOut[] = {
     MORVANE_LEFT_OUT(GameState, sndExt, kSoundHandle),
     MORVANE_LEFT_OUT(GameState, fastForward, "fast forward only skips drawing"),
     MORVANE_LEFT_OUT(GameState, fastForwardPhase, "fast forward only skips drawing"),
-    MORVANE_LEFT_OUT(GameState, ReplayBuffer, "the input; the state it makes is hashed"),
 };
+// The replay buffer (frame/replay.h) is not hashed either: it is the input,
+// and the state it makes is.
 
 // A node: first its parent, as that enemy's place in the enemy list (-1 none,
 // -2 not an enemy), never as an address; then these words.

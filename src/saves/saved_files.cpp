@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/game_folders.h"
+#include "frame/replay.h"
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
 #include "world/game_state.h"
@@ -16,10 +18,6 @@ namespace {
 
 std::string SlotPath(const char* stem, int slot) {
   return SavePath(stem + std::to_string(slot) + ".dat");
-}
-
-void ReadIntoReplayBuffer(std::istream& in) {
-  in.read(reinterpret_cast<char*>(gs.ReplayBuffer), kReplayBytes);
 }
 
 // A file that is there but cannot be used reads as missing; the player is
@@ -63,7 +61,8 @@ bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
 // folder is synced after each rename so a power cut keeps that order.
 // Returns the file whose step failed, if one did.
 const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score, const std::string& scoreText) {
-  if (!replay.Write(gs.ReplayBuffer, kReplayBytes)) return &replay;
+  const std::vector<unsigned char> bytes = ReplayFileBytes();
+  if (!replay.Write(bytes.data(), bytes.size())) return &replay;
   if (!score.Write(scoreText.data(), scoreText.size())) return &score;
   if (!replay.CanReplace()) return &replay;
   if (!score.CanReplace()) return &score;
@@ -104,7 +103,7 @@ void SaveHiScoreAndReplay(int slot) {
 }
 
 void LoadReplay(int slot) {
-  if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadIntoReplayBuffer);
+  if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadReplay);
 }
 
 bool AnySavedFiles() {
@@ -121,10 +120,13 @@ bool AnySavedFiles() {
 
 bool LoadReplayFrom(const char* path, std::string* why) {
   std::string reason;
-  const ReadOutcome outcome = ReadRegularFile(path, ReadIntoReplayBuffer, reason);
+  const ReadOutcome outcome = ReadRegularFile(path, ReadReplay, reason);
   if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
   if (why) *why = reason;
   return outcome == ReadOutcome::kRead;
 }
 
-bool SaveReplayTo(const char* path) { return WriteAlone(path, gs.ReplayBuffer, kReplayBytes); }
+bool SaveReplayTo(const char* path) {
+  const std::vector<unsigned char> bytes = ReplayFileBytes();
+  return WriteAlone(path, bytes.data(), bytes.size());
+}

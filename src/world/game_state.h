@@ -2,10 +2,6 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kReplayBytes = 216000;
-// replayFrame before a run's first frame: that frame's input is byte
-// kReplayStart + 1, and the bytes before it are no frame's.
-constexpr int32_t kReplayStart = 32;
 constexpr int kMapRows = 16;
 constexpr int kMapCols = 12;
 // Every stage's world: its tile grid of 120-pixel tiles.
@@ -43,7 +39,7 @@ struct GameState {
   int32_t score = 0;
   int32_t extendPoints = 0;
   int32_t rank = 0;
-  int32_t replayFrame = 0;
+  int32_t replayFrame = 0;  // this frame's byte in the replay (frame/replay.h)
   int32_t runResult = kRunAbandoned;
   int32_t fastForward = 0, fastForwardPhase = 0;
   int32_t gunCooldown = 0, gun2Cooldown = 0;
@@ -64,7 +60,6 @@ struct GameState {
   int32_t worldWidth = 0, worldHeight = 0;
   int32_t cameraX = 0, cameraY = 0;
 
-  unsigned char ReplayBuffer[kReplayBytes] = {};
   int32_t stageTiles[kMapRows][kMapCols] = {};
 };
 

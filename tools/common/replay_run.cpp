@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "actors/random.h"
 #include "common/fresh_game.h"
+#include "frame/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "run/run_game.h"
@@ -31,9 +31,9 @@ int ByteAt(const std::vector<unsigned char>& replay, int32_t index) {
 }  // namespace
 
 bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes, std::string* why) {
-  gs = GameState();
+  ClearReplay();
   if (!LoadReplayFrom(path.c_str(), why)) return false;
-  bytes.assign(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes);
+  bytes = ReplayFileBytes();
   return true;
 }
 
@@ -64,7 +64,7 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
   ReplayOutcome out;
   if (setup.stageSelect == 0) {
     // As the title menu's REPLAY: the buffer is the input.
-    std::memcpy(gs.ReplayBuffer, replay.data(), std::min<size_t>(replay.size(), kReplayBytes));
+    PutReplay(replay);
     gs.stage = 1;
     gs.playMode = kPlayReplay;
   } else {

@@ -45,9 +45,9 @@ bool ReadReplayFile(const std::string& path, std::vector<unsigned char>& bytes,
 // "all", or ranges such as "100-400,900-1000"; false when malformed.
 bool ParseFastForward(const std::string& text, ReplaySetup& setup);
 
-// Plays the 216,000 bytes of `replay` (a shorter one is padded with zeros, as
-// a short file leaves a fresh buffer). Takes the StateHash after each frame
-// listed in `checkpoints`; `each` sees the end of every frame.
+// Plays the kReplayBytes bytes of `replay` (a shorter one is padded with
+// zeros, as a short file leaves a fresh buffer). Takes the StateHash after
+// each frame listed in `checkpoints`; `each` sees the end of every frame.
 ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplaySetup& setup,
                          const std::vector<int32_t>& checkpoints,
                          const std::function<void(int32_t frame)>& each = nullptr);

@@ -20,6 +20,7 @@
 #include "common/command_line.h"
 #include "common/fresh_game.h"
 #include "common/golden_table.h"
+#include "frame/replay.h"
 #include "menu_script.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -11,6 +11,7 @@
 #include "enemies/enemy_common.h"
 #include "enemies/grenade_rules.h"
 #include "enemies/turret_kinds.h"
+#include "frame/replay.h"
 #include "platform/headless/headless.h"
 #include "player/death.h"
 #include "player/player.h"
