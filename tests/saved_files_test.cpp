@@ -19,29 +19,23 @@
 #include "assets/game_folders.h"
 #include "finishes_within.h"
 #include "odd_files.h"
+#include "saves/save_writer.h"
 #include "saves/saved_files.h"
-#include "temp_dir.h"
+#include "saves_fixture.h"
 #include "world/game_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SavedFilesTest : public TempDirTest {
+class SavedFilesTest : public SavesTest {
  protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    gs = GameState();
-  }
-  void TearDown() override {
-    SetSaveFolder("");
-    TempDirTest::TearDown();
-  }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
 
   // Empties the test's folder but for the data link.
   void ClearFolder() {
+    WaitForSaves();
     SetSaveFolder("");
     for (const auto& entry : fs::directory_iterator("."))
       if (entry.path().filename() != "data") fs::remove_all(entry.path());
@@ -51,6 +45,7 @@ class SavedFilesTest : public TempDirTest {
   // bytes (a replay's by length and hash, to keep failures readable).
   using Listing = std::map<std::string, std::string>;
   static Listing ListFolder() {
+    WaitForSaves();
     Listing listing;
     for (const auto& entry : fs::recursive_directory_iterator(".")) {
       const std::string name = entry.path().string();
@@ -83,9 +78,11 @@ class SavedFilesTest : public TempDirTest {
   // files cannot grow past that many bytes: a write beyond fails (EFBIG) as
   // it would on a full disk, which no test can arrange for real.
   static std::string SaidBy(const std::function<void()>& save, rlim_t sizeLimit = 0) {
+    WaitForSaves();
     if (sizeLimit == 0) {
       testing::internal::CaptureStderr();
       save();
+      WaitForSaves();
       return testing::internal::GetCapturedStderr();
     }
     int ends[2];
@@ -97,6 +94,7 @@ class SavedFilesTest : public TempDirTest {
       const rlimit limit{sizeLimit, sizeLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
       save();
+      WaitForSaves();
       _exit(0);
     }
     close(ends[1]);
@@ -244,6 +242,7 @@ TEST_F(SavedFilesTest, AFailedNewRecordLeavesTheOldPairWhole) {
     SCOPED_TRACE(c.name);
     ClearFolder();
     SaveRecord(500, 0x11);
+    WaitForSaves();
     ASSERT_TRUE(c.arrange());
     const Listing before = ListFolder();
     EXPECT_EQ(SaidBy([] { SaveRecord(900, 0x22); }, c.sizeLimit), c.line);
@@ -294,6 +293,7 @@ TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
       gs.reachedStage[1] = 4;
       SaveReachedStage(1);
       Write("elsewhere", "keep\n");
+      WaitForSaves();
       if (!p.plant(s.temporary)) continue;
       const Listing before = ListFolder();
       gs.reachedStage[1] = 9;
@@ -331,6 +331,7 @@ TEST_F(SavedFilesTest, ALinkIsReadThroughAndReplacedNotWrittenThrough) {
   EXPECT_EQ(gs.reachedStage[1], 3);
   gs.reachedStage[1] = 9;
   SaveReachedStage(1);
+  WaitForSaves();
   struct stat st;
   ASSERT_EQ(lstat("start1.dat", &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/game_folders.h"
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
+#include "saves/save_writer.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
 
@@ -62,8 +64,10 @@ bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
 // replay is the stored score's own or a newer run that scored more, and the
 // folder is synced after each rename so a power cut keeps that order.
 // Returns the file whose step failed, if one did.
-const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score, const std::string& scoreText) {
-  if (!replay.Write(gs.ReplayBuffer, kReplayBytes)) return &replay;
+const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score,
+                             const std::vector<unsigned char>& replayBytes,
+                             const std::string& scoreText) {
+  if (!replay.Write(replayBytes.data(), replayBytes.size())) return &replay;
   if (!score.Write(scoreText.data(), scoreText.size())) return &score;
   if (!replay.CanReplace()) return &replay;
   if (!score.CanReplace()) return &score;
@@ -79,6 +83,7 @@ bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
 }  // namespace
 
 void LoadScores() {
+  WaitForSaves();
   if (!SavesKept()) return;
   for (int d = 0; d < kDifficultyCount; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
   for (int d = 0; d < kDifficultyCount; d++) {
@@ -89,25 +94,33 @@ void LoadScores() {
   }
 }
 
+// The jobs hold their paths and bytes as they are now: the worker reads
+// nothing of the game's, which goes on changing gs and the save folder.
 void SaveReachedStage(int slot) {
   if (!UsableSlot(slot)) return;
-  const std::string text = NumberText(gs.reachedStage[slot]);
-  WriteAlone(SlotPath("start", slot), text.data(), text.size());
+  HandOverSave([path = SlotPath("start", slot), text = NumberText(gs.reachedStage[slot])] {
+    WriteAlone(path, text.data(), text.size());
+  });
 }
 
 void SaveHiScoreAndReplay(int slot) {
   if (!UsableSlot(slot)) return;
-  FreshFile replay(SlotPath("replay", slot));
-  FreshFile score(SlotPath("score", slot));
-  if (const FreshFile* failed = ReplacePair(replay, score, NumberText(gs.hiScore[slot])))
-    SaveFailed(*failed);
+  HandOverSave([replayPath = SlotPath("replay", slot), scorePath = SlotPath("score", slot),
+                bytes = std::vector<unsigned char>(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes),
+                text = NumberText(gs.hiScore[slot])] {
+    FreshFile replay(replayPath);
+    FreshFile score(scorePath);
+    if (const FreshFile* failed = ReplacePair(replay, score, bytes, text)) SaveFailed(*failed);
+  });
 }
 
 void LoadReplay(int slot) {
+  WaitForSaves();
   if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadIntoReplayBuffer);
 }
 
 bool AnySavedFiles() {
+  WaitForSaves();
   if (!SavesKept()) return false;
   for (const char* stem : {"score", "start", "replay"})
     for (int d = 0; d < kDifficultyCount; d++) {
@@ -120,6 +133,7 @@ bool AnySavedFiles() {
 }
 
 bool LoadReplayFrom(const char* path, std::string* why) {
+  WaitForSaves();
   std::string reason;
   const ReadOutcome outcome = ReadRegularFile(path, ReadIntoReplayBuffer, reason);
   if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
@@ -127,4 +141,8 @@ bool LoadReplayFrom(const char* path, std::string* why) {
   return outcome == ReadOutcome::kRead;
 }
 
-bool SaveReplayTo(const char* path) { return WriteAlone(path, gs.ReplayBuffer, kReplayBytes); }
+// On this thread, after the saves before it, so that it can say how it went.
+bool SaveReplayTo(const char* path) {
+  WaitForSaves();
+  return WriteAlone(path, gs.ReplayBuffer, kReplayBytes);
+}

@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "run/run_game.h"
+#include "saves/save_writer.h"
 #include "saves/saved_files.h"
 #include "shell/menu_keys.h"
 #include "shell/screens.h"
@@ -51,5 +52,7 @@ int GameMain() {
     if (EscHeld()) break;
   }
   PlatformEnd();
+  // The window is gone at once; the last saves may still be on their way.
+  WaitForSaves();
   return 0;
 }
