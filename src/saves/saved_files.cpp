@@ -9,6 +9,7 @@
 
 #include "assets/game_folders.h"
 #include "saves/fresh_file.h"
+#include "saves/record_pair.h"
 #include "saves/regular_file.h"
 #include "saves/save_writer.h"
 #include "world/game_state.h"
@@ -42,8 +43,8 @@ void ReadNumber(const std::string& path, int32_t& value) {
 
 // The game plays on after a failed save with the value in memory; the player
 // is told once which file was lost and why.
-void SaveFailed(const FreshFile& file) {
-  std::fprintf(stderr, "morvane: could not save %s: %s\n", file.path().c_str(), file.why().c_str());
+void SaveFailed(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(), why.c_str());
 }
 
 std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
@@ -51,31 +52,11 @@ std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
 bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
   FreshFile file(path);
   if (!file.Write(bytes, size) || !file.CanReplace() || !file.Replace()) {
-    SaveFailed(file);
+    SaveFailed(path, file.why());
     return false;
   }
   SyncFolderOf(path);
   return true;
-}
-
-// The stored score and its replay must belong together. Both new files are
-// written and synced before either old one goes; a failure until then keeps
-// the old pair. The replay is renamed first, so at any instant the stored
-// replay is the stored score's own or a newer run that scored more, and the
-// folder is synced after each rename so a power cut keeps that order.
-// Returns the file whose step failed, if one did.
-const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score,
-                             const std::vector<unsigned char>& replayBytes,
-                             const std::string& scoreText) {
-  if (!replay.Write(replayBytes.data(), replayBytes.size())) return &replay;
-  if (!score.Write(scoreText.data(), scoreText.size())) return &score;
-  if (!replay.CanReplace()) return &replay;
-  if (!score.CanReplace()) return &score;
-  if (!replay.Replace()) return &replay;
-  SyncFolderOf(replay.path());
-  if (!score.Replace()) return &score;
-  SyncFolderOf(score.path());
-  return nullptr;
 }
 
 bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
@@ -83,6 +64,13 @@ bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
 }  // namespace
 
 void LoadScores() {
+  // A record cut short by a crash is settled before its score is read.
+  if (SavesKept())
+    for (int d = 0; d < kDifficultyCount; d++)
+      HandOverSave([scorePath = SlotPath("score", d), replayPath = SlotPath("replay", d)] {
+        std::string why;
+        SettleRecordPair(scorePath, replayPath, why);
+      });
   WaitForSaves();
   if (!SavesKept()) return;
   for (int d = 0; d < kDifficultyCount; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
@@ -108,9 +96,9 @@ void SaveHiScoreAndReplay(int slot) {
   HandOverSave([replayPath = SlotPath("replay", slot), scorePath = SlotPath("score", slot),
                 bytes = std::vector<unsigned char>(gs.ReplayBuffer, gs.ReplayBuffer + kReplayBytes),
                 text = NumberText(gs.hiScore[slot])] {
-    FreshFile replay(replayPath);
-    FreshFile score(scorePath);
-    if (const FreshFile* failed = ReplacePair(replay, score, bytes, text)) SaveFailed(*failed);
+    SaveFailure failure;
+    if (!ReplaceRecordPair(scorePath, replayPath, text, bytes, failure))
+      SaveFailed(failure.path, failure.why);
   });
 }
 
