@@ -11,6 +11,7 @@
 #include "saves/fresh_file.h"
 #include "saves/record_pair.h"
 #include "saves/regular_file.h"
+#include "saves/save_notice.h"
 #include "saves/save_writer.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
@@ -42,9 +43,10 @@ void ReadNumber(const std::string& path, int32_t& value) {
 }
 
 // The game plays on after a failed save with the value in memory; the player
-// is told once which file was lost and why.
+// is told once which file was lost and why, on stderr and on the screen.
 void SaveFailed(const std::string& path, const std::string& why) {
   std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(), why.c_str());
+  ShowSaveFailure(std::filesystem::path(path).filename().string(), why);
 }
 
 std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }

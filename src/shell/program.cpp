@@ -3,7 +3,9 @@
 #include "actors/random.h"
 #include "assets/assets.h"
 #include "frame/frame.h"
+#include "frame/notice.h"
 #include "platform/platform.h"
+#include "render/notice_line.h"
 #include "run/run_game.h"
 #include "saves/save_writer.h"
 #include "saves/saved_files.h"
@@ -15,6 +17,8 @@ namespace {
 
 void StartUp() {
   LoadAssets();
+  // Over every screen the program shows: a save that failed, say.
+  SetNoticeDrawer(DrawNoticeLine);
   LoadScores();
   // Keys held at start do nothing in the menu until released.
   LatchHeldKeys();
