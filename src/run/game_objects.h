@@ -5,6 +5,7 @@
 
 // Puts every piece of game state back as a newly started program has it:
 // the variables at their defaults, every list, the terrain and the shot table
-// empty, the trig tables built, the controllers wired and the random
-// generator seeded. Touches no picture, sound, folder or saved file.
+// empty, the trig tables built, the controllers wired, the random
+// generator seeded and no notice showing. Touches no picture, sound, folder
+// or saved file.
 void ResetGameState();

@@ -1,0 +1,18 @@
+// The saved files' tests: a fresh folder that is also the save folder, and a
+// new game state.
+#pragma once
+#include "assets/game_folders.h"
+#include "temp_dir.h"
+#include "world/game_state.h"
+
+class SavesTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    gs = GameState();
+  }
+  void TearDown() override {
+    SetSaveFolder("");
+    TempDirTest::TearDown();
+  }
+};
