@@ -130,8 +130,9 @@ soak: test-deps
 # ThreadSanitizer (tools/lint/tsan.supp says which libraries' threads it spares).
 tsan: test-deps
 	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TSAN=ON
-	cmake --build $(BUILD)-tsan -j $(JOBS) --target morvane_window_tests
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target morvane_window_tests morvane_tests
 	cd $(BUILD)-tsan && ctest --output-on-failure -R '^morvane_window_tests$$'
+	cd $(BUILD)-tsan && tests/morvane_tests --gtest_filter='SaveWriter*:SavedFiles*:SaveNotice*'
 
 # The format check runs last: a slip of layout should not hide a real finding.
 lint: lint-code

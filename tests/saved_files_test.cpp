@@ -1,4 +1,7 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,25 +23,17 @@
 #include "finishes_within.h"
 #include "frame/replay.h"
 #include "odd_files.h"
+#include "saves/save_writer.h"
 #include "saves/saved_files.h"
-#include "temp_dir.h"
+#include "saves_fixture.h"
 #include "world/game_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SavedFilesTest : public TempDirTest {
+class SavedFilesTest : public SavesTest {
  protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    gs = GameState();
-    ClearReplay();
-  }
-  void TearDown() override {
-    SetSaveFolder("");
-    TempDirTest::TearDown();
-  }
   static void Write(const std::string& name, const std::string& bytes) { WriteFile(name, bytes); }
   static std::string Read(const std::string& name) { return ReadFile(name); }
   // A whole replay of one repeated byte.
@@ -48,6 +43,7 @@ class SavedFilesTest : public TempDirTest {
 
   // Empties the test's folder but for the data link.
   void ClearFolder() {
+    WaitForSaves();
     SetSaveFolder("");
     for (const auto& entry : fs::directory_iterator("."))
       if (entry.path().filename() != "data") fs::remove_all(entry.path());
@@ -57,6 +53,7 @@ class SavedFilesTest : public TempDirTest {
   // bytes (a replay's by length and hash, to keep failures readable).
   using Listing = std::map<std::string, std::string>;
   static Listing ListFolder() {
+    WaitForSaves();
     Listing listing;
     for (const auto& entry : fs::recursive_directory_iterator(".")) {
       const std::string name = entry.path().string();
@@ -85,24 +82,56 @@ class SavedFilesTest : public TempDirTest {
     SaveHiScoreAndReplay(1);
   }
 
-  // What `save` says on stderr. With a size limit it runs in a child whose
-  // files cannot grow past that many bytes: a write beyond fails (EFBIG) as
-  // it would on a full disk, which no test can arrange for real.
-  static std::string SaidBy(const std::function<void()>& save, rlim_t sizeLimit = 0) {
-    if (sizeLimit == 0) {
+  // Arranges a child process before it saves; false when it cannot.
+  using ChildSetup = std::function<bool()>;
+  static constexpr char kNotArranged[] = "the child could not arrange its state";
+
+  // The child's files cannot grow past this many bytes: a write beyond fails
+  // (EFBIG) as it would on a full disk, which no test can arrange for real.
+  static ChildSetup FileSizeLimit(rlim_t bytes) {
+    return [bytes] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{bytes, bytes};
+      return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+  }
+  // The child plays as an ordinary user, whom permissions bind as they do
+  // not bind root.
+  static constexpr uid_t kPlayer = 65534, kOtherUser = 65533;
+  static ChildSetup AsThePlayer() {
+    return
+        [] { return setgroups(0, nullptr) == 0 && setgid(kPlayer) == 0 && setuid(kPlayer) == 0; };
+  }
+  // In the child's own mount table `name` becomes a mount point, which
+  // nothing can be renamed onto (EBUSY); the test's folder stays as it was.
+  static ChildSetup MountedOnItself(const char* name) {
+    return [name] {
+      return unshare(CLONE_NEWNS) == 0 &&
+             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+             mount(name, name, nullptr, MS_BIND, nullptr) == 0;
+    };
+  }
+
+  // What `save` says on stderr; with a setup, in a child process so
+  // arranged, kNotArranged when it could not be.
+  static std::string SaidBy(const std::function<void()>& save,
+                            const ChildSetup& inChild = nullptr) {
+    WaitForSaves();
+    if (!inChild) {
       testing::internal::CaptureStderr();
       save();
+      WaitForSaves();
       return testing::internal::GetCapturedStderr();
     }
+    constexpr int kCannotArrange = 3;
     int ends[2];
     if (pipe(ends) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
       dup2(ends[1], STDERR_FILENO);
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{sizeLimit, sizeLimit};
-      setrlimit(RLIMIT_FSIZE, &limit);
+      if (!inChild()) _exit(kCannotArrange);
       save();
+      WaitForSaves();
       _exit(0);
     }
     close(ends[1]);
@@ -114,6 +143,7 @@ class SavedFilesTest : public TempDirTest {
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotArrange) return kNotArranged;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "the child failed";
   }
 };
@@ -200,20 +230,21 @@ TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
     const char* name;
     std::function<bool()> arrange;
     std::string folder;
-    rlim_t sizeLimit;  // 0: none
+    ChildSetup inChild;
     const char* line;
   };
   const Case cases[] = {
       {"folder under a file", [] { return static_cast<bool>(std::ofstream("blocker") << "x"); },
-       "blocker/saves", 0, "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
-      {"full disk", [] { return static_cast<bool>(std::ofstream("start2.dat") << "4\n"); }, "", 1,
-       "morvane: could not save start2.dat: File too large\n"},
+       "blocker/saves", nullptr,
+       "morvane: could not save blocker/saves/start2.dat: Not a directory\n"},
+      {"full disk", [] { return static_cast<bool>(std::ofstream("start2.dat") << "4\n"); }, "",
+       FileSizeLimit(1), "morvane: could not save start2.dat: File too large\n"},
       {"name taken by a folder",
        [] {
          return mkdir("start2.dat", 0700) == 0 &&
                 static_cast<bool>(std::ofstream("start2.dat/keep") << "x");
        },
-       "", 0, "morvane: could not save start2.dat: Is a directory\n"},
+       "", nullptr, "morvane: could not save start2.dat: Is a directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,7 +253,7 @@ TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
     SetSaveFolder(c.folder);
     const Listing before = ListFolder();
     gs.reachedStage[2] = 9;
-    EXPECT_EQ(SaidBy([] { SaveReachedStage(2); }, c.sizeLimit), c.line);
+    EXPECT_EQ(SaidBy([] { SaveReachedStage(2); }, c.inChild), c.line);
     EXPECT_EQ(gs.reachedStage[2], 9);
     EXPECT_EQ(ListFolder(), before);
   }
@@ -230,36 +261,138 @@ TEST_F(SavedFilesTest, AFailedSaveSaysWhichFileAndWhy) {
 
 // A new record whose files cannot both be written or both replace the old
 // ones leaves the old score and its replay as they were, and nothing else.
+// The score's rename can fail after the replay's has been made: a shared
+// sticky folder refuses it on another user's score (EPERM), a mount point
+// at its name always (EBUSY); the old replay then goes back in place. Those
+// rows need root to arrange (another user's file, a mount table of the
+// child's own), and are left out elsewhere.
 TEST_F(SavedFilesTest, AFailedNewRecordLeavesTheOldPairWhole) {
   struct Case {
     const char* name;
     std::function<bool()> arrange;
-    rlim_t sizeLimit;  // 0: none
+    ChildSetup inChild;
     const char* line;
+    bool needsRoot;
+  };
+  const auto sharedFolder = [] {
+    SetSaveFolder("shared/");
+    return chmod(".", 0711) == 0 && mkdir("shared", 0777) == 0 && chmod("shared", 01777) == 0 &&
+           std::rename("score1.dat", "shared/score1.dat") == 0 &&
+           std::rename("replay1.dat", "shared/replay1.dat") == 0 &&
+           chown("shared/replay1.dat", kPlayer, kPlayer) == 0 &&
+           chown("shared/score1.dat", kOtherUser, kOtherUser) == 0;
   };
   const Case cases[] = {
       {"folder at the replay's name",
-       [] { return std::remove("replay1.dat") == 0 && mkdir("replay1.dat", 0700) == 0; }, 0,
-       "morvane: could not save replay1.dat: Is a directory\n"},
+       [] { return std::remove("replay1.dat") == 0 && mkdir("replay1.dat", 0700) == 0; }, nullptr,
+       "morvane: could not save replay1.dat: Is a directory\n", false},
       // The replay could be renamed, but then the pair would part.
       {"folder at the score's name",
-       [] { return std::remove("score1.dat") == 0 && mkdir("score1.dat", 0700) == 0; }, 0,
-       "morvane: could not save score1.dat: Is a directory\n"},
-      {"disk full part way through the replay", [] { return true; }, 1000,
-       "morvane: could not save replay1.dat: File too large\n"},
+       [] { return std::remove("score1.dat") == 0 && mkdir("score1.dat", 0700) == 0; }, nullptr,
+       "morvane: could not save score1.dat: Is a directory\n", false},
+      {"disk full part way through the replay", [] { return true; }, FileSizeLimit(1000),
+       "morvane: could not save replay1.dat: File too large\n", false},
+      {"another user's score in a shared sticky folder", sharedFolder, AsThePlayer(),
+       "morvane: could not save shared/score1.dat: Operation not permitted\n", true},
+      {"a mount point at the score's name", [] { return true; }, MountedOnItself("score1.dat"),
+       "morvane: could not save score1.dat: Device or resource busy\n", true},
+      // The new replay goes again: there was none.
+      {"a mount point at the score's name, no replay before",
+       [] { return std::remove("replay1.dat") == 0; }, MountedOnItself("score1.dat"),
+       "morvane: could not save score1.dat: Device or resource busy\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearFolder();
     SaveRecord(500, 0x11);
+    WaitForSaves();
+    if (c.needsRoot && geteuid() != 0) continue;
     ASSERT_TRUE(c.arrange());
     const Listing before = ListFolder();
-    EXPECT_EQ(SaidBy([] { SaveRecord(900, 0x22); }, c.sizeLimit), c.line);
+    const std::string said = SaidBy([] { SaveRecord(900, 0x22); }, c.inChild);
+    if (c.needsRoot && said == kNotArranged) {
+      std::printf("left out, the child could not be arranged: %s\n", c.name);
+      continue;
+    }
+    EXPECT_EQ(said, c.line);
     EXPECT_EQ(ListFolder(), before);
-    if (!c.sizeLimit) {
+    if (!c.inChild) {
       EXPECT_EQ(gs.hiScore[1], 900);  // memory keeps the new value
     }
   }
+}
+
+// A crash part way through a new record leaves the files as that step left
+// them. The next start settles them into a whole pair: the old one until the
+// new score was in place, the new one after; with no old replay to keep, the
+// new replay stays beside the old score. The next record then completes and
+// leaves nothing behind.
+TEST_F(SavedFilesTest, ARecordCutShortByACrashIsSettledIntoAWholePair) {
+  const std::string oldReplay(kReplayBytes, '\x11'), newReplay(kReplayBytes, '\x22');
+  struct Case {
+    const char* step;
+    std::map<std::string, std::string> files;
+    int32_t score;
+    const std::string& replay;
+  };
+  const Case cases[] = {
+      {"both temporaries written",
+       {{"score1.dat", "500\n"},
+        {"replay1.dat", oldReplay},
+        {"score1.dat.tmp", "900\n"},
+        {"replay1.dat.tmp", newReplay}},
+       500,
+       oldReplay},
+      {"the old replay set aside",
+       {{"score1.dat", "500\n"},
+        {"replay1.dat.old", oldReplay},
+        {"score1.dat.tmp", "900\n"},
+        {"replay1.dat.tmp", newReplay}},
+       500,
+       oldReplay},
+      {"the new replay in place",
+       {{"score1.dat", "500\n"},
+        {"replay1.dat", newReplay},
+        {"replay1.dat.old", oldReplay},
+        {"score1.dat.tmp", "900\n"}},
+       500,
+       oldReplay},
+      {"the new score in place",
+       {{"score1.dat", "900\n"}, {"replay1.dat", newReplay}, {"replay1.dat.old", oldReplay}},
+       900,
+       newReplay},
+      {"the new replay in place, none before",
+       {{"score1.dat", "500\n"}, {"replay1.dat", newReplay}, {"score1.dat.tmp", "900\n"}},
+       500,
+       newReplay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ClearFolder();
+    for (const auto& [name, bytes] : c.files) Write(name, bytes);
+    gs = GameState();
+    LoadScores();
+    EXPECT_EQ(gs.hiScore[1], c.score);
+    EXPECT_EQ(Read("replay1.dat"), c.replay);
+    EXPECT_FALSE(Exists("replay1.dat.old"));
+
+    EXPECT_EQ(SaidBy([] { SaveRecord(1000, 0x33); }), "");
+    const Listing whole = {{"./score1.dat", "1000\n"},
+                           {"./replay1.dat", Summary(std::string(kReplayBytes, '\x33'))}};
+    EXPECT_EQ(ListFolder(), whole);
+  }
+}
+
+// A folder at the second name was never a replay: it is left alone, and a
+// record cannot be saved while it stands there.
+TEST_F(SavedFilesTest, AFolderAtTheKeptReplaysNameIsLeftAlone) {
+  SaveRecord(500, 0x11);
+  ASSERT_EQ(mkdir("replay1.dat.old", 0700), 0);
+  LoadScores();
+  const Listing before = ListFolder();
+  EXPECT_EQ(SaidBy([] { SaveRecord(900, 0x22); }),
+            "morvane: could not save replay1.dat: replay1.dat.old is in the way: a directory\n");
+  EXPECT_EQ(ListFolder(), before);
 }
 
 // Whatever lies at a temporary's name and is not our own leftover stays as
@@ -302,6 +435,7 @@ TEST_F(SavedFilesTest, SomethingAtATemporaryNameIsLeftAlone) {
       gs.reachedStage[1] = 4;
       SaveReachedStage(1);
       Write("elsewhere", "keep\n");
+      WaitForSaves();
       if (!p.plant(s.temporary)) continue;
       const Listing before = ListFolder();
       gs.reachedStage[1] = 9;
@@ -339,6 +473,7 @@ TEST_F(SavedFilesTest, ALinkIsReadThroughAndReplacedNotWrittenThrough) {
   EXPECT_EQ(gs.reachedStage[1], 3);
   gs.reachedStage[1] = 9;
   SaveReachedStage(1);
+  WaitForSaves();
   struct stat st;
   ASSERT_EQ(lstat("start1.dat", &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));

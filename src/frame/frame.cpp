@@ -1,11 +1,13 @@
 #include "frame/frame.h"
 
+#include "frame/notice.h"
 #include "frame/replay.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 
 void EndFrame() {
   if (PumpMessages() == -1) gs.windowClosing = 1;
+  DrawNotice();
   FlipScreen();
   FrameEnded(1);
   SetDrawTarget(-2);

@@ -5,7 +5,8 @@
 // Frames are held at least this many milliseconds apart.
 constexpr int32_t kFrameMs = 17;
 
-// Presents the frame and holds frames kFrameMs apart.
+// Presents the frame, with any notice drawn over it, and holds frames
+// kFrameMs apart.
 void EndFrame();
 // A frame of play fast forward leaves unshown: no picture and no wait.
 void EndUnshownFrame();

@@ -5,6 +5,7 @@
 #include "actors/fixed_math.h"
 #include "actors/random.h"
 #include "enemies/controllers.h"
+#include "frame/notice.h"
 #include "frame/replay.h"
 #include "player/shot_table.h"
 #include "world/actor_lists.h"
@@ -33,4 +34,5 @@ void ResetGameState() {
   BuildTrigTables();
   WireControllers();
   SeedRunRandom();
+  ClearNotice();
 }

@@ -6,6 +6,6 @@
 // Puts every piece of game state back as a newly started program has it:
 // the variables at their defaults, the replay buffer cleared, every list,
 // the terrain and the shot table empty, the trig tables built, the
-// controllers wired and the random generator seeded. Touches no picture,
-// sound, folder or saved file.
+// controllers wired, the random generator seeded and no notice showing.
+// Touches no picture, sound, folder or saved file.
 void ResetGameState();

@@ -36,7 +36,14 @@ int WriteAll(int fd, const unsigned char* bytes, size_t size) {
 
 }  // namespace
 
-FreshFile::FreshFile(const std::string& path) : path_(path), temporary_(path + ".tmp") {}
+std::string TemporaryOf(const std::string& path) { return path + ".tmp"; }
+
+bool OurOwnFileAt(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
+FreshFile::FreshFile(const std::string& path) : path_(path), temporary_(TemporaryOf(path)) {}
 
 FreshFile::~FreshFile() {
   if (created_) unlink(temporary_.c_str());

@@ -20,6 +20,9 @@ class FreshFile {
   // False when the rename is bound to fail: a folder holds the file's name.
   bool CanReplace();
   bool Replace();
+  // After a failure, the temporary stays: it tells a later save that this
+  // file was never replaced (record_pair.h).
+  void KeepTemporary() { created_ = false; }
 
   const std::string& path() const { return path_; }
   // Why the last step failed.
@@ -36,3 +39,9 @@ class FreshFile {
 // Makes the renames done in the file's folder last through a crash, and
 // keeps them in the order they were made.
 void SyncFolderOf(const std::string& path);
+
+// The temporary's name beside `path`.
+std::string TemporaryOf(const std::string& path);
+// Whether `path` names a regular file of this user, as a save of ours that
+// was cut short leaves.
+bool OurOwnFileAt(const std::string& path);

@@ -10,7 +10,10 @@
 #include "assets/game_folders.h"
 #include "frame/replay.h"
 #include "saves/fresh_file.h"
+#include "saves/record_pair.h"
 #include "saves/regular_file.h"
+#include "saves/save_notice.h"
+#include "saves/save_writer.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
 
@@ -37,9 +40,10 @@ void ReadNumber(const std::string& path, int32_t& value) {
 }
 
 // The game plays on after a failed save with the value in memory; the player
-// is told once which file was lost and why.
-void SaveFailed(const FreshFile& file) {
-  std::fprintf(stderr, "morvane: could not save %s: %s\n", file.path().c_str(), file.why().c_str());
+// is told once which file was lost and why, on stderr and on the screen.
+void SaveFailed(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(), why.c_str());
+  ShowSaveFailure(std::filesystem::path(path).filename().string(), why);
 }
 
 std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
@@ -47,30 +51,11 @@ std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
 bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
   FreshFile file(path);
   if (!file.Write(bytes, size) || !file.CanReplace() || !file.Replace()) {
-    SaveFailed(file);
+    SaveFailed(path, file.why());
     return false;
   }
   SyncFolderOf(path);
   return true;
-}
-
-// The stored score and its replay must belong together. Both new files are
-// written and synced before either old one goes; a failure until then keeps
-// the old pair. The replay is renamed first, so at any instant the stored
-// replay is the stored score's own or a newer run that scored more, and the
-// folder is synced after each rename so a power cut keeps that order.
-// Returns the file whose step failed, if one did.
-const FreshFile* ReplacePair(FreshFile& replay, FreshFile& score, const std::string& scoreText) {
-  const std::vector<unsigned char> bytes = ReplayFileBytes();
-  if (!replay.Write(bytes.data(), bytes.size())) return &replay;
-  if (!score.Write(scoreText.data(), scoreText.size())) return &score;
-  if (!replay.CanReplace()) return &replay;
-  if (!score.CanReplace()) return &score;
-  if (!replay.Replace()) return &replay;
-  SyncFolderOf(replay.path());
-  if (!score.Replace()) return &score;
-  SyncFolderOf(score.path());
-  return nullptr;
 }
 
 bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
@@ -78,6 +63,14 @@ bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
 }  // namespace
 
 void LoadScores() {
+  // A record cut short by a crash is settled before its score is read.
+  if (SavesKept())
+    for (int d = 0; d < kDifficultyCount; d++)
+      HandOverSave([scorePath = SlotPath("score", d), replayPath = SlotPath("replay", d)] {
+        std::string why;
+        SettleRecordPair(scorePath, replayPath, why);
+      });
+  WaitForSaves();
   if (!SavesKept()) return;
   for (int d = 0; d < kDifficultyCount; d++) ReadNumber(SlotPath("score", d), gs.hiScore[d]);
   for (int d = 0; d < kDifficultyCount; d++) {
@@ -88,25 +81,33 @@ void LoadScores() {
   }
 }
 
+// The jobs hold their paths and bytes as they are now: the worker reads
+// nothing of the game's, which goes on changing gs, the replay buffer and
+// the save folder.
 void SaveReachedStage(int slot) {
   if (!UsableSlot(slot)) return;
-  const std::string text = NumberText(gs.reachedStage[slot]);
-  WriteAlone(SlotPath("start", slot), text.data(), text.size());
+  HandOverSave([path = SlotPath("start", slot), text = NumberText(gs.reachedStage[slot])] {
+    WriteAlone(path, text.data(), text.size());
+  });
 }
 
 void SaveHiScoreAndReplay(int slot) {
   if (!UsableSlot(slot)) return;
-  FreshFile replay(SlotPath("replay", slot));
-  FreshFile score(SlotPath("score", slot));
-  if (const FreshFile* failed = ReplacePair(replay, score, NumberText(gs.hiScore[slot])))
-    SaveFailed(*failed);
+  HandOverSave([replayPath = SlotPath("replay", slot), scorePath = SlotPath("score", slot),
+                bytes = ReplayFileBytes(), text = NumberText(gs.hiScore[slot])] {
+    SaveFailure failure;
+    if (!ReplaceRecordPair(scorePath, replayPath, text, bytes, failure))
+      SaveFailed(failure.path, failure.why);
+  });
 }
 
 void LoadReplay(int slot) {
+  WaitForSaves();
   if (UsableSlot(slot)) Read(SlotPath("replay", slot), ReadReplay);
 }
 
 bool AnySavedFiles() {
+  WaitForSaves();
   if (!SavesKept()) return false;
   for (const char* stem : {"score", "start", "replay"})
     for (int d = 0; d < kDifficultyCount; d++) {
@@ -119,6 +120,7 @@ bool AnySavedFiles() {
 }
 
 bool LoadReplayFrom(const char* path, std::string* why) {
+  WaitForSaves();
   std::string reason;
   const ReadOutcome outcome = ReadRegularFile(path, ReadReplay, reason);
   if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
@@ -126,7 +128,9 @@ bool LoadReplayFrom(const char* path, std::string* why) {
   return outcome == ReadOutcome::kRead;
 }
 
+// On this thread, after the saves before it, so that it can say how it went.
 bool SaveReplayTo(const char* path) {
+  WaitForSaves();
   const std::vector<unsigned char> bytes = ReplayFileBytes();
   return WriteAlone(path, bytes.data(), bytes.size());
 }

@@ -2,7 +2,8 @@
 // in the save folder. Only regular files are read: anything else in a file's
 // place reads as missing, with a line on stderr. A failed save says on stderr
 // which file and why, and leaves the stored file, or the stored score and its
-// replay, as they were.
+// replay, as they were. The saves are written off the game's thread, in the
+// order they were made (save_writer.h); every read here waits for them.
 #pragma once
 #include <string>
 
@@ -18,5 +19,6 @@ bool AnySavedFiles();
 // buffer's size, and a short file leaves the rest of the buffer as it was.
 // False when it is missing or not a regular file, and `why` says which.
 bool LoadReplayFrom(const char* path, std::string* why = nullptr);
-// Writes the whole buffer as a replay file; false on failure.
+// Writes the whole buffer as a replay file, on the caller's thread once the
+// saves before it are done; false on failure.
 bool SaveReplayTo(const char* path);

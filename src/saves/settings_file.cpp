@@ -6,6 +6,7 @@
 
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
+#include "saves/save_notice.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ InForce& Current() {
 bool SaveFailed(const std::string& path, const std::string& why) {
   std::fprintf(stderr, "morvane: could not save the settings%s%s: %s\n", path.empty() ? "" : " to ",
                path.c_str(), why.c_str());
+  ShowSaveFailure("the settings", why);
   return false;
 }
 

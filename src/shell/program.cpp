@@ -3,8 +3,11 @@
 #include "actors/random.h"
 #include "assets/assets.h"
 #include "frame/frame.h"
+#include "frame/notice.h"
 #include "platform/platform.h"
+#include "render/notice_line.h"
 #include "run/run_game.h"
+#include "saves/save_writer.h"
 #include "saves/saved_files.h"
 #include "shell/menu_keys.h"
 #include "shell/screens.h"
@@ -14,6 +17,8 @@ namespace {
 
 void StartUp() {
   LoadAssets();
+  // Over every screen the program shows: a save that failed, say.
+  SetNoticeDrawer(DrawNoticeLine);
   LoadScores();
   // Keys held at start do nothing in the menu until released.
   LatchHeldKeys();
@@ -51,5 +56,7 @@ int GameMain() {
     if (EscHeld()) break;
   }
   PlatformEnd();
+  // The window is gone at once; the last saves may still be on their way.
+  WaitForSaves();
   return 0;
 }

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "saves/save_writer.h"
+
 class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -21,17 +23,27 @@ class TempDirTest : public ::testing::Test {
     ASSERT_EQ(symlink(data.c_str(), "data"), 0);
   }
   void TearDown() override {
+    // Saves name their files from the working folder: they land in the
+    // test's folder before the test leaves it.
+    WaitForSaves();
     ASSERT_EQ(chdir(oldDir_), 0);
     ASSERT_EQ(std::system(("rm -rf " + dir_).c_str()), 0);
   }
+  // The test's own looks at the folder come after the saves made before
+  // them, as the game's own reads do.
   static void WriteFile(const std::string& name, const std::string& bytes) {
+    WaitForSaves();
     std::ofstream(name, std::ios::binary) << bytes;
   }
   static std::string ReadFile(const std::string& name) {
+    WaitForSaves();
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static bool Exists(const std::string& name) { return std::ifstream(name).good(); }
+  static bool Exists(const std::string& name) {
+    WaitForSaves();
+    return std::ifstream(name).good();
+  }
 
   std::string dir_;
   char oldDir_[4096];

@@ -5,6 +5,10 @@
 // A frame's time is its best over the runs, so a moment the machine gave to
 // another process does not count as the game's.
 //
+// Then it times the frame in which a stage change saves the stage reached,
+// in a folder it makes in the working folder, against the same frames
+// without saves.
+//
 //   morvane-bench TABLE [--runs N]
 #include <sys/resource.h>
 
@@ -16,6 +20,7 @@
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "frame_clock.h"
+#include "save_probe.h"
 #include "world/game_state.h"
 
 namespace {
@@ -88,12 +93,19 @@ int main(int argc, char** argv) {
               rows.size(), runs);
   std::printf("%-34s %7s %16s %16s\n", "replay", "frames", "logic frames/s", "drawn frames/s");
   std::vector<Measured> all;
+  // The normal run that reaches the most stages, for the save probe.
+  const GoldenRow* longest = nullptr;
+  std::vector<unsigned char> longestBytes;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
     std::string why;
     if (!ReadReplayFile(ReplayFileOf(table, row), bytes, &why)) {
       std::fprintf(stderr, "morvane-bench: cannot read %s: %s\n", row.file.c_str(), why.c_str());
       return 1;
+    }
+    if (row.setup.stageSelect == 0 && (!longest || row.outcome.stage > longest->outcome.stage)) {
+      longest = &row;
+      longestBytes = bytes;
     }
     all.push_back(Measure(row, bytes, runs));
     const Measured& m = all.back();
@@ -124,5 +136,6 @@ int main(int argc, char** argv) {
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   std::printf("  peak resident memory: %.1f MiB\n", use.ru_maxrss / 1024.0);
+  if (longest && !ProbeStageChangeSaves(*longest, longestBytes, runs)) return 1;
   return 0;
 }

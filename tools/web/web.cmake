@@ -8,6 +8,10 @@ if(NOT EXISTS ${MORVANE_WEB_SDL}/lib/libSDL2.a OR NOT IS_DIRECTORY ${MORVANE_WEB
   message(FATAL_ERROR "the web build needs MORVANE_WEB_SDL and MORVANE_WEB_DATA (make web)")
 endif()
 
+# A page without pthreads cannot start the save writer's worker: each save
+# is written at once on the game's thread.
+target_compile_definitions(morvane_core PRIVATE MORVANE_NO_THREADS)
+
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${SRC}/platform/web/*.cpp)
 set(WEB_REPLACED alsa_quiet music_loader sdl_clock sdl_folders sdl_window x11_window)
 set(WEB_KIT_SOURCES ${SDL_SOURCES})
