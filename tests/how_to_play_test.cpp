@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/game_folders.h"
 #include "assets/how_to_play_layout.h"
 #include "assets/title_layout.h"
 #include "common/how_to_play_screen.h"
@@ -18,6 +17,7 @@
 #include "pad_script.h"
 #include "rebind.h"
 #include "render/screen_label.h"
+#include "saves/save_folder.h"
 #include "shell/program.h"
 #include "shell/screens.h"
 

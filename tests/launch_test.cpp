@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/game_folders.h"
+#include "assets/data_folder.h"
 #include "assets/sprites.h"
 #include "finishes_within.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
+#include "saves/save_folder.h"
 #include "saves/settings_file.h"
 #include "shell/launch.h"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "assets/game_folders.h"
 #include "assets/title_layout.h"
 #include "common/how_to_play_screen.h"
 #include "common/screen_text.h"
 #include "game_fixture.h"
 #include "pad_script.h"
+#include "saves/save_folder.h"
 #include "saves/settings_file.h"
 #include "shell/program.h"
 #include "shell/screens.h"

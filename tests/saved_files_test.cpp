@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/game_folders.h"
 #include "finishes_within.h"
 #include "frame/replay.h"
 #include "odd_files.h"
+#include "saves/save_folder.h"
 #include "saves/save_writer.h"
 #include "saves/saved_files.h"
 #include "saves_fixture.h"

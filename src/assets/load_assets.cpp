@@ -1,6 +1,6 @@
 #include "assets/assets.h"
+#include "assets/data_folder.h"
 #include "assets/font_sheet.h"
-#include "assets/game_folders.h"
 #include "assets/shot_catalogue.h"
 #include "assets/sprites.h"
 #include "assets/tile_catalogue.h"

@@ -1,5 +1,5 @@
 #include "assets/assets.h"
-#include "assets/game_folders.h"
+#include "assets/data_folder.h"
 #include "platform/platform.h"
 #include "world/game_state.h"
 

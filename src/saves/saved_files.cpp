@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "assets/game_folders.h"
 #include "frame/replay.h"
+#include "platform/common/program_name.h"
 #include "saves/fresh_file.h"
 #include "saves/record_pair.h"
 #include "saves/regular_file.h"
+#include "saves/save_folder.h"
 #include "saves/save_notice.h"
 #include "saves/save_writer.h"
 #include "world/game_state.h"
@@ -28,7 +29,7 @@ std::string SlotPath(const char* stem, int slot) {
 void Read(const std::string& path, const std::function<void(std::istream&)>& read) {
   std::string why;
   if (ReadRegularFile(path, read, why) == ReadOutcome::kRefused)
-    std::fprintf(stderr, "morvane: could not read %s: %s\n", path.c_str(), why.c_str());
+    SayLine("could not read %s: %s", path.c_str(), why.c_str());
 }
 
 // A negative number can only come from an edited file; it reads as 0.
@@ -42,7 +43,7 @@ void ReadNumber(const std::string& path, int32_t& value) {
 // The game plays on after a failed save with the value in memory; the player
 // is told once which file was lost and why, on stderr and on the screen.
 void SaveFailed(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "morvane: could not save %s: %s\n", path.c_str(), why.c_str());
+  SayLine("could not save %s: %s", path.c_str(), why.c_str());
   ShowSaveFailure(std::filesystem::path(path).filename().string(), why);
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/common/bindings.h"
+#include "platform/common/program_name.h"
 
 namespace {
 
@@ -105,16 +106,13 @@ class Messages {
  public:
   explicit Messages(const std::string& fileName) : file_(fileName) {}
   void Say(int number, const std::string& what) {
-    if (count_++ < kMaxSettingsMessages)
-      std::fprintf(stderr, "morvane: %s:%d: %s\n", file_.c_str(), number, what.c_str());
+    if (count_++ < kMaxSettingsMessages) SayLine("%s:%d: %s", file_.c_str(), number, what.c_str());
   }
   void End(bool cut) const {
     if (count_ > kMaxSettingsMessages)
-      std::fprintf(stderr, "morvane: %s: and %d more, not shown\n", file_.c_str(),
-                   count_ - kMaxSettingsMessages);
+      SayLine("%s: and %d more, not shown", file_.c_str(), count_ - kMaxSettingsMessages);
     if (cut)
-      std::fprintf(stderr, "morvane: %s: longer than %zu bytes; the rest is ignored\n",
-                   file_.c_str(), kMaxSettingsBytes);
+      SayLine("%s: longer than %zu bytes; the rest is ignored", file_.c_str(), kMaxSettingsBytes);
   }
 
  private:

@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/common/program_name.h"
 #include "saves/fresh_file.h"
 #include "saves/regular_file.h"
 #include "saves/save_notice.h"
 
 namespace {
-
-constexpr char kProgramName[] = "morvane";
 
 struct InForce {
   Settings settings = DefaultSettings();
@@ -26,8 +25,8 @@ InForce& Current() {
 }
 
 bool SaveFailed(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "morvane: could not save the settings%s%s: %s\n", path.empty() ? "" : " to ",
-               path.c_str(), why.c_str());
+  SayLine("could not save the settings%s%s: %s", path.empty() ? "" : " to ", path.c_str(),
+          why.c_str());
   ShowSaveFailure("the settings", why);
   return false;
 }
@@ -51,7 +50,7 @@ void UseSettingsFile(const std::string& path, const std::string& whyNone) {
     const ReadOutcome outcome = ReadRegularFile(
         path, [&](std::istream& in) { read = ParseSettings(in, path, read); }, why);
     if (outcome == ReadOutcome::kRefused) {
-      std::fprintf(stderr, "morvane: could not read %s: %s\n", path.c_str(), why.c_str());
+      SayLine("could not read %s: %s", path.c_str(), why.c_str());
       std::error_code error;
       if (std::filesystem::is_regular_file(path, error)) whyUnread = why;
     }

@@ -9,9 +9,11 @@
 #include <system_error>
 
 #include "assets/assets.h"
-#include "assets/game_folders.h"
+#include "assets/data_folder.h"
+#include "platform/common/program_name.h"
 #include "platform/platform.h"
 #include "run/game_objects.h"
+#include "saves/save_folder.h"
 #include "saves/settings_file.h"
 #include "shell/program.h"
 
@@ -20,8 +22,6 @@
 #endif
 
 namespace {
-
-constexpr char kProgramName[] = "morvane";
 
 std::string Normal(const std::string& path) {
   return std::filesystem::path(path).lexically_normal().string();
@@ -37,8 +37,7 @@ std::string FindDataFolder(const std::string& programFolder) {
   const std::string installed = Normal(programFolder + MORVANE_INSTALLED_DATA);
   if (HoldsGamePictures(beside)) return beside;
   if (HoldsGamePictures(installed)) return installed;
-  std::fprintf(stderr, "%s: no game data found in %s or %s\n", kProgramName, beside.c_str(),
-               installed.c_str());
+  SayLine("no game data found in %s or %s", beside.c_str(), installed.c_str());
   return "";
 }
 
@@ -46,7 +45,7 @@ constexpr char kUsage[] = "usage: %s [--window] [--save-dir FOLDER] [--help] [--
 constexpr char kIconPicture[] = "icon.bmp";
 
 int Refuse(const char* why, const char* argument) {
-  std::fprintf(stderr, "%s: %s: %s\n", kProgramName, why, argument);
+  SayLine("%s: %s", why, argument);
   std::fprintf(stderr, kUsage, kProgramName);
   return 2;
 }
@@ -57,8 +56,8 @@ const char* MadeSaveFolder(const char* folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && std::filesystem::is_directory(folder)) return folder;
-  std::fprintf(stderr, "%s: cannot make the save folder %s (%s); scores will not be kept\n",
-               kProgramName, folder, error ? error.message().c_str() : "not a folder");
+  SayLine("cannot make the save folder %s (%s); scores will not be kept", folder,
+          error ? error.message().c_str() : "not a folder");
   return nullptr;
 }
 
@@ -89,8 +88,7 @@ int LaunchGame(int argc, char** argv) {
 
   const char* programFolder = ProgramFolder();
   if (!programFolder) {
-    std::fprintf(stderr, "%s: cannot find its data, its own folder is unknown: %s\n", kProgramName,
-                 FolderError());
+    SayLine("cannot find its data, its own folder is unknown: %s", FolderError());
     return 1;
   }
   const std::string data = FindDataFolder(programFolder);
@@ -105,10 +103,8 @@ int LaunchGame(int argc, char** argv) {
 
   SetWindowTitle(kWindowTitle);
   if (PlatformInit() != 0) {
-    std::fprintf(stderr,
-                 "%s: cannot open a window: it needs a desktop session (DISPLAY or "
-                 "WAYLAND_DISPLAY): %s\n",
-                 kProgramName, PlatformError());
+    SayLine("cannot open a window: it needs a desktop session (DISPLAY or WAYLAND_DISPLAY): %s",
+            PlatformError());
     return 1;
   }
   SetWindowIcon((data + "/" + kIconPicture).c_str());
@@ -116,8 +112,7 @@ int LaunchGame(int argc, char** argv) {
   // Asked only once the window is open: asking makes the folder.
   const char* saves = saveDir ? MadeSaveFolder(saveDir) : UserDataFolder(kProgramName);
   if (!saves && !saveDir)
-    std::fprintf(stderr, "%s: no folder for saved files (%s); scores will not be kept\n",
-                 kProgramName, FolderError());
+    SayLine("no folder for saved files (%s); scores will not be kept", FolderError());
   if (saves)
     SetSaveFolder(saves);
   else

@@ -1,8 +1,8 @@
 // The saved files' tests: a fresh folder that is also the save folder, and a
 // new game state and replay buffer.
 #pragma once
-#include "assets/game_folders.h"
 #include "frame/replay.h"
+#include "saves/save_folder.h"
 #include "temp_dir.h"
 #include "world/game_state.h"
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "assets/game_folders.h"
 #include "common/replay_run.h"
+#include "saves/save_folder.h"
 #include "saves/saved_files.h"
 #include "world/game_state.h"
 

@@ -1,9 +1,10 @@
 #include "common/fresh_game.h"
 
-#include "assets/game_folders.h"
+#include "assets/data_folder.h"
 #include "frame/frame.h"
 #include "platform/headless/headless.h"
 #include "run/game_objects.h"
+#include "saves/save_folder.h"
 
 void ResetGame() {
   headless::Reset();

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/game_folders.h"
 #include "bot/bot.h"
 #include "common/command_line.h"
 #include "common/fresh_game.h"
@@ -26,6 +25,7 @@
 #include "platform/platform.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
+#include "saves/save_folder.h"
 #include "saves/saved_files.h"
 #include "shell/program.h"
 #include "world/game_state.h"

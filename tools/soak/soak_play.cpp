@@ -10,7 +10,7 @@
 
 #include "actors/random.h"
 #include "assets/assets.h"
-#include "assets/game_folders.h"
+#include "assets/data_folder.h"
 #include "assets/title_layout.h"
 #include "common/fresh_game.h"
 #include "input_styles.h"

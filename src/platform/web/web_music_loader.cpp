@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/common/program_name.h"
 #include "platform/sdl/music_loader.h"
 
 namespace sdl_backend {
@@ -34,8 +35,7 @@ void RequestMusic(const MusicRequest& request) {
   const std::string path = Rendered(request.path);
   Mix_Music* music = Mix_LoadMUS(path.c_str());
   // Silence would be the only sign of a render missing from the page's data.
-  if (!music)
-    std::fprintf(stderr, "morvane: cannot load the music %s: %s\n", path.c_str(), Mix_GetError());
+  if (!music) SayLine("cannot load the music %s: %s", path.c_str(), Mix_GetError());
   Loaded().emplace_back(request, music);
 }
 
