@@ -59,7 +59,7 @@ bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
   return true;
 }
 
-bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < 4; }
+bool UsableSlot(int slot) { return SavesKept() && slot >= 0 && slot < kDifficultyCount; }
 
 }  // namespace
 
