@@ -30,11 +30,7 @@ int32_t RecordPad() {
 }
 
 int32_t TakeRunInput() {
-  // The run plays its byte as stored, so its replay is the same run.
-  if (gs.playMode != kPlayReplay) {
-    const int32_t bits = RecordPad();
-    return (bits & ~0xFF) | StoredByte(bits);
-  }
+  if (gs.playMode != kPlayReplay) return LiveInput(RecordPad());
   return ReplayedInput(gs.replayFrame);
 }
 

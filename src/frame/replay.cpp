@@ -13,6 +13,8 @@ bool InBuffer(int32_t frame) { return frame >= 0 && frame < kReplayBytes; }
 
 int32_t StoredByte(int32_t bits) { return (bits & 0xFF) % 255; }
 
+int32_t LiveInput(int32_t bits) { return (bits & ~0xFF) | StoredByte(bits); }
+
 void RecordReplayByte(int32_t frame, int32_t bits) {
   if (InBuffer(frame)) ReplayBuffer[frame] = static_cast<unsigned char>(StoredByte(bits));
 }

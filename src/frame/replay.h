@@ -15,6 +15,9 @@ constexpr int32_t kReplayStart = 32;
 // The byte kept for the pad bits: their low eight, with all eight held
 // stored as none, so no byte is ever 255.
 int32_t StoredByte(int32_t bits);
+// What live play takes for `bits`: their stored byte in the low eight, so
+// a run plays exactly what its replay will.
+int32_t LiveInput(int32_t bits);
 // Keeps the byte of `bits` as frame `frame`'s; past the buffer nothing is kept.
 void RecordReplayByte(int32_t frame, int32_t bits);
 // The input a replayed frame gives: its byte, sign and all; 0 past the buffer.
