@@ -18,6 +18,10 @@
 
 namespace {
 
+const std::string kUsage =
+    "usage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n"
+    "       morvane --replay FILE [--difficulty D] [--stage-select S --lank L] [--window]\n";
+
 namespace fs = std::filesystem;
 
 // A program folder `bin/` in the test's folder, with the build's data linked
@@ -259,7 +263,7 @@ TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefusedByName) {
     EXPECT_EQ(Launch(c.args), 2) << c.error;
     EXPECT_EQ(errors_,
               "morvane: " + c.error +
-                  "\nusage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n");
+                  "\n" + kUsage);
     EXPECT_FALSE(headless::Initialised()) << c.error;
   }
   EXPECT_EQ(Written(), std::vector<std::string>());
@@ -273,7 +277,7 @@ TEST_F(LaunchTest, HelpAndVersionPrintOnStandardOutputAndEnd) {
   };
   const Case cases[] = {
       {{"--window", "--help", "--bogus"},
-       "usage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n"},
+       kUsage},
       {{"--version", "--bogus"}, "morvane " MORVANE_VERSION "\n"},
   };
   for (const Case& c : cases) {

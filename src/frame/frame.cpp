@@ -30,7 +30,7 @@ int32_t RecordPad() {
 }
 
 int32_t TakeRunInput() {
-  if (gs.playMode != kPlayReplay) return LiveInput(RecordPad());
+  if (!IsReplayMode(gs.playMode)) return LiveInput(RecordPad());
   return ReplayedInput(gs.replayFrame);
 }
 

@@ -6,6 +6,7 @@
 namespace {
 
 unsigned char ReplayBuffer[kReplayBytes];
+int32_t replayEnd = 0;
 
 bool InBuffer(int32_t frame) { return frame >= 0 && frame < kReplayBytes; }
 
@@ -23,7 +24,16 @@ int32_t ReplayedInput(int32_t frame) {
   return InBuffer(frame) ? static_cast<signed char>(ReplayBuffer[frame]) : 0;
 }
 
-void ClearReplay() { std::fill(std::begin(ReplayBuffer), std::end(ReplayBuffer), 0); }
+void SetReplayEnd(int32_t lastFrame) { replayEnd = lastFrame; }
+
+bool PastReplayEnd(int32_t replayFrame) {
+  return replayEnd > 0 && replayFrame - kReplayStart >= replayEnd;
+}
+
+void ClearReplay() {
+  std::fill(std::begin(ReplayBuffer), std::end(ReplayBuffer), 0);
+  replayEnd = 0;
+}
 
 void ReadReplay(std::istream& in) { in.read(reinterpret_cast<char*>(ReplayBuffer), kReplayBytes); }
 

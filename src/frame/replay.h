@@ -23,7 +23,13 @@ void RecordReplayByte(int32_t frame, int32_t bits);
 // The input a replayed frame gives: its byte, sign and all; 0 past the buffer.
 int32_t ReplayedInput(int32_t frame);
 
-// Every byte 0, as a newly started program has it.
+// The last frame (from 1) of the run the buffer holds, when a run file says
+// it; 0, as after ClearReplay, for a replay that runs until its run ends.
+void SetReplayEnd(int32_t lastFrame);
+// Whether `replayFrame` is past that frame.
+bool PastReplayEnd(int32_t replayFrame);
+
+// Every byte 0 and no last frame, as a newly started program has them.
 void ClearReplay();
 // Puts a replay's bytes at the buffer's start: at most the buffer's size, and
 // a short replay leaves the rest of the buffer as it was.

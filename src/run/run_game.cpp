@@ -79,7 +79,7 @@ void SetUpStage() {
   }
 
   SelectMusic(StageMusic(gs.stage));
-  if (gs.playMode == kPlayStageSelect) gs.rank = 2 * gs.selectRank;
+  if (IsStageSelectMode(gs.playMode)) gs.rank = 2 * gs.selectRank;
   PlaceStageEnemies(gs.stage);
   BuildStageTerrain(gs.stage);
 
@@ -190,11 +190,16 @@ void PlayFrame() {
   } else if (gs.clearCounter > kClearLastFrame) {
     gs.stageExit = 1;
     gs.stage += 1;
-    const int32_t last = gs.playMode == kPlayStageSelect ? 12 : kStageCount;
+    const int32_t last = IsStageSelectMode(gs.playMode) ? 12 : kStageCount;
     if (gs.stage > last) {
       gs.stage = 0;
       gs.runResult = kRunCompleted;
     }
+  }
+  // A replayed run still going after its last recorded frame was abandoned there.
+  if (gs.stage > 0 && IsReplayMode(gs.playMode) && PastReplayEnd(gs.replayFrame)) {
+    gs.stageExit = 1;
+    gs.stage = 0;
   }
   if (frameWatcher) frameWatcher();
 }

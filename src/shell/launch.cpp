@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -10,12 +11,17 @@
 
 #include "assets/assets.h"
 #include "assets/data_folder.h"
+#include "frame/replay.h"
+#include "frame/run_file.h"
 #include "platform/common/program_name.h"
 #include "platform/platform.h"
 #include "run/game_objects.h"
 #include "saves/save_folder.h"
 #include "saves/settings_file.h"
+#include "saves/watch_file.h"
 #include "shell/program.h"
+#include "world/game_state.h"
+#include "world/stage_data.h"
 
 #ifndef MORVANE_INSTALLED_DATA
 #error "MORVANE_INSTALLED_DATA: the installed data folder, relative to the program's folder"
@@ -41,12 +47,14 @@ std::string FindDataFolder(const std::string& programFolder) {
   return "";
 }
 
-constexpr char kUsage[] = "usage: %s [--window] [--save-dir FOLDER] [--help] [--version]\n";
+constexpr char kUsage[] =
+    "usage: %s [--window] [--save-dir FOLDER] [--help] [--version]\n"
+    "       %s --replay FILE [--difficulty D] [--stage-select S --lank L] [--window]\n";
 constexpr char kIconPicture[] = "icon.bmp";
 
 int Refuse(const char* why, const char* argument) {
   SayLine("%s: %s", why, argument);
-  std::fprintf(stderr, kUsage, kProgramName);
+  std::fprintf(stderr, kUsage, kProgramName, kProgramName);
   return 2;
 }
 
@@ -61,14 +69,95 @@ const char* MadeSaveFolder(const char* folder) {
   return nullptr;
 }
 
+// What --replay and the options that go with it asked for.
+struct WatchArguments {
+  const char* file = nullptr;
+  int difficulty = -1, stageSelect = -1, lank = -1;
+};
+
+// "easy" to "insane", or 0 to 3.
+bool ParseDifficulty(const char* text, int& difficulty) {
+  static const char* const kNames[kDifficultyCount] = {"easy", "normal", "hard", "insane"};
+  for (int d = 0; d < kDifficultyCount; d++)
+    if (std::strcmp(text, kNames[d]) == 0 || (text[0] == '0' + d && text[1] == '\0')) {
+      difficulty = d;
+      return true;
+    }
+  return false;
+}
+
+bool ParseWhole(const char* text, int lowest, int highest, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end || v < lowest || v > highest) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// Takes argv[i] when it is one of the watching options, moving i past its
+// value; false when it is not one. `refusal` is set for a bad value.
+bool TakeWatchArgument(int argc, char** argv, int& i, WatchArguments& watch, const char*& refusal) {
+  const char* arg = argv[i];
+  const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+  bool good = value != nullptr && value[0] != '\0';
+  if (std::strcmp(arg, "--replay") == 0) {
+    if (watch.file) good = false;
+    if (good) watch.file = value;
+  } else if (std::strcmp(arg, "--difficulty") == 0) {
+    good = good && ParseDifficulty(value, watch.difficulty);
+  } else if (std::strcmp(arg, "--stage-select") == 0) {
+    good = good && ParseWhole(value, 1, kStageCount, watch.stageSelect);
+  } else if (std::strcmp(arg, "--lank") == 0) {
+    good = good && ParseWhole(value, 0, kMaxSelectRank, watch.lank);
+  } else {
+    return false;
+  }
+  if (!good) refusal = "needs a value it can use";
+  i++;
+  return true;
+}
+
+// The run to watch put in the replay buffer; 0, or the exit status having said why.
+int ReadyWatch(const WatchArguments& args, WatchRequest& watch) {
+  const bool startGiven = args.stageSelect >= 0 || args.lank >= 0;
+  if ((args.stageSelect >= 0) != (args.lank >= 0))
+    return Refuse("--stage-select and --lank go together",
+                  args.stageSelect >= 0 ? "--lank" : "--stage-select");
+  WatchFile file;
+  std::string why;
+  if (!ReadWatchFile(args.file, file, why)) {
+    SayLine("cannot watch %s: %s", args.file, why.c_str());
+    return 1;
+  }
+  if (file.isRunFile) {
+    if (args.difficulty >= 0 || startGiven)
+      return Refuse("a run file names its own difficulty and start", args.file);
+    PutRunInput(file.run);
+    watch = {file.run.difficulty, file.run.mode == kRunStageSelect ? file.run.stage : 0,
+             file.run.lank, static_cast<int32_t>(file.run.input.size())};
+    return 0;
+  }
+  if (args.difficulty < 0) return Refuse("a bare replay needs --difficulty", args.file);
+  PutReplay(file.replay);
+  watch = {args.difficulty, startGiven ? args.stageSelect : 0, startGiven ? args.lank : 0, 0};
+  return 0;
+}
+
 }  // namespace
 
 int LaunchGame(int argc, char** argv) {
   ResetGameState();
   const char* saveDir = nullptr;
+  WatchArguments watchArgs;
   for (int i = 1; i < argc; i++) {
+    const char* refusal = nullptr;
+    const char* arg = argv[i];
+    if (TakeWatchArgument(argc, argv, i, watchArgs, refusal)) {
+      if (refusal) return Refuse(refusal, arg);
+      continue;
+    }
     if (std::strcmp(argv[i], "--help") == 0) {
-      std::printf(kUsage, kProgramName);
+      std::printf(kUsage, kProgramName, kProgramName);
       return 0;
     } else if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("%s %s\n", kProgramName, MORVANE_VERSION);
@@ -95,6 +184,13 @@ int LaunchGame(int argc, char** argv) {
   if (data.empty()) return 1;
   SetDataFolder(data);
 
+  WatchRequest watch;
+  if (watchArgs.file) {
+    if (const int refused = ReadyWatch(watchArgs, watch)) return refused;
+  } else if (watchArgs.difficulty >= 0 || watchArgs.stageSelect >= 0 || watchArgs.lank >= 0) {
+    return Refuse("only with --replay", "--difficulty, --stage-select, --lank");
+  }
+
   // Read only: nothing is made on disk before the window opens.
   std::string whyNoSettings;
   UseSettingsFile(SettingsPath(whyNoSettings), whyNoSettings);
@@ -117,5 +213,5 @@ int LaunchGame(int argc, char** argv) {
     SetSaveFolder(saves);
   else
     KeepNoSaves();
-  return GameMain();
+  return GameMain(watchArgs.file ? &watch : nullptr);
 }

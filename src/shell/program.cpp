@@ -6,6 +6,7 @@
 #include "frame/notice.h"
 #include "platform/platform.h"
 #include "render/notice_line.h"
+#include "run/replayed_run.h"
 #include "run/run_game.h"
 #include "saves/save_writer.h"
 #include "saves/saved_files.h"
@@ -31,15 +32,32 @@ bool RunEarnedRecord() {
          gs.score > gs.hiScore[gs.difficulty];
 }
 
+void ShowEnd(bool newRecord) {
+  if (gs.runResult == kRunGameOver) GameOverScreen(newRecord);
+  if (gs.runResult == kRunCompleted) EndingScreen(newRecord);
+}
+
+void Watch(const WatchRequest& watch) {
+  BeginReplayedRun(watch.difficulty, watch.stageSelect, watch.lank, watch.lastFrame);
+  SeedRunRandom();
+  PlaySound(gs.sndBak3, 1, 1);
+  RunGame();
+  if (!EscHeld()) ShowEnd(false);
+}
+
 }  // namespace
 
-int GameMain() {
+int GameMain(const WatchRequest* watch) {
   SetWindowTitle(kWindowTitle);
   if (PlatformInit() == -1) return -1;
   SetScreenMode(640, 480, 32, 60);
   StartUp();
+  if (watch) {
+    Watch(*watch);
+    gs.quitRequested = 1;
+  }
   // A first start, by all the save folder shows, opens on how to play.
-  if (!AnySavedFiles()) HowToPlayPage();
+  if (!watch && !AnySavedFiles()) HowToPlayPage();
   while (gs.quitRequested == 0) {
     gs.menuPage = 0;
     TitleMenu();
@@ -51,8 +69,7 @@ int GameMain() {
       gs.hiScore[gs.difficulty] = gs.score;
       SaveHiScoreAndReplay(gs.difficulty);
     }
-    if (gs.runResult == kRunGameOver) GameOverScreen(newRecord);
-    if (gs.runResult == kRunCompleted) EndingScreen(newRecord);
+    ShowEnd(newRecord);
     if (EscHeld()) break;
   }
   PlatformEnd();

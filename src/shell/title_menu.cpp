@@ -4,6 +4,7 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "render/text.h"
+#include "run/replayed_run.h"
 #include "saves/saved_files.h"
 #include "shell/menu_keys.h"
 #include "shell/screens.h"
@@ -63,10 +64,9 @@ void MainPage(Menu& m) {
         m.chosen = true;
         break;
       case kRowReplay:
-        gs.stage = 1;
         PlaySound(gs.sndCursol, 1, 1);
         LoadReplay(gs.difficulty);
-        gs.playMode = kPlayReplay;
+        BeginReplayedRun(gs.difficulty, 0, 0, 0);
         m.chosen = true;
         break;
       case kRowStageSelect:

@@ -10,8 +10,15 @@ constexpr int32_t kWorldWidth = kMapCols * kTilePx, kWorldHeight = kMapRows * kT
 
 // difficulty: scores, reached stages and replays are kept for each.
 constexpr int32_t kEasy = 0, kNormal = 1, kHard = 2, kInsane = 3, kDifficultyCount = 4;
-// playMode: how a run gets its input and where it may start.
-constexpr int32_t kPlayNormal = 0, kPlayReplay = 1, kPlayStageSelect = 2;
+// playMode: how a run gets its input and where it may start. A replay of a
+// stage-select run plays by stage select's rules with the replay's input.
+constexpr int32_t kPlayNormal = 0, kPlayReplay = 1, kPlayStageSelect = 2, kPlaySelectReplay = 3;
+constexpr bool IsReplayMode(int32_t mode) {
+  return mode == kPlayReplay || mode == kPlaySelectReplay;
+}
+constexpr bool IsStageSelectMode(int32_t mode) {
+  return mode == kPlayStageSelect || mode == kPlaySelectReplay;
+}
 // runResult: how the last run ended.
 constexpr int32_t kRunAbandoned = 0, kRunGameOver = 1, kRunCompleted = 2;
 // A stage's energy at its start and after every respawn; it drains one a frame.

@@ -10,6 +10,7 @@
 #include "frame/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "run/replayed_run.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
 #include "saves/saved_files.h"
@@ -22,10 +23,6 @@ bool Fast(const ReplaySetup& setup, int32_t frame) {
   for (const auto& [first, last] : setup.fastForward)
     if (first <= frame && frame <= last) return true;
   return false;
-}
-
-int ByteAt(const std::vector<unsigned char>& replay, int32_t index) {
-  return index >= 0 && index < static_cast<int32_t>(replay.size()) ? replay[index] : 0;
 }
 
 }  // namespace
@@ -60,22 +57,11 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
                          const std::vector<int32_t>& checkpoints,
                          const std::function<void(int32_t frame)>& each) {
   FreshGame();
-  gs.difficulty = setup.difficulty;
   ReplayOutcome out;
-  if (setup.stageSelect == 0) {
-    // As the title menu's REPLAY: the buffer is the input.
-    PutReplay(replay);
-    gs.stage = 1;
-    gs.playMode = kPlayReplay;
-  } else {
-    // Stage select reads the pad; the pad plays the recorded bytes back.
-    gs.stage = setup.stageSelect;
-    gs.playMode = kPlayStageSelect;
-    gs.selectRank = setup.lank;
-    headless::SetPad(ByteAt(replay, kReplayStart + 1));
-  }
+  // Everything but fast forward as the game itself replays a run.
+  PutReplay(replay);
+  BeginReplayedRun(setup.difficulty, setup.stageSelect, setup.lank, setup.abandonAt);
   headless::SetKey(kKeyQ, Fast(setup, 1));
-  headless::SetKey(kKeySpace, setup.abandonAt == 1);
   size_t next = 0;
   WatchRunFrames([&]() {
     const int32_t frame = gs.replayFrame - kReplayStart;
@@ -84,10 +70,7 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     if (next < checkpoints.size() && checkpoints[next] == frame)
       out.checkpoints.push_back({frame, StateHash()});
     if (each) each(frame);
-    if (setup.stageSelect != 0) headless::SetPad(ByteAt(replay, gs.replayFrame + 1));
     headless::SetKey(kKeyQ, Fast(setup, frame + 1));
-    const int32_t last = setup.abandonAt > 0 ? setup.abandonAt : kReplayFrameLimit;
-    headless::SetKey(kKeySpace, frame + 1 >= last);
   });
   SeedRunRandom();
   RunGame();
@@ -104,4 +87,24 @@ std::string HashText(uint64_t hash) {
   char text[17];
   std::snprintf(text, sizeof text, "%016" PRIx64, hash);
   return text;
+}
+
+ReplaySetup SetupOfRunFile(const RunFile& run) {
+  ReplaySetup setup;
+  setup.difficulty = run.difficulty;
+  setup.stageSelect = run.mode == kRunStageSelect ? run.stage : 0;
+  setup.lank = run.mode == kRunStageSelect ? run.lank : 0;
+  setup.abandonAt = static_cast<int32_t>(run.input.size());
+  return setup;
+}
+
+RunFile RunFileOf(const std::vector<unsigned char>& replay, const ReplaySetup& setup,
+                  int32_t frames) {
+  RunFile run;
+  run.difficulty = setup.difficulty;
+  run.mode = setup.stageSelect == 0 ? kRunFromStart : kRunStageSelect;
+  run.stage = setup.stageSelect == 0 ? 1 : setup.stageSelect;
+  run.lank = setup.stageSelect == 0 ? 0 : setup.lank;
+  run.input = RunInputOfReplay(replay, frames);
+  return run;
 }

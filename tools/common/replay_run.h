@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/run_file.h"
 #include "world/game_state.h"
 
 struct ReplaySetup {
@@ -53,3 +54,9 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
                          const std::function<void(int32_t frame)>& each = nullptr);
 
 std::string HashText(uint64_t hash);
+
+// How a run file's run is played, and the run file of a replay played with
+// `setup` for `frames` frames (its run's length as PlayReplay found it).
+ReplaySetup SetupOfRunFile(const RunFile& run);
+RunFile RunFileOf(const std::vector<unsigned char>& replay, const ReplaySetup& setup,
+                  int32_t frames);

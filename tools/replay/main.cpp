@@ -2,22 +2,29 @@
 // fast as the machine goes, and says what each run came to.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/command_line.h"
 #include "common/golden_table.h"
 #include "common/replay_run.h"
+#include "frame/run_file.h"
 #include "run/state_hash.h"
+#include "saves/watch_file.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: morvane-replay FILE --difficulty D [--stage-select S --lank L] [--abandon-at F]\n"
-    "                      [--every N] [--fast-forward all|A-B,C-D...] [--row]\n"
-    "       morvane-replay --check TABLE [--fast-forward all|A-B,C-D...]\n";
+    "usage: morvane-replay FILE [--every N] [--fast-forward all|A-B,C-D...] [--row]\n"
+    "                      [--export RUNFILE]\n"
+    "       morvane-replay --check TABLE [--fast-forward all|A-B,C-D...]\n"
+    "       morvane-replay --help\n"
+    "FILE is a run file, or a bare replay as the game saves one, which also needs\n"
+    "  --difficulty D (0 easy to 3 insane) [--stage-select S --lank L] [--abandon-at F]\n"
+    "--export writes the run as a run file: the bare replay played to learn its length.\n";
 
 int Usage(const char* why) {
   std::fprintf(stderr, "morvane-replay: %s\n%s", why, kUsage);
@@ -61,12 +68,45 @@ int Check(const std::string& table, const std::string& fastForward) {
   return failed ? 1 : 0;
 }
 
+// The replay's bytes and how to play them: a run file says it all, a bare
+// replay takes the command line's setup. 0, or the exit status having said why.
+int ReadInput(const std::string& file, bool setupGiven, ReplaySetup& setup,
+              std::vector<unsigned char>& bytes, bool& isRunFile) {
+  WatchFile read;
+  std::string why;
+  if (!ReadWatchFile(file, read, why)) return Usage(("cannot open " + file + ": " + why).c_str());
+  isRunFile = read.isRunFile;
+  if (!read.isRunFile) {
+    if (!setupGiven) return Usage("a bare replay needs --difficulty");
+    bytes = read.replay;
+    return 0;
+  }
+  if (setupGiven) return Usage("a run file names its own difficulty and start");
+  setup = SetupOfRunFile(read.run);
+  bytes = ReplayOfRun(read.run);
+  return 0;
+}
+
+int Export(const std::string& path, const std::vector<unsigned char>& bytes,
+           const ReplaySetup& setup, const ReplayOutcome& out) {
+  if (out.frames > kRunFileMaxFrames) return Usage("the run is longer than a run file holds");
+  const std::vector<unsigned char> file = RunFileBytes(RunFileOf(bytes, setup, out.frames));
+  std::ofstream to(path, std::ios::binary | std::ios::trunc);
+  to.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  to.close();
+  if (!to) {
+    std::fprintf(stderr, "morvane-replay: cannot write %s\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string file, table, fastForward;
+  std::string file, table, fastForward, exportTo;
   ReplaySetup setup;
-  bool difficultyGiven = false, row = false;
+  bool setupGiven = false, row = false;
   int every = 0;
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
@@ -84,7 +124,7 @@ int main(int argc, char** argv) {
                                                     : kReplayFrameLimit;
       if (!ParseNumber(value, arg == "--stage-select" ? 1 : 0, highest, *target))
         return Usage(("bad value for " + arg).c_str());
-      difficultyGiven |= arg == "--difficulty";
+      setupGiven |= arg != "--every";
       i++;
     } else if (arg == "--fast-forward") {
       fastForward = value;
@@ -93,6 +133,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--check") {
       table = value;
       i++;
+    } else if (arg == "--export" && i + 1 < argc) {
+      exportTo = value;
+      i++;
+    } else if (arg == "--help") {
+      std::printf("%s", kUsage);
+      return 0;
     } else if (arg == "--row") {
       row = true;
     } else if (!arg.empty() && arg[0] != '-' && file.empty()) {
@@ -102,18 +148,23 @@ int main(int argc, char** argv) {
     }
   }
   if (!table.empty()) return file.empty() ? Check(table, fastForward) : Usage("FILE with --check");
-  if (file.empty() || !difficultyGiven) return Usage("FILE and --difficulty are needed");
+  if (file.empty()) return Usage("FILE or --check is needed");
 
   std::vector<unsigned char> bytes;
-  std::string why;
-  if (!ReadReplayFile(file, bytes, &why))
-    return Usage(("cannot open " + file + ": " + why).c_str());
+  bool isRunFile = false;
+  if (const int failed = ReadInput(file, setupGiven, setup, bytes, isRunFile)) return failed;
   const std::vector<int32_t> checkpoints =
       row ? CheckpointFrames(kReplayFrameLimit, kCheckpointStep) : std::vector<int32_t>();
   const ReplayOutcome out = Timed(bytes, setup, checkpoints, [every](int32_t frame) {
     if (every > 0 && frame % every == 0)
       std::printf("frame %d hash %s\n", frame, HashText(StateHash()).c_str());
   });
+  if (isRunFile && out.frames < setup.abandonAt)
+    std::fprintf(stderr, "morvane-replay: the run ended on frame %d, before the file's last, %d\n",
+                 out.frames, setup.abandonAt);
+  if (!exportTo.empty()) {
+    if (const int failed = Export(exportTo, bytes, setup, out)) return failed;
+  }
   if (row) {
     GoldenRow golden{file.substr(file.find_last_of('/') + 1), setup, out};
     golden.setup.fastForward.clear();
