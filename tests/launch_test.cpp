@@ -2,16 +2,20 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "assets/assets.h"
 #include "assets/data_folder.h"
 #include "assets/sprites.h"
+#include "common/replay_run.h"
 #include "finishes_within.h"
+#include "frame/run_file.h"
 #include "game_fixture.h"
 #include "pad_script.h"
 #include "platform/headless/headless_folders.h"
+#include "run/state_hash.h"
 #include "saves/save_folder.h"
 #include "saves/settings_file.h"
 #include "shell/launch.h"
@@ -261,9 +265,7 @@ TEST_F(LaunchTest, AnythingElseOnTheCommandLineIsRefusedByName) {
   for (const Case& c : cases) {
     QuitAtTitle();  // a game started by mistake still ends
     EXPECT_EQ(Launch(c.args), 2) << c.error;
-    EXPECT_EQ(errors_,
-              "morvane: " + c.error +
-                  "\n" + kUsage);
+    EXPECT_EQ(errors_, "morvane: " + c.error + "\n" + kUsage);
     EXPECT_FALSE(headless::Initialised()) << c.error;
   }
   EXPECT_EQ(Written(), std::vector<std::string>());
@@ -276,8 +278,7 @@ TEST_F(LaunchTest, HelpAndVersionPrintOnStandardOutputAndEnd) {
     std::string said;
   };
   const Case cases[] = {
-      {{"--window", "--help", "--bogus"},
-       kUsage},
+      {{"--window", "--help", "--bogus"}, kUsage},
       {{"--version", "--bogus"}, "morvane " MORVANE_VERSION "\n"},
   };
   for (const Case& c : cases) {
@@ -337,6 +338,99 @@ TEST_F(LaunchTest, TheWindowTakesTheIconFromTheDataFolder) {
   QuitAtTitle();
   EXPECT_EQ(Launch({"--save-dir", "."}), 0);
   EXPECT_EQ(headless::WindowIcon(), beside_ + "/icon.bmp");
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kGolden = MORVANE_GOLDEN_DIR;
+
+// A run file of a golden run cut to `frames`, written as `name`.
+std::string GoldenRunFile(const std::string& name, const char* golden, const ReplaySetup& setup,
+                          int32_t frames) {
+  std::vector<unsigned char> replay;
+  EXPECT_TRUE(ReadReplayFile(kGolden + "/" + golden, replay));
+  const std::vector<unsigned char> bytes = RunFileBytes(RunFileOf(replay, setup, frames));
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return name;
+}
+
+// --replay watches a run in place of the title, to the run's own end, as the
+// replay runner plays it; watching opens no stage and saves nothing.
+TEST_F(LaunchTest, ReplayWatchesTheRunInsteadOfTheTitleAndSavesNothing) {
+  LinkData(beside_);
+  fs::create_directories(root_ + "/play");
+  ReplaySetup select;
+  select.difficulty = kInsane;
+  select.stageSelect = 10;
+  struct Case {
+    std::vector<std::string> args;
+    int32_t score, result;
+    const char* hash;
+  };
+  const Case cases[] = {
+      {{"--replay", GoldenRunFile("select.run", "select-insane-10-abandoned.replay", select, 2500)},
+       11200,
+       kRunAbandoned,
+       "23d1152c3bbe5025"},
+      {{"--replay", kGolden + "/scripted-normal.replay", "--difficulty", "normal"},
+       1520,
+       kRunGameOver,
+       "2f0338e8b4283756"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    headless::SetPad(0);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--save-dir", root_ + "/play"});
+    EXPECT_EQ(Launch(args), 0) << errors_;
+    EXPECT_EQ(gs.score, c.score);
+    EXPECT_EQ(gs.runResult, c.result);
+    EXPECT_EQ(HashText(StateHash()), c.hash);
+    EXPECT_TRUE(fs::is_empty(root_ + "/play"));
+  }
+}
+
+TEST_F(LaunchTest, AReplayItCannotWatchIsRefusedWithTheReason) {
+  LinkData(beside_);
+  ReplaySetup normal;
+  const std::string run = GoldenRunFile("a.run", "scripted-normal.replay", normal, 100);
+  std::ofstream("cut.run", std::ios::binary) << ReadFile(run).substr(0, 70);
+  const std::string bare = kGolden + "/scripted-normal.replay";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string error;
+  };
+  const std::string usage = "\n" + kUsage;
+  const Case cases[] = {
+      {{"--replay", "none.run"}, 1, "morvane: cannot watch none.run: No such file or directory\n"},
+      {{"--replay", "cut.run"}, 1, "morvane: cannot watch cut.run: truncated: 50 of 100 frames\n"},
+      {{"--replay", run, "--difficulty", "1"},
+       2,
+       "morvane: a run file names its own difficulty and start: a.run" + usage},
+      {{"--replay", bare}, 2, "morvane: a bare replay needs --difficulty: " + bare + usage},
+      {{"--replay", bare, "--difficulty", "5"},
+       2,
+       "morvane: needs a value it can use: --difficulty" + usage},
+      {{"--replay", bare, "--difficulty", "1", "--stage-select", "3"},
+       2,
+       "morvane: --stage-select and --lank go together: --lank" + usage},
+      {{"--difficulty", "hard"},
+       2,
+       "morvane: only with --replay: --difficulty, --stage-select, --lank" + usage},
+      {{"--replay"}, 2, "morvane: needs a value it can use: --replay" + usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    QuitAtTitle();
+    EXPECT_EQ(Launch(c.args), c.status);
+    EXPECT_EQ(errors_, c.error);
+    EXPECT_FALSE(headless::Initialised());
+  }
 }
 
 }  // namespace

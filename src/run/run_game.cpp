@@ -72,8 +72,9 @@ void SetUpStage() {
   gs.clearCounter = 0;
   gs.runResult = kRunAbandoned;
 
+  // Watching a run, anyone's, opens no stage for stage select.
   int32_t& reached = gs.reachedStage[gs.difficulty];
-  if (reached < gs.stage) {
+  if (reached < gs.stage && !IsReplayMode(gs.playMode)) {
     reached = gs.stage < kStageCount ? gs.stage : kStageCount;
     SaveReachedStage(gs.difficulty);
   }
