@@ -64,7 +64,10 @@ TEST_F(GameStartUpTest, WithoutADisplayItSaysSoInOneLineAndMakesNothing) {
 
 TEST_F(GameStartUpTest, HelpIsTheUsageOnStandardOutput) {
   EXPECT_EQ(Run({"--help"}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}), 0);
-  EXPECT_EQ(output_, "usage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n");
+  EXPECT_EQ(
+      output_,
+      "usage: morvane [--window] [--save-dir FOLDER] [--help] [--version]\n"
+      "       morvane --replay FILE [--difficulty D] [--stage-select S --lank L] [--window]\n");
   EXPECT_TRUE(HomeIsEmpty());
 }
 
