@@ -197,8 +197,11 @@ web-test-deps:
 	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WEB_TEST_PACKAGES) $(WEB_NPM)"
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 
+# The desktop morvane-replay exports a golden run for the page to watch by URL.
 web-test: web web-test-deps
-	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node --test
+	cmake --build $(BUILD) -j $(JOBS) --target morvane-replay
+	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" \
+	  REPLAY_TOOL="$(abspath $(BUILD))/tools/replay/morvane-replay" node --test
 
 # The goals the README gives: first load, time to title, frames a second.
 web-measure: web web-test-deps

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "assets/assets.h"
 #include "assets/data_folder.h"
 #include "assets/sprites.h"
+#include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "finishes_within.h"
 #include "frame/run_file.h"
@@ -331,6 +333,46 @@ TEST_F(LaunchTest, ASaveFolderThatCannotBeMadeCostsOnlyTheSaves) {
   EXPECT_NE(errors_.find("); scores will not be kept\n"), std::string::npos) << errors_;
   EXPECT_EQ(gs.reachedStage[1], 1);  // the run went on all the same
   EXPECT_FALSE(fs::exists(root_ + "/plain/saves"));
+}
+
+// A watched run says how it ended, as its golden row has it; a run file cut
+// short is abandoned on its last frame, where the replay runner leaves it.
+// The browser page shows that line when a run given by URL is over.
+TEST_F(LaunchTest, AWatchedRunSaysHowItEnded) {
+  LinkData(beside_);
+  const std::string table = std::string(MORVANE_GOLDEN_DIR) + "/golden.txt";
+  std::vector<GoldenRow> rows;
+  std::string error;
+  ASSERT_TRUE(ReadTable(table, rows, error)) << error;
+  const auto row = std::find_if(rows.begin(), rows.end(), [](const GoldenRow& r) {
+    return r.file == "scripted-normal.replay";
+  });
+  ASSERT_NE(row, rows.end());
+  ASSERT_EQ(row->outcome.runResult, kRunGameOver);
+  std::vector<unsigned char> replay;
+  ASSERT_TRUE(ReadReplayFile(ReplayFileOf(table, *row), replay));
+  const int32_t cutFrames = row->outcome.frames / 2;
+  const RunFile cut = RunFileOf(replay, row->setup, cutFrames);
+  const ReplayOutcome cutOutcome = PlayReplay(ReplayOfRun(cut), SetupOfRunFile(cut), {});
+  struct Case {
+    RunFile run;
+    std::string said;
+  };
+  const Case cases[] = {
+      {RunFileOf(replay, row->setup, row->outcome.frames),
+       "game over after " + std::to_string(row->outcome.frames) + " frames, score " +
+           std::to_string(row->outcome.score)},
+      {cut, "abandoned after " + std::to_string(cutFrames) + " frames, score " +
+                std::to_string(cutOutcome.score)},
+  };
+  for (const Case& c : cases) {
+    ResetGlobals();
+    headless::SetProgramFolder(bin_.c_str());
+    const std::vector<unsigned char> bytes = RunFileBytes(c.run);
+    WriteFile("watch.run", std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(Launch({"--save-dir", ".", "--replay", "watch.run"}), 0) << c.said;
+    EXPECT_EQ(errors_, "morvane: the run ended: " + c.said + "\n");
+  }
 }
 
 TEST_F(LaunchTest, TheWindowTakesTheIconFromTheDataFolder) {

@@ -20,6 +20,7 @@
 #include "saves/settings_file.h"
 #include "saves/watch_file.h"
 #include "shell/program.h"
+#include "shell/watched_run.h"
 #include "world/game_state.h"
 #include "world/stage_data.h"
 
@@ -213,5 +214,8 @@ int LaunchGame(int argc, char** argv) {
     SetSaveFolder(saves);
   else
     KeepNoSaves();
-  return GameMain(watchArgs.file ? &watch : nullptr);
+  if (!watchArgs.file) return GameMain();
+  const int result = GameMain(&watch);
+  if (result == 0) SayHowTheRunEnded();
+  return result;
 }

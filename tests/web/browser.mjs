@@ -9,8 +9,9 @@ const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const kBuild = resolve(kRoot, process.env.WEB_BUILD || 'build-web');
 const kChromium = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
 
-export async function openBrowser() {
-  const server = await startServer(kBuild);
+// `made`: files a test makes, served beside the build (startServer's).
+export async function openBrowser(made) {
+  const server = await startServer(kBuild, 0, '127.0.0.1', made);
   // Chromium draws the page as it would on this GPU-less machine; the game
   // draws in wasm and needs no WebGL. Forcing SwiftShader's GL for the
   // compositor made each of the page's own frames dearer.
@@ -30,12 +31,13 @@ export async function openBrowser() {
 const kAside = 240;
 
 // A page 480 high with room for the controls, so the canvas shows the game's
-// 640 x 480 pixels one to one. `watch` sees the page before it loads.
-export async function newGamePage(session, watch = () => {}) {
+// 640 x 480 pixels one to one. `watch` sees the page before it loads;
+// `query` follows the page's address ("?run=...").
+export async function newGamePage(session, watch = () => {}, query = '') {
   const context = await session.browser.newContext({ viewport: { width: 640 + kAside, height: 480 } });
   const page = await context.newPage();
   watch(page);
-  await page.goto(session.url);
+  await page.goto(session.url + query);
   return page;
 }
 

@@ -1,6 +1,7 @@
 // Serves the browser build on 127.0.0.1, compressed, with the types browsers
 // insist on (wasm compiles while it downloads only as application/wasm).
-// usage: node serve.mjs FOLDER [PORT]   (the tests import startServer)
+// usage: node serve.mjs FOLDER [PORT]   (the tests import startServer, and
+// serve files they make from `made`: a path such as /runs/a.run to its bytes)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -18,23 +19,26 @@ const kTypes = {
 // The OGG music inside .data is compressed already; the rest packs well.
 const kGzipMinimum = 1024;
 
-export function startServer(folder, port = 0, host = '127.0.0.1') {
+export function startServer(folder, port = 0, host = '127.0.0.1', made = new Map()) {
   const root = resolve(folder);
   const packed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(root)) {
+    const madeBody = made.get(path);
+    const file = madeBody ? path : normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!madeBody && !file.startsWith(root)) {
       response.writeHead(403).end();
       return;
     }
-    let body, changed;
-    try {
-      changed = (await stat(file)).mtimeMs;
-      body = await readFile(file);
-    } catch {
-      response.writeHead(404).end();
-      return;
+    let body = madeBody, changed = 0;
+    if (!body) {
+      try {
+        changed = (await stat(file)).mtimeMs;
+        body = await readFile(file);
+      } catch {
+        response.writeHead(404).end();
+        return;
+      }
     }
     const headers = { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
                       'Cache-Control': 'no-cache' };

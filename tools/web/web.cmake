@@ -28,11 +28,12 @@ set(WEB_LINK_OPTIONS
   # Without these the page dies in Mix_OpenAudio; a file keeps their $ from
   # the shell.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/tools/web/library_functions.json
-  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=[FS]
+  # callMain and ccall: a run given by URL is fetched and checked before main.
+  -lidbfs.js -sEXPORTED_RUNTIME_METHODS=[FS,callMain,ccall]
   # END on the title ends main; the page then offers to play again.
   -sEXIT_RUNTIME)
 
-add_executable(morvane src/shell/main.cpp)
+add_executable(morvane src/shell/main.cpp tools/web/watch_by_url.cpp)
 set_target_properties(morvane PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_libraries(morvane morvane_core morvane_web)
 set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/shell.html)
