@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/exact_atan.h"
 #include "world/game_state.h"
 
 int32_t SinTable[kFullTurn];
@@ -49,14 +50,16 @@ int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep) {
   return NormalizeAngle(current + d);
 }
 
+double AngleToRatio(int32_t dx, int32_t dy) {
+  return static_cast<double>(dy) / (dx == 0 ? 1.0 : static_cast<double>(dx));
+}
+
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t ix = x2 - x1, iy = y2 - y1;
-  double dx = ix, dy = iy;
-  if (ix == 0) dx = 1.0;
-  int32_t h = static_cast<int32_t>(std::atan(dy / dx) * 162.974661726101);
+  const int32_t dx = x2 - x1, dy = y2 - y1;
+  int32_t h = static_cast<int32_t>(ExactAtan(AngleToRatio(dx, dy)) * kHeadingsPerRadian);
   // A point straight above counts as slightly to the right.
   if (dx < 0) h += kHalfTurn;
-  if (dx > 0 && dy < 0) h += kFullTurn;
+  if (dx >= 0 && dy < 0) h += kFullTurn;
   return h % kFullTurn;
 }
 
