@@ -9,14 +9,18 @@
 int32_t SinTable[kFullTurn];
 int32_t CosTable[kFullTurn];
 
+namespace {
+// Fixed rather than computed, so no C runtime's sin can move a heading.
+constexpr int32_t kSines[kFullTurn] = {
+#include "actors/sine_table.inc"
+};
+}  // namespace
+
 void BuildTrigTables() {
-  // Stepped by accumulation, so entry i holds heading i + 1; replays rely on
-  // these exact values.
-  double a = 0;
+  // Cosine is sine a quarter turn on, as the library's tables were.
   for (int i = 0; i < kFullTurn; i++) {
-    a = a + 0.006135923151542559;
-    SinTable[i] = static_cast<int32_t>(kTrigScale * std::sin(a));
-    CosTable[i] = static_cast<int32_t>(kTrigScale * std::cos(a));
+    SinTable[i] = kSines[i];
+    CosTable[i] = kSines[(i + kQuarterTurn) % kFullTurn];
   }
 }
 

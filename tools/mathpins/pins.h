@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/fixed_math.h"
+
 // One table row: a kind, its two arguments, the result this build gives.
 struct Pin {
   std::string kind;
@@ -24,3 +26,9 @@ std::vector<Pin> GeneratePins();
 // "kind a b value" lines; '#' starts a comment.
 std::string FormatPins(const std::vector<Pin>& pins);
 bool ParsePins(const std::string& text, std::vector<Pin>& pins, std::string& why);
+
+// The trig tables as the C library computes them, the way the game once
+// built them: the source of src/actors/sine_table.inc.
+void LibraryTrigTables(int32_t (&sines)[kFullTurn], int32_t (&cosines)[kFullTurn]);
+// The text of src/actors/sine_table.inc from this build's library.
+std::string FormatSineTable();
