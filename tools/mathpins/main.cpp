@@ -1,4 +1,4 @@
-// morvane-mathpins: checks this build's maths library against the pinned
+// morvane-mathpins: checks this build's maths results against the pinned
 // table (--check), or writes a fresh table (--write) once, on a trusted build.
 // The game's trig tables are compiled in: --write-sines writes them from the
 // C library once, --check-library checks them against it (on glibc).

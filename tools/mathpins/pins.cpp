@@ -146,7 +146,6 @@ void LibraryTrigTables(int32_t (&sines)[kFullTurn], int32_t (&cosines)[kFullTurn
 std::string FormatSineTable() {
   int32_t sines[kFullTurn], cosines[kFullTurn];
   LibraryTrigTables(sines, cosines);
-  // Sixteen to a line.
   constexpr int kPerLine = 16;
   std::ostringstream out;
   out << "// kTrigScale sin(heading i + 1) for each entry i, as glibc gave it;\n"

@@ -1,6 +1,7 @@
-// Every maths library call the game makes, pinned: the truncated results it
-// uses, over every argument for the trig tables, and for headings and roots
-// at the arguments where a library that rounds differently would show.
+// Every floating-point result the game uses, pinned (its own atan, its
+// compiled-in tables, sqrt): the truncated results, over every argument for
+// the trig tables, and for headings and roots at the arguments where a
+// maths library that rounds differently would show.
 #pragma once
 #include <cstdint>
 #include <string>
