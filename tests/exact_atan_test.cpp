@@ -8,20 +8,21 @@
 
 namespace {
 
-// Offsets whose atan lies nearest a halfway point between two doubles among
-// those morvane-atanproof tried, where a few bits short of double-double
-// round the wrong way (glibc 2.36 misses the first and third); the results
-// are libquadmath's atanq and mpmath's at 400 bits, rounded.
+// Offsets whose atan lies nearest a halfway point between two doubles (2^-64
+// to 2^-78 of it away) among those morvane-atanproof tried, where a few
+// bits short of double-double round the wrong way (glibc 2.36 misses the
+// first, third and fifth); the results are libquadmath's atanq and mpmath's
+// at 400 bits, rounded.
 TEST(ExactAtanTest, RoundsTheHardestOffsetsCorrectly) {
   struct Case {
     int dx, dy;
     double atan;
   };
   const Case cases[] = {
-      {50, 379, 0x1.708b708db41d3p+0},
-      {8220, 1, 0x1.fe41867fefaccp-14},
-      {8046, 25541, 0x1.43ff529da8109p+0},
-      {35, 24, 0x1.33bff06c1a812p-1},
+      {50, 379, 0x1.708b708db41d3p+0},     {8220, 1, 0x1.fe41867fefaccp-14},
+      {8046, 25541, 0x1.43ff529da8109p+0}, {35, 24, 0x1.33bff06c1a812p-1},
+      {377, 1115, 0x1.3ea7bdde23a73p+0},   {15706582, 1, 0x1.11733d6a2c866p-24},
+      {17, 16831, 0x1.91dd8398b114cp+0},
   };
   for (const Case& c : cases) {
     const double x = AngleToRatio(c.dx, c.dy);

@@ -9,7 +9,7 @@ struct DoubleDouble {
 };
 
 // atan(x) before the final rounding, within kAtanErrorBound of its size
-// (2^-102.4 at worst where morvane-atanproof looked; a rough sum of each
+// (2^-102.3 at worst where morvane-atanproof looked; a rough sum of each
 // step's bound gives 2^-99.7); exposed for that tool and the tests.
 DoubleDouble AtanDoubleDouble(double x);
 constexpr double kAtanErrorBound = 0x1p-99;
