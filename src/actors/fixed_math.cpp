@@ -3,19 +3,24 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/exact_atan.h"
 #include "world/game_state.h"
 
 int32_t SinTable[kFullTurn];
 int32_t CosTable[kFullTurn];
 
+namespace {
+// Fixed rather than computed, so no C runtime's sin can move a heading.
+constexpr int32_t kSines[kFullTurn] = {
+#include "actors/sine_table.inc"
+};
+}  // namespace
+
 void BuildTrigTables() {
-  // Stepped by accumulation, so entry i holds heading i + 1; replays rely on
-  // these exact values.
-  double a = 0;
+  // Cosine is sine a quarter turn on, as the library's tables were.
   for (int i = 0; i < kFullTurn; i++) {
-    a = a + 0.006135923151542559;
-    SinTable[i] = static_cast<int32_t>(kTrigScale * std::sin(a));
-    CosTable[i] = static_cast<int32_t>(kTrigScale * std::cos(a));
+    SinTable[i] = kSines[i];
+    CosTable[i] = kSines[(i + kQuarterTurn) % kFullTurn];
   }
 }
 
@@ -49,14 +54,16 @@ int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep) {
   return NormalizeAngle(current + d);
 }
 
+double AngleToRatio(int32_t dx, int32_t dy) {
+  return static_cast<double>(dy) / (dx == 0 ? 1.0 : static_cast<double>(dx));
+}
+
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t ix = x2 - x1, iy = y2 - y1;
-  double dx = ix, dy = iy;
-  if (ix == 0) dx = 1.0;
-  int32_t h = static_cast<int32_t>(std::atan(dy / dx) * 162.974661726101);
+  const int32_t dx = x2 - x1, dy = y2 - y1;
+  int32_t h = static_cast<int32_t>(ExactAtan(AngleToRatio(dx, dy)) * kHeadingsPerRadian);
   // A point straight above counts as slightly to the right.
   if (dx < 0) h += kHalfTurn;
-  if (dx > 0 && dy < 0) h += kFullTurn;
+  if (dx >= 0 && dy < 0) h += kFullTurn;
   return h % kFullTurn;
 }
 

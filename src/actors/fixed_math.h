@@ -22,7 +22,13 @@ int32_t NormalizeAngle(int32_t a);
 int32_t AngleDiff(int32_t a, int32_t b);
 int32_t TurnSign(int32_t target, int32_t current, int32_t step);
 int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep);
+// Headings per radian, as the game has always scaled the arctangent.
+constexpr double kHeadingsPerRadian = 162.974661726101;
+// The heading from one point to another; its arctangent is ExactAtan of
+// AngleToRatio(x2 - x1, y2 - y1), the same on every runtime.
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// dy / dx, or dy for dx = 0: the only arguments the game's atan ever gets.
+double AngleToRatio(int32_t dx, int32_t dy);
 // The whole part of the square root of a sum of squares; INT32_MIN for a sum
 // that wrapped negative.
 int32_t RootOf(int32_t s);

@@ -1,5 +1,7 @@
-// morvane-mathpins: checks this build's maths library against the pinned
+// morvane-mathpins: checks this build's maths results against the pinned
 // table (--check), or writes a fresh table (--write) once, on a trusted build.
+// The game's trig tables are compiled in: --write-sines writes them from the
+// C library once, --check-library checks them against it (on glibc).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,7 +12,9 @@
 
 namespace {
 
-const char kUsage[] = "usage: morvane-mathpins --check TABLE | --write TABLE\n";
+const char kUsage[] =
+    "usage: morvane-mathpins --check TABLE | --write TABLE | --write-sines FILE | "
+    "--check-library\n";
 
 int Check(const char* path) {
   std::ifstream file(path);
@@ -48,9 +52,9 @@ int Check(const char* path) {
   return 0;
 }
 
-int Write(const char* path) {
+int Write(const char* path, const std::string& text) {
   std::ofstream file(path);
-  file << FormatPins(GeneratePins());
+  file << text;
   file.close();
   if (!file) {
     std::fprintf(stderr, "morvane-mathpins: cannot write %s\n", path);
@@ -59,11 +63,34 @@ int Write(const char* path) {
   return 0;
 }
 
+int CheckLibrary() {
+  int32_t sines[kFullTurn], cosines[kFullTurn];
+  LibraryTrigTables(sines, cosines);
+  BuildTrigTables();
+  int parted = 0;
+  for (int i = 0; i < kFullTurn; i++) {
+    if (SinTable[i] == sines[i] && CosTable[i] == cosines[i]) continue;
+    if (++parted <= 10)
+      std::printf("PARTS %d: the game's sin %d cos %d, the library's %d %d\n", i, SinTable[i],
+                  CosTable[i], sines[i], cosines[i]);
+  }
+  if (parted) {
+    std::printf("%d of %d table entries differ from this build's library\n", parted, kFullTurn);
+    return 1;
+  }
+  std::printf("ok: the trig tables are this build's library's\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--check") return Check(argv[2]);
-  if (argc == 3 && std::string(argv[1]) == "--write") return Write(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--write")
+    return Write(argv[2], FormatPins(GeneratePins()));
+  if (argc == 3 && std::string(argv[1]) == "--write-sines")
+    return Write(argv[2], FormatSineTable());
+  if (argc == 2 && std::string(argv[1]) == "--check-library") return CheckLibrary();
   std::fputs(kUsage, stderr);
   return 2;
 }

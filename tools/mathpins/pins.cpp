@@ -132,3 +132,25 @@ bool ParsePins(const std::string& text, std::vector<Pin>& pins, std::string& why
   }
   return true;
 }
+
+void LibraryTrigTables(int32_t (&sines)[kFullTurn], int32_t (&cosines)[kFullTurn]) {
+  // Stepped by accumulation, so entry i holds heading i + 1.
+  double a = 0;
+  for (int i = 0; i < kFullTurn; i++) {
+    a = a + 0.006135923151542559;
+    sines[i] = static_cast<int32_t>(kTrigScale * std::sin(a));
+    cosines[i] = static_cast<int32_t>(kTrigScale * std::cos(a));
+  }
+}
+
+std::string FormatSineTable() {
+  int32_t sines[kFullTurn], cosines[kFullTurn];
+  LibraryTrigTables(sines, cosines);
+  constexpr int kPerLine = 16;
+  std::ostringstream out;
+  out << "// kTrigScale sin(heading i + 1) for each entry i, as glibc gave it;\n"
+         "// written by morvane-mathpins --write-sines, never by hand.\n";
+  for (int i = 0; i < kFullTurn; i++)
+    out << sines[i] << (i + 1 == kFullTurn ? "\n" : (i + 1) % kPerLine == 0 ? ",\n" : ", ");
+  return out.str();
+}

@@ -1,10 +1,13 @@
-// Every maths library call the game makes, pinned: the truncated results it
-// uses, over every argument for the trig tables, and for headings and roots
-// at the arguments where a library that rounds differently would show.
+// Every floating-point result the game uses, pinned (its own atan, its
+// compiled-in tables, sqrt): the truncated results, over every argument for
+// the trig tables, and for headings and roots at the arguments where a
+// maths library that rounds differently would show.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "actors/fixed_math.h"
 
 // One table row: a kind, its two arguments, the result this build gives.
 struct Pin {
@@ -24,3 +27,9 @@ std::vector<Pin> GeneratePins();
 // "kind a b value" lines; '#' starts a comment.
 std::string FormatPins(const std::vector<Pin>& pins);
 bool ParsePins(const std::string& text, std::vector<Pin>& pins, std::string& why);
+
+// The trig tables as the C library computes them, the way the game once
+// built them: the source of src/actors/sine_table.inc.
+void LibraryTrigTables(int32_t (&sines)[kFullTurn], int32_t (&cosines)[kFullTurn]);
+// The text of src/actors/sine_table.inc from this build's library.
+std::string FormatSineTable();
