@@ -16,8 +16,8 @@ pid=""
 pg=""
 work=$(mktemp -d "$build/scores-bench.XXXXXX")
 finish() {
-  [ -n "$pid" ] && kill "$pid" 2> /dev/null && wait "$pid" 2> /dev/null
-  [ -n "$pg" ] && "$here/temp_postgres.sh" stop "$pg"
+  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null || true; wait "$pid" 2> /dev/null || true; fi
+  if [ -n "$pg" ]; then "$here/temp_postgres.sh" stop "$pg" || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
