@@ -5,7 +5,10 @@ PLAY     ?= play
 JOBS     ?= 2
 PREFIX   ?= /usr/local
 PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
-TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev
+# The score server's libraries and the PostgreSQL its tests start.
+SCORES_PACKAGES := libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpqxx-dev \
+	libcurl4-openssl-dev libssl-dev pkg-config postgresql
+TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev $(SCORES_PACKAGES)
 LINT_PACKAGES := clang-format clang-tidy cppcheck
 PORT_PACKAGES := clang g++-multilib
 DEB_PACKAGES := dpkg-dev lintian appstream desktop-file-utils
@@ -19,7 +22,7 @@ FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window \
 	clean lint lint-code layers tidy cppcheck format-check format portability deb web web-deps \
-	web-serve web-test web-test-deps web-measure
+	web-serve web-test web-test-deps web-measure scores scores-deps bench-scores scores-web-test
 
 all: game
 
@@ -90,6 +93,41 @@ bench-window: test-deps
 	  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WERROR=$(WERROR_OPTION)
 	cmake --build $(BUILD) -j $(JOBS) --target morvane morvane-window-drive
 	tools/bench/window_bench.sh $(BUILD)/morvane $(BUILD)/tools/bench/morvane-window-drive
+
+# The score server on 127.0.0.1:$(SCORES_PORT) with SQLite in $(SCORES_DATA),
+# and the browser build under /play/ once make web has built it. It uses
+# $(BUILD) as configured (as make run does when it is not yet), looking
+# again for the libraries scores-deps installed.
+SCORES_PORT ?= 8090
+SCORES_DATA ?= scores-data
+scores-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(SCORES_PACKAGES)"
+
+scores: scores-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WERROR=$(WERROR_OPTION)
+	cmake $(BUILD) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target morvane-scores morvane-submit
+	$(BUILD)/tools/scores/morvane-scores --port $(SCORES_PORT) --data "$(SCORES_DATA)" \
+	  $(if $(wildcard $(WEB_BUILD)/index.html),--web $(WEB_BUILD))
+
+# Verification a second on one core, then accepted submissions a second at
+# 1, 8 and 64 clients on SQLite and on a throwaway PostgreSQL, built as make
+# bench builds. BENCH_SECONDS a load (10).
+BENCH_SECONDS ?= 10
+bench-scores: scores-deps
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WITH_SDL=OFF
+	cmake --build $(BUILD)-bench -j $(JOBS) --target morvane-scores morvane-scores-bench
+	tools/scores/bench.sh $(BUILD)-bench $(BENCH_SECONDS)
+
+# The board in headless Chromium against the real server, fed run files from
+# the golden replays; watch opens the browser build when make web built it.
+scores-web-test: web-test-deps
+	cmake $(BUILD) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target morvane-scores morvane-replay
+	cd tests/web && SCORES_SERVER="$(abspath $(BUILD))/tools/scores/morvane-scores" \
+	  REPLAY_TOOL="$(abspath $(BUILD))/tools/replay/morvane-replay" WEB_BUILD="$(abspath $(WEB_BUILD))" \
+	  node --test scores-board.mjs
 
 # The golden replays and the pinned maths results on every build: g++ and
 # clang++ at -O0, -O2, -O3, with link-time optimisation and for 32-bit x86.

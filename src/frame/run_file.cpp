@@ -1,6 +1,7 @@
 #include "frame/run_file.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "world/game_state.h"
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr int32_t kVersionAt = 8, kDifficultyAt = 12, kModeAt = 13, kStageAt = 14, kLankAt = 15,
-                  kFramesAt = 16;
+                  kFramesAt = 16, kNameLengthAt = kRunHeaderBytes;
 // StoredByte never makes it: a byte no run can have recorded.
 constexpr unsigned char kNeverStored = 255;
 
@@ -39,10 +40,22 @@ bool ParseRunFile(const std::vector<unsigned char>& bytes, RunFile& run, std::st
   if (bytes.size() < static_cast<size_t>(kRunHeaderBytes))
     return Refuse(why, "truncated: the header is cut short");
   const uint32_t version = Word(bytes, kVersionAt);
-  if (version != kRunFileVersion)
-    return Refuse(why, "version " + std::to_string(version) + ", this game reads version " +
+  if (version != kRunFileVersion && version != kRunFileNamelessVersion)
+    return Refuse(why, "version " + std::to_string(version) + ", this game reads versions " +
+                           std::to_string(kRunFileNamelessVersion) + " to " +
                            std::to_string(kRunFileVersion));
   RunFile read;
+  size_t inputAt = kRunHeaderBytes;
+  if (version == kRunFileVersion) {
+    if (bytes.size() < size_t{kRunHeaderBytes} + kRunNameLengthBytes)
+      return Refuse(why, "truncated: the header is cut short");
+    const size_t length = bytes[kNameLengthAt];
+    inputAt = kRunHeaderBytes + kRunNameLengthBytes + length;
+    if (bytes.size() < inputAt) return Refuse(why, "truncated: the name is cut short");
+    read.name.assign(bytes.begin() + kRunHeaderBytes + kRunNameLengthBytes,
+                     bytes.begin() + static_cast<std::ptrdiff_t>(inputAt));
+    if (!IsCleanRunName(read.name, why)) return false;
+  }
   read.difficulty = bytes[kDifficultyAt];
   read.mode = bytes[kModeAt];
   read.stage = bytes[kStageAt];
@@ -60,12 +73,12 @@ bool ParseRunFile(const std::vector<unsigned char>& bytes, RunFile& run, std::st
   }
   if (frames < 1 || frames > static_cast<uint32_t>(kRunFileMaxFrames))
     return Refuse(why, "frame count outside 1 to " + std::to_string(kRunFileMaxFrames));
-  const size_t size = kRunHeaderBytes + static_cast<size_t>(frames);
+  const size_t size = inputAt + static_cast<size_t>(frames);
   if (bytes.size() < size)
-    return Refuse(why, "truncated: " + std::to_string(bytes.size() - kRunHeaderBytes) + " of " +
+    return Refuse(why, "truncated: " + std::to_string(bytes.size() - inputAt) + " of " +
                            std::to_string(frames) + " frames");
   if (bytes.size() > size) return Refuse(why, "bytes past the last frame");
-  read.input.assign(bytes.begin() + kRunHeaderBytes, bytes.end());
+  read.input.assign(bytes.begin() + static_cast<std::ptrdiff_t>(inputAt), bytes.end());
   const auto never = std::find(read.input.begin(), read.input.end(), kNeverStored);
   if (never != read.input.end())
     return Refuse(why, "frame " + std::to_string(never - read.input.begin() + 1) +
@@ -83,6 +96,10 @@ std::vector<unsigned char> RunFileBytes(const RunFile& run) {
   bytes[kStageAt] = static_cast<unsigned char>(run.stage);
   bytes[kLankAt] = static_cast<unsigned char>(run.lank);
   PutWord(bytes, kFramesAt, static_cast<uint32_t>(run.input.size()));
+  // A name that breaks the rules is written cleaned: what is written reads.
+  const std::string name = CleanRunName(run.name);
+  bytes.push_back(static_cast<unsigned char>(name.size()));
+  bytes.insert(bytes.end(), name.begin(), name.end());
   bytes.insert(bytes.end(), run.input.begin(), run.input.end());
   return bytes;
 }

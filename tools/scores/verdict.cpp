@@ -1,0 +1,36 @@
+#include "verdict.h"
+
+#include "common/replay_run.h"
+#include "world/game_state.h"
+
+Verdict VerifyRunFile(const std::vector<unsigned char>& bytes) {
+  Verdict verdict;
+  if (!ParseRunFile(bytes, verdict.run, verdict.why)) return verdict;
+  const int32_t fileFrames = static_cast<int32_t>(verdict.run.input.size());
+  // Fast forward held throughout: it only leaves frames undrawn, never
+  // changes a run (the golden table is checked with it too), and drawing is
+  // most of a played frame's cost.
+  ReplaySetup setup = SetupOfRunFile(verdict.run);
+  ParseFastForward("all", setup);
+  const ReplayOutcome out = PlayReplay(ReplayOfRun(verdict.run), setup, {});
+  if (out.frames != fileFrames) {
+    verdict.why = "the run ended on frame " + std::to_string(out.frames) + ", but the file holds " +
+                  std::to_string(fileFrames) + " frames";
+    return verdict;
+  }
+  verdict.playable = true;
+  verdict.frames = out.frames;
+  verdict.stage = out.stage;
+  verdict.score = out.score;
+  verdict.result = out.runResult;
+  verdict.hash = out.hash;
+  return verdict;
+}
+
+const char* ResultName(int32_t result) {
+  switch (result) {
+    case kRunGameOver: return "game over";
+    case kRunCompleted: return "completed";
+    default: return "abandoned";
+  }
+}
