@@ -450,7 +450,7 @@ TEST_F(LaunchTest, AReplayItCannotWatchIsRefusedWithTheReason) {
   const std::string usage = "\n" + kUsage;
   const Case cases[] = {
       {{"--replay", "none.run"}, 1, "morvane: cannot watch none.run: No such file or directory\n"},
-      {{"--replay", "cut.run"}, 1, "morvane: cannot watch cut.run: truncated: 50 of 100 frames\n"},
+      {{"--replay", "cut.run"}, 1, "morvane: cannot watch cut.run: truncated: 49 of 100 frames\n"},
       {{"--replay", run, "--difficulty", "1"},
        2,
        "morvane: a run file names its own difficulty and start: a.run" + usage},

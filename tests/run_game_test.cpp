@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <vector>
 
 #include "frame/replay.h"
@@ -167,9 +169,12 @@ TEST_F(RunGameTest, AbandoningOnTheLastBonusFrameEndsTheRun) {
   }
 }
 
-TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
-  for (int mode : {kPlayNormal, kPlayReplay, kPlayStageSelect}) {
+// Played stages open stage select; a watched run is anyone's, and opens none.
+TEST_F(RunGameTest, ReachedStageRisesAtStageStartInPlayUpToThirteen) {
+  for (int mode : {kPlayNormal, kPlayStageSelect, kPlayReplay, kPlaySelectReplay}) {
+    SCOPED_TRACE(mode);
     ResetGlobals();
+    std::remove("start2.dat");
     gs.difficulty = kHard;
     gs.reachedStage[2] = 3;
     Start(5, mode);
@@ -177,8 +182,9 @@ TEST_F(RunGameTest, ReachedStageRisesAtStageStartInEveryModeUpToThirteen) {
       if (flips == 1) headless::SetKey(kKeySpace, true);
     });
     RunGame();
-    EXPECT_EQ(gs.reachedStage[2], 5);
-    EXPECT_EQ(ReadFile("start2.dat"), "5\n");
+    const bool played = !IsReplayMode(mode);
+    EXPECT_EQ(gs.reachedStage[2], played ? 5 : 3);
+    EXPECT_EQ(ReadFile("start2.dat"), played ? "5\n" : "");
   }
   ResetGlobals();
   gs.reachedStage[1] = 13;
