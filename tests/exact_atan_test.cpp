@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "actors/exact_atan.h"
 #include "actors/fixed_math.h"
@@ -90,6 +91,32 @@ TEST(ExactAtanTest, RisesSmoothlyAcrossItsSeams) {
       before = now;
     }
   }
+}
+
+// The quick way to a heading must give the exact arctangent's heading, also
+// where a boundary lies within a few ulps: there the runtime's atan alone
+// could go either way.
+TEST(ExactAtanTest, AtanHeadingIsTheExactArctangentsHeading) {
+  std::vector<double> ratios;
+  for (int32_t dy = -300; dy <= 300; dy += 3)
+    for (int32_t dx = -300; dx <= 300; dx += 7) ratios.push_back(AngleToRatio(dx, dy));
+  // Ratios whose arctangent sits right on a heading boundary, and an ulp or
+  // two either side of it.
+  for (int32_t h = -255; h <= 255; h++) {
+    const double edge = std::tan(h / kHeadingsPerRadian);
+    double r = edge;
+    for (int i = 0; i < 4; i++) r = std::nextafter(r, -HUGE_VAL);
+    for (int i = 0; i < 9; i++, r = std::nextafter(r, HUGE_VAL)) ratios.push_back(r);
+  }
+  int slow = 0;
+  for (const double r : ratios) {
+    const auto exact = static_cast<int32_t>(ExactAtan(r) * kHeadingsPerRadian);
+    ASSERT_EQ(AtanHeading(r), exact) << std::hexfloat << r;
+    const double near = std::atan(r) * kHeadingsPerRadian;
+    slow += static_cast<int32_t>(std::nextafter(near, -HUGE_VAL)) !=
+            static_cast<int32_t>(std::nextafter(near, HUGE_VAL));
+  }
+  EXPECT_GT(slow, 0) << "no ratio reached a heading boundary; the table misses the hard cases";
 }
 
 }  // namespace
