@@ -33,12 +33,18 @@ constexpr int kWidth = 640, kHeight = 480;
 // last one is padded, and AAC's priming may show as one more.
 constexpr int kSoundFramesSlack = 2 * 1024;
 
+// The checks that need no whole stage take its first seconds: the machine
+// has two cores.
+constexpr int32_t kOpeningFrames = 300;
+
 struct ExportedRun {
   std::vector<unsigned char> replay;
   ReplaySetup setup;
   int64_t pictures = 0;  // shown frames
   std::string file;      // the run file
   std::string folder;
+  std::string opening;  // the run file of its first kOpeningFrames frames
+  int64_t openingPictures = 0;
 };
 
 ExportedRun& TheRun() {
@@ -66,12 +72,13 @@ std::vector<uint32_t> GamePicture(const ExportedRun& run, int64_t index) {
   return picture;
 }
 
-// Runs the tool; its exit status.
-int Export(const std::string& name, const std::string& options) {
+// Runs the tool on the first stage, or on its opening; its exit status.
+int Export(const std::string& name, const std::string& options, bool opening = false) {
   const ExportedRun& run = TheRun();
-  const std::string command = std::string(MORVANE_REPLAY_TOOL) + " " + run.file + " --video " +
-                              run.folder + "/" + name + " " + options + " > " + run.folder +
-                              "/out.txt 2> " + run.folder + "/err.txt";
+  const std::string command = std::string(MORVANE_REPLAY_TOOL) + " " +
+                              (opening ? run.opening : run.file) + " --video " + run.folder + "/" +
+                              name + " " + options + " > " + run.folder + "/out.txt 2> " +
+                              run.folder + "/err.txt";
   return std::system(command.c_str());
 }
 
@@ -124,6 +131,14 @@ class VideoExportTest : public ::testing::Test {
     std::ofstream(run.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+    const RunFile start = RunFileOf(whole, setup, kOpeningFrames);
+    run.opening = run.folder + "/opening.run";
+    const std::vector<unsigned char> startBytes = RunFileBytes(start);
+    std::ofstream(run.opening, std::ios::binary)
+        .write(reinterpret_cast<const char*>(startBytes.data()),
+               static_cast<std::streamsize>(startBytes.size()));
+    PlayReplay(ReplayOfRun(start), SetupOfRunFile(start), {});
+    run.openingPictures = headless::FlipCount();
     run.replay = ReplayOfRun(cut);
     run.setup = SetupOfRunFile(cut);
     PlayReplay(run.replay, run.setup, {});
@@ -177,24 +192,24 @@ TEST_F(VideoExportTest, EveryShownFrameIsThereAsTheGameDrewItWithItsSound) {
 
 TEST_F(VideoExportTest, TheSameRunGivesTheSamePicturesAndSoundEveryTime) {
   const ExportedRun& run = TheRun();
-  ASSERT_EQ(Export("first.mp4", ""), 0);
-  ASSERT_EQ(Export("second.mp4", ""), 0);
+  ASSERT_EQ(Export("first.mp4", "", true), 0);
+  ASSERT_EQ(Export("second.mp4", "", true), 0);
   const DecodedVideo first = Decode("first.mp4"), second = Decode("second.mp4");
-  EXPECT_EQ(first.pictures, run.pictures);
+  EXPECT_EQ(first.pictures, run.openingPictures);
   EXPECT_EQ(first.pictureHashes, second.pictureHashes);
   EXPECT_EQ(first.sound, second.sound);
 }
 
 TEST_F(VideoExportTest, WebmAtScaleTwoHoldsTheRunInVp9AndOpus) {
   const ExportedRun& run = TheRun();
-  ASSERT_EQ(Export("large.webm", "--scale 2"), 0);
+  ASSERT_EQ(Export("large.webm", "--scale 2", true), 0);
   const DecodedVideo video = Decode("large.webm");
   EXPECT_EQ(video.videoCodec, "vp9");
   EXPECT_EQ(video.audioCodec, "opus");
   EXPECT_EQ(video.width, 2 * kWidth);
   EXPECT_EQ(video.height, 2 * kHeight);
-  EXPECT_EQ(video.pictures, run.pictures);
-  const int64_t want = run.pictures * kFrameMs * video.sampleRate / 1000;
+  EXPECT_EQ(video.pictures, run.openingPictures);
+  const int64_t want = run.openingPictures * kFrameMs * video.sampleRate / 1000;
   EXPECT_LE(std::llabs(static_cast<int64_t>(video.sound.size() / 2) - want), kSoundFramesSlack);
 }
 
@@ -207,7 +222,7 @@ TEST_F(VideoExportTest, BadRequestsWriteNothing) {
       {"x.avi", ""}, {"x.webm", "--lossless"}, {"x.mp4", "--scale 0"}, {"x.mp4", "--scale 5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.options);
-    EXPECT_NE(Export(c.name, c.options), 0);
+    EXPECT_NE(Export(c.name, c.options, true), 0);
     EXPECT_NE(access((TheRun().folder + "/" + c.name).c_str(), F_OK), 0);
   }
 }

@@ -170,7 +170,7 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
     av_opt_set_int(p.video->priv_data, "crf", kVp9Quality, 0);
     p.video->bit_rate = 0;
   } else {
-    av_opt_set(p.video->priv_data, "preset", "veryfast", 0);
+    av_opt_set(p.video->priv_data, "preset", "ultrafast", 0);
     // Quantiser 0 is lossless.
     if (format.lossless)
       av_opt_set_int(p.video->priv_data, "qp", 0, 0);
@@ -220,7 +220,7 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
   if (!format.lossless)
     p.colours =
         sws_getContext(format.width, format.height, AV_PIX_FMT_BGR0, format.width, format.height,
-                       AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
+                       AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
   p.picture = av_frame_alloc();
   p.sound = av_frame_alloc();
   p.packet = av_packet_alloc();
