@@ -191,6 +191,8 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
   p.audio->bit_rate = kAudioBitRate;
   p.audio->time_base = {1, p.audio->sample_rate};
   p.audio->thread_count = 1;
+  // AAC's default search costs more than the pictures' encoding; "fast" sounds alike.
+  if (!webm) av_opt_set(p.audio->priv_data, "aac_coder", "fast", 0);
   if (p.file->oformat->flags & AVFMT_GLOBALHEADER) p.audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   opened = avcodec_open2(p.audio, audioCodec, nullptr);
   if (opened < 0) {
@@ -220,7 +222,7 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
   if (!format.lossless)
     p.colours =
         sws_getContext(format.width, format.height, AV_PIX_FMT_BGR0, format.width, format.height,
-                       AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+                       AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr);
   p.picture = av_frame_alloc();
   p.sound = av_frame_alloc();
   p.packet = av_packet_alloc();

@@ -7,6 +7,7 @@
 #include "platform/offscreen/offscreen_painter.h"
 #include "platform/offscreen/offscreen_sound.h"
 #include "platform/platform.h"
+#include "video/encoding_thread.h"
 #include "video/progress_bar.h"
 #include "video/run_pictures.h"
 #include "video/run_sounds.h"
@@ -46,10 +47,10 @@ VideoResult ExportVideo(const std::vector<unsigned char>& replay, const ReplaySe
   format.lossless = options.lossless;
   if (!pictures.Open(result.why) || !encoder.Open(options.path, format, result.why)) return result;
 
-  std::string why;
+  EncodingThread encoding(encoder);
   bool failed = false;
   RunSounds sounds(
-      [&](const int16_t* samples, int frames) { return encoder.AddSound(samples, frames, why); });
+      [&](const int16_t* samples, int frames) { return encoding.AddSound(samples, frames); });
   ProgressBar bar(length);
   std::vector<uint32_t> large;
   long shownEnds = 0;
@@ -80,17 +81,14 @@ VideoResult ExportVideo(const std::vector<unsigned char>& replay, const ReplaySe
             picture = large.data();
             stride *= options.scale;
           }
-          fail(encoder.AddPicture(picture, stride, why) && sounds.RenderThrough(flips));
+          fail(encoding.AddPicture(picture, stride, format.height) && sounds.RenderThrough(flips));
           result.pictures = flips;
         });
       });
   headless::OnFlip(nullptr);
   pictures.StopFollowing();
-  if (failed) {
-    result.why = why;
-    return result;
-  }
-  if (!encoder.Finish(result.why)) return result;
+  // After a failure Finish gives the encoder's reason.
+  if (!encoding.Finish(result.why) || failed) return result;
   if (options.progress) bar.Finish();
   result.frames = out.frames;
   result.musicTrouble = sounds.MusicTrouble();
