@@ -6,18 +6,21 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "frame/frame.h"
+#include "platform/offscreen/offscreen_painter.h"
 #include "video/video_export.h"
 #include "world/game_state.h"
 
 namespace {
 
-// The frames measured: about the first stage of a normal run.
+// The frames measured: about the first stage of a normal run. The pictures
+// are 640 x 480 times the scale.
 constexpr int32_t kBenchFrames = 3000;
 
 }  // namespace
@@ -57,9 +60,11 @@ int main(int argc, char** argv) {
     options.scale = c.scale;
     options.progress = false;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const VideoResult made = ExportVideo(replay, setup, options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     unlink(options.path.c_str());
     if (!made.ok) {
       std::printf("  %-10s scale %d: %s\n", c.name, c.scale, made.why.c_str());
@@ -67,9 +72,13 @@ int main(int argc, char** argv) {
       continue;
     }
     const double rate = made.pictures / seconds;
-    std::printf("  %-10s %4d x %-4d %6.0f frames/s  %4.1fx real time  (%lld frames in %.2f s)\n",
-                c.name, 640 * c.scale, 480 * c.scale, rate, rate / realTime,
-                static_cast<long long>(made.pictures), seconds);
+    // The CPU time, all threads, tells what a busy machine's clock hides.
+    std::printf(
+        "  %-10s %4d x %-4d %6.0f frames/s  %4.1fx real time  (%lld frames in %.2f s, "
+        "%.2f ms CPU a frame)\n",
+        c.name, offscreen::kPictureW * c.scale, offscreen::kPictureH * c.scale, rate,
+        rate / realTime, static_cast<long long>(made.pictures), seconds,
+        1000 * cpu / made.pictures);
   }
   rmdir(folder);
   return status;

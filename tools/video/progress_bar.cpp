@@ -1,5 +1,6 @@
 #include "video/progress_bar.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -8,9 +9,9 @@ namespace {
 constexpr int kBarWidth = 40;
 
 std::string Clock(double seconds) {
-  const int whole = static_cast<int>(seconds + 0.5);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d", whole / 60, whole % 60);
+  const long whole = std::lround(seconds);
+  char text[48];
+  std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
   return text;
 }
 

@@ -57,7 +57,6 @@ struct VideoEncoder::Parts {
   AVPacket* packet = nullptr;
   int64_t pictures = 0;
   int64_t samplesOut = 0;  // at the encoder's rate
-  int inputRate = 0;
 
   ~Parts() {
     if (file && file->pb && !(file->oformat->flags & AVFMT_NOFILE)) avio_closep(&file->pb);
@@ -217,7 +216,6 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
     why = "cannot convert the sound for the encoder";
     return false;
   }
-  p.inputRate = format.sampleRate;
   p.fifo = av_audio_fifo_alloc(p.audio->sample_fmt, 2, p.audio->sample_rate);
   if (!format.lossless)
     p.colours =
@@ -226,11 +224,14 @@ bool VideoEncoder::Open(const std::string& path, const VideoFormat& format, std:
   p.picture = av_frame_alloc();
   p.sound = av_frame_alloc();
   p.packet = av_packet_alloc();
+  if (!p.fifo || !p.picture || !p.sound || !p.packet || (!format.lossless && !p.colours)) {
+    why = "out of memory";
+    return false;
+  }
   p.picture->format = p.video->pix_fmt;
   p.picture->width = format.width;
   p.picture->height = format.height;
-  if (!p.fifo || !p.picture || !p.sound || !p.packet || (!format.lossless && !p.colours) ||
-      av_frame_get_buffer(p.picture, 0) < 0) {
+  if (av_frame_get_buffer(p.picture, 0) < 0) {
     why = "out of memory";
     return false;
   }
