@@ -105,6 +105,8 @@ struct Reader {
 }  // namespace
 
 bool DecodeVideo(const std::string& path, int64_t keep, DecodedVideo& out, std::string& why) {
+  // Opus's decoder remarks on the encoder's priming; nothing is wrong.
+  av_log_set_level(AV_LOG_ERROR);
   Reader r;
   if (avformat_open_input(&r.file, path.c_str(), nullptr, nullptr) < 0 ||
       avformat_find_stream_info(r.file, nullptr) < 0) {

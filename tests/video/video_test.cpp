@@ -21,6 +21,7 @@
 #include "frame/run_file.h"
 #include "keep_shot.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "video/run_pictures.h"
 #include "world/game_state.h"
 
@@ -53,23 +54,25 @@ ExportedRun& TheRun() {
 }
 
 // The picture the game shows as shown frame `index` (from 0), drawn as the
-// SDL kit draws it.
-std::vector<uint32_t> GamePicture(const ExportedRun& run, int64_t index) {
+// SDL kit draws it, and the one after it; the run is left there with Space.
+std::vector<std::vector<uint32_t>> GamePictures(const ExportedRun& run, int64_t index) {
   RunPictures pictures;
   std::string why;
   EXPECT_TRUE(pictures.Open(why)) << why;
-  std::vector<uint32_t> picture;
+  std::vector<std::vector<uint32_t>> shown;
   PlayReplay(run.replay, run.setup, {}, nullptr, [&]() {
     pictures.Follow();
     headless::OnFlip([&](long flips) {
-      if (flips == index + 1)
-        picture.assign(pictures.Pixels(), pictures.Pixels() + kWidth * kHeight);
+      if (flips <= index || shown.size() == 2) return;
+      shown.emplace_back(pictures.Pixels(), pictures.Pixels() + kWidth * kHeight);
+      for (uint32_t& pixel : shown.back()) pixel &= 0xFFFFFF;
+      if (shown.size() == 2) headless::SetKey(kKeySpace, true);
     });
   });
   headless::OnFlip(nullptr);
   pictures.StopFollowing();
-  for (uint32_t& pixel : picture) pixel &= 0xFFFFFF;
-  return picture;
+  shown.resize(2);
+  return shown;
 }
 
 // Runs the tool on the first stage, or on its opening; its exit status.
@@ -165,7 +168,8 @@ TEST_F(VideoExportTest, EveryShownFrameIsThereAsTheGameDrewItWithItsSound) {
   EXPECT_EQ(video.height, kHeight);
   EXPECT_EQ(video.pictures, run.pictures);
 
-  const std::vector<uint32_t> game = GamePicture(run, checked);
+  const std::vector<std::vector<uint32_t>> shown = GamePictures(run, checked);
+  const std::vector<uint32_t>& game = shown[0];
   KeepShot({kWidth, kHeight, game}, "video-game-frame");
   KeepShot({video.width, video.height, video.kept}, "video-decoded-frame");
   ASSERT_EQ(video.kept.size(), game.size());
@@ -178,7 +182,7 @@ TEST_F(VideoExportTest, EveryShownFrameIsThereAsTheGameDrewItWithItsSound) {
   }
   EXPECT_EQ(wrong, 0);
   // The neighbouring shown frame differs, so the check would see a frame off by one.
-  EXPECT_NE(GamePicture(run, checked + 1), game);
+  EXPECT_NE(shown[1], game);
 
   // As long as the pictures last, give or take the encoder's last frame.
   const int64_t want = run.pictures * kFrameMs * video.sampleRate / 1000;
