@@ -8,7 +8,11 @@ PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
 # The score server's libraries and the PostgreSQL its tests start.
 SCORES_PACKAGES := libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpqxx-dev \
 	libcurl4-openssl-dev libssl-dev pkg-config postgresql
-TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev $(SCORES_PACKAGES)
+# morvane-replay --video: FluidSynth for the music, FFmpeg's libraries to encode.
+VIDEO_PACKAGES := pkg-config libfluidsynth-dev libavcodec-dev libavformat-dev libavutil-dev \
+	libswscale-dev libswresample-dev
+TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev $(SCORES_PACKAGES) \
+	$(VIDEO_PACKAGES)
 LINT_PACKAGES := clang-format clang-tidy cppcheck
 PORT_PACKAGES := clang g++-multilib
 DEB_PACKAGES := dpkg-dev lintian appstream desktop-file-utils
@@ -20,7 +24,7 @@ WERROR ?= $(if $(filter true,$(CI)),1,0)
 WERROR_OPTION := $(if $(filter 1 ON on yes true,$(WERROR)),ON,OFF)
 FORMAT ?= 1
 
-.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window \
+.PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window bench-video \
 	clean lint lint-code layers tidy cppcheck format-check format portability deb web web-deps \
 	web-serve web-test web-test-deps web-measure scores scores-deps bench-scores scores-web-test
 
@@ -76,14 +80,24 @@ install: game
 
 # Logic and drawing speed over the golden replays, built as the game is.
 # BASE=<revision> also measures that revision's game beside this one. Then
-# bench-window, unless WINDOW=0.
+# bench-video and bench-window, unless VIDEO=0 or WINDOW=0.
 WINDOW ?= 1
 bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WITH_SDL=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS) --target morvane-bench
 	@if [ -n "$(BASE)" ]; then tools/bench/compare.sh "$(BASE)" $(BUILD)-bench $(JOBS); \
 	else $(BUILD)-bench/tools/bench/morvane-bench tests/golden/golden.txt; fi
+	@if [ "$(VIDEO)" != 0 ]; then $(MAKE) --no-print-directory bench-video; fi
 	@if [ "$(WINDOW)" != 0 ]; then $(MAKE) --no-print-directory bench-window; fi
+
+# morvane-replay --video's speed, at 640 x 480 and at scale 2, in $(BUILD)
+# configured as make build does (the export needs SDL, FFmpeg and FluidSynth).
+VIDEO ?= 1
+bench-video: test-deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WERROR=$(WERROR_OPTION)
+	cmake --build $(BUILD) -j $(JOBS) --target morvane-video-bench
+	cd $(BUILD) && tools/bench/morvane-video-bench $(abspath tests/golden/golden.txt)
 
 # The real game's whole-process CPU per scene in real windows on a private
 # Xvfb, SPAN seconds a scene (10 by default). It uses $(BUILD) as configured,

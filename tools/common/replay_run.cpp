@@ -55,7 +55,8 @@ bool ParseFastForward(const std::string& text, ReplaySetup& setup) {
 
 ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplaySetup& setup,
                          const std::vector<int32_t>& checkpoints,
-                         const std::function<void(int32_t frame)>& each) {
+                         const std::function<void(int32_t frame)>& each,
+                         const std::function<void()>& ready) {
   FreshGame();
   ReplayOutcome out;
   // Everything but fast forward as the game itself replays a run.
@@ -72,6 +73,7 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
     if (each) each(frame);
     headless::SetKey(kKeyQ, Fast(setup, frame + 1));
   });
+  if (ready) ready();
   SeedRunRandom();
   RunGame();
   WatchRunFrames(nullptr);

@@ -48,10 +48,12 @@ bool ParseFastForward(const std::string& text, ReplaySetup& setup);
 
 // Plays the kReplayBytes bytes of `replay` (a shorter one is padded with
 // zeros, as a short file leaves a fresh buffer). Takes the StateHash after
-// each frame listed in `checkpoints`; `each` sees the end of every frame.
+// each frame listed in `checkpoints`; `each` sees the end of every frame;
+// `ready` is called once the fresh game is set up, before the run starts.
 ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplaySetup& setup,
                          const std::vector<int32_t>& checkpoints,
-                         const std::function<void(int32_t frame)>& each = nullptr);
+                         const std::function<void(int32_t frame)>& each = nullptr,
+                         const std::function<void()>& ready = nullptr);
 
 std::string HashText(uint64_t hash);
 

@@ -12,6 +12,9 @@
 #include "frame/run_file.h"
 #include "run/state_hash.h"
 #include "saves/watch_file.h"
+#ifdef MORVANE_VIDEO
+#include "video/video_export.h"
+#endif
 #include "world/game_state.h"
 #include "world/stage_data.h"
 
@@ -20,11 +23,20 @@ namespace {
 const char kUsage[] =
     "usage: morvane-replay FILE [--every N] [--fast-forward all|A-B,C-D...] [--row]\n"
     "                      [--export RUNFILE]\n"
+    "       morvane-replay FILE --video OUT.mp4|OUT.webm [--scale N] [--lossless]\n"
     "       morvane-replay --check TABLE [--fast-forward all|A-B,C-D...]\n"
     "       morvane-replay --help\n"
     "FILE is a run file, or a bare replay as the game saves one, which also needs\n"
     "  --difficulty D (0 easy to 3 insane) [--stage-select S --lank L] [--abandon-at F]\n"
-    "--export writes the run as a run file: the bare replay played to learn its length.\n";
+    "--export writes the run as a run file: the bare replay played to learn its length.\n"
+    "--video draws every shown frame as the game does, off screen (no display needed),\n"
+    "  with the game's sound and music: H.264 and AAC in MP4, VP9 and Opus in WebM.\n"
+    "  --scale N (1 to 4) enlarges 640 x 480 N times, pixels kept sharp; --lossless\n"
+    "  (MP4 only) keeps every pixel, in a file few players show. A bar on stderr\n"
+    "  shows the progress and the time left.\n";
+
+// --scale's largest: 2560 x 1920.
+constexpr int kMaxScale = 4;
 
 int Usage(const char* why) {
   std::fprintf(stderr, "morvane-replay: %s\n%s", why, kUsage);
@@ -101,13 +113,36 @@ int Export(const std::string& path, const std::vector<unsigned char>& bytes,
   return 0;
 }
 
+int Video(const std::vector<unsigned char>& bytes, const ReplaySetup& setup,
+          const std::string& path, int scale, bool lossless) {
+#ifdef MORVANE_VIDEO
+  VideoOptions options;
+  options.path = path;
+  options.scale = scale;
+  options.lossless = lossless;
+  const VideoResult made = ExportVideo(bytes, setup, options);
+  if (!made.ok) {
+    std::fprintf(stderr, "morvane-replay: %s\n", made.why.c_str());
+    return 1;
+  }
+  if (!made.musicTrouble.empty())
+    std::fprintf(stderr, "morvane-replay: the music is silent: %s\n", made.musicTrouble.c_str());
+  std::printf("frames %d\npictures %lld\nvideo %s\n", made.frames,
+              static_cast<long long>(made.pictures), path.c_str());
+  return 0;
+#else
+  (void)bytes, (void)setup, (void)path, (void)scale, (void)lossless;
+  return Usage("this build has no video export (FFmpeg and FluidSynth were missing)");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string file, table, fastForward, exportTo;
+  std::string file, table, fastForward, exportTo, video;
   ReplaySetup setup;
-  bool setupGiven = false, row = false;
-  int every = 0;
+  bool setupGiven = false, row = false, lossless = false;
+  int every = 0, scale = 1;
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -116,15 +151,18 @@ int main(int argc, char** argv) {
                   : arg == "--lank"         ? &setup.lank
                   : arg == "--abandon-at"   ? &setup.abandonAt
                   : arg == "--every"        ? &every
+                  : arg == "--scale"        ? &scale
                                             : nullptr;
     if (target) {
       const int highest = arg == "--difficulty"     ? kDifficultyCount - 1
                           : arg == "--stage-select" ? kStageCount
                           : arg == "--lank"         ? kMaxSelectRank
+                          : arg == "--scale"        ? kMaxScale
                                                     : kReplayFrameLimit;
-      if (!ParseNumber(value, arg == "--stage-select" ? 1 : 0, highest, *target))
+      const int lowest = arg == "--stage-select" || arg == "--scale" ? 1 : 0;
+      if (!ParseNumber(value, lowest, highest, *target))
         return Usage(("bad value for " + arg).c_str());
-      setupGiven |= arg != "--every";
+      setupGiven |= arg != "--every" && arg != "--scale";
       i++;
     } else if (arg == "--fast-forward") {
       fastForward = value;
@@ -136,6 +174,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--export" && i + 1 < argc) {
       exportTo = value;
       i++;
+    } else if (arg == "--video" && i + 1 < argc) {
+      video = value;
+      i++;
+    } else if (arg == "--lossless") {
+      lossless = true;
     } else if (arg == "--help") {
       std::printf("%s", kUsage);
       return 0;
@@ -153,6 +196,11 @@ int main(int argc, char** argv) {
   std::vector<unsigned char> bytes;
   bool isRunFile = false;
   if (const int failed = ReadInput(file, setupGiven, setup, bytes, isRunFile)) return failed;
+  if (!video.empty()) {
+    if (row || !exportTo.empty() || every > 0) return Usage("--video goes alone");
+    return Video(bytes, setup, video, scale, lossless);
+  }
+  if (scale != 1 || lossless) return Usage("--scale and --lossless go with --video");
   const std::vector<int32_t> checkpoints =
       row ? CheckpointFrames(kReplayFrameLimit, kCheckpointStep) : std::vector<int32_t>();
   const ReplayOutcome out = Timed(bytes, setup, checkpoints, [every](int32_t frame) {

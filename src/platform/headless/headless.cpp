@@ -43,6 +43,7 @@ struct State {
   bool focus = true;
   bool windowed = false;
   std::function<void(long)> flipHook;
+  std::function<void(const DrawCall&)> drawHook;
   int clock = 0;
   int msPerRead = 1;
   long reads = 0;
@@ -83,6 +84,12 @@ int NewImage(const Image& image) {
   }
   s.images.push_back(image);
   return static_cast<int>(s.images.size() - 1);
+}
+
+void Record(const DrawCall& call) {
+  State& s = S();
+  s.pending.push_back(call);
+  if (s.drawHook) s.drawHook(call);
 }
 
 void EnsureBuffers() {
@@ -155,6 +162,7 @@ void SetWindowClosing(bool closing) { S().closing = closing; }
 void SetFocus(bool focus) { S().focus = focus; }
 bool Windowed() { return S().windowed; }
 void OnFlip(std::function<void(long)> hook) { S().flipHook = std::move(hook); }
+void OnDraw(std::function<void(const DrawCall&)> hook) { S().drawHook = std::move(hook); }
 void SetClock(int ms, int msPerRead) {
   S().clock = ms;
   S().msPerRead = msPerRead;
@@ -283,7 +291,7 @@ int FastForwardKeyDown() { return IsKeyDown(BindingsInUse().keys[kActionFastForw
 int SetDrawTarget(int) { return 0; }
 int ClearScreen() {
   headless::State& s = S();
-  s.pending.push_back({headless::Op::Clear, 0, 0, 0, 0, 0, 0, 0, 0});
+  headless::Record({headless::Op::Clear, 0, 0, 0, 0, 0, 0, 0, 0});
   if (s.raster) std::fill(s.back.pixels.begin(), s.back.pixels.end(), 0);
   return 0;
 }
@@ -350,7 +358,7 @@ int DrawImageRotated(int centreX, int centreY, double scale, double angle, int h
   headless::State& s = S();
   const headless::Image* img = headless::Img(handle);
   if (!img) return -1;
-  s.pending.push_back(
+  headless::Record(
       {headless::Op::Image, handle, centreX, centreY, scale, angle, 0, s.blendMode, s.blendParam});
   if (s.raster) headless::Raster(*img, centreX, centreY, scale, angle);
   return 0;
@@ -358,14 +366,14 @@ int DrawImageRotated(int centreX, int centreY, double scale, double angle, int h
 
 int DrawPixel(int x, int y, unsigned colour) {
   headless::State& s = S();
-  s.pending.push_back({headless::Op::Pixel, 0, x, y, 0, 0, colour, s.blendMode, s.blendParam});
+  headless::Record({headless::Op::Pixel, 0, x, y, 0, 0, colour, s.blendMode, s.blendParam});
   if (s.raster) headless::Plot(x, y, colour & 0xFFFFFF, false);
   return 0;
 }
 
 int DimScreen(int keep) {
   headless::State& s = S();
-  s.pending.push_back({headless::Op::Dim, 0, 0, 0, 0, 0, 0, 0, keep});
+  headless::Record({headless::Op::Dim, 0, 0, 0, 0, 0, 0, 0, keep});
   if (!s.raster) return 0;
   for (uint32_t& px : s.back.pixels) {
     uint32_t out = 0;
@@ -380,7 +388,7 @@ int SetBlend(int mode, int parameter) {
   headless::State& s = S();
   s.blendMode = mode;
   s.blendParam = parameter;
-  s.pending.push_back({headless::Op::Blend, 0, 0, 0, 0, 0, 0, mode, parameter});
+  headless::Record({headless::Op::Blend, 0, 0, 0, 0, 0, 0, mode, parameter});
   return 0;
 }
 

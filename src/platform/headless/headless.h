@@ -46,6 +46,9 @@ void SetFocus(bool focus);
 // Called at the end of every FlipScreen with the number of flips so far, so a
 // script can set the next frame's input.
 void OnFlip(std::function<void(long flips)> hook);
+// Called with every drawing call as it is recorded (Flip aside), while the
+// image it draws is still live: a cut may be freed before the flip.
+void OnDraw(std::function<void(const DrawCall& call)> hook);
 
 // Virtual clock: each NowMs read advances it by msPerRead; SleepMs adds its
 // argument and SleepUntilMs moves it on to the deadline. No real time passes.

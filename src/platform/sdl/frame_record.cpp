@@ -15,8 +15,6 @@ void FrameRecord::Add(const DrawCall& call) {
   calls_.push_back(call);
 }
 
-namespace {
-
 void DrawOne(SDL_Renderer* renderer, const DrawCall& c) {
   switch (c.kind) {
     case DrawCall::kClear:
@@ -42,8 +40,6 @@ void DrawOne(SDL_Renderer* renderer, const DrawCall& c) {
       break;
   }
 }
-
-}  // namespace
 
 void FrameRecord::Draw(SDL_Renderer* renderer, size_t from) const {
   for (size_t i = from; i < calls_.size(); i++) DrawOne(renderer, calls_[i]);

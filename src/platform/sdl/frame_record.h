@@ -26,6 +26,9 @@ struct DrawCall {
   bool operator==(const DrawCall& other) const;
 };
 
+// Draws one call on to the renderer's target.
+void DrawOne(SDL_Renderer* renderer, const DrawCall& call);
+
 class FrameRecord {
  public:
   // A clear hides everything before it, so the record starts again there.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/draw_calls.h"
 #include "platform/sdl/frame_record.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -24,8 +25,7 @@ struct Image {
 struct Images {
   std::vector<Sheet> sheets;
   std::vector<Image> images{1};  // slot 0 is never a handle
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  Uint8 weight = 255;
+  Blend blend;
   uint64_t sheetsMade = 0;
 };
 
@@ -77,27 +77,6 @@ void Release(Image& image) {
   image = Image();
 }
 
-// Black is the colour key: it becomes fully transparent texels, so it stays
-// undrawn under plain and additive blending alike.
-SDL_Texture* LoadTexture(const char* path) {
-  SDL_Renderer* renderer = TheVideo().renderer;
-  if (!renderer || !path) return nullptr;
-  SDL_Surface* loaded = SDL_LoadBMP(path);
-  if (!loaded) return nullptr;
-  // Any alpha a 32-bit file carries is dropped: only the key decides.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return nullptr;
-  SDL_SetColorKey(rgb, SDL_TRUE, SDL_MapRGB(rgb->format, 0, 0, 0));
-  SDL_Surface* keyed = SDL_ConvertSurfaceFormat(rgb, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rgb);
-  if (!keyed) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, keyed);
-  SDL_FreeSurface(keyed);
-  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  return texture;
-}
-
 }  // namespace
 
 void FreeAllImages() {
@@ -111,7 +90,7 @@ void FreeAllImages() {
 }  // namespace sdl_backend
 
 int LoadImage(const char* path) {
-  SDL_Texture* texture = sdl_backend::LoadTexture(path);
+  SDL_Texture* texture = sdl_backend::LoadKeyedTexture(sdl_backend::TheVideo().renderer, path);
   if (!texture) return -1;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -156,50 +135,27 @@ int DrawImageRotated(int centreX, int centreY, double scale, double angle, int h
   if (!image || !sdl_backend::TheVideo().renderer) return -1;
   if (scale <= 0) return 0;
   const sdl_backend::Sheet& sheet = s.sheets[image->sheet];
-  sdl_backend::DrawCall call;
-  call.kind = sdl_backend::DrawCall::kImage;
-  call.blend = s.blend;
-  call.alpha = s.weight;
+  sdl_backend::DrawCall call =
+      sdl_backend::ImageCall(image->rect, centreX, centreY, scale, angle, s.blend);
   call.sheet = sheet.serial;
   call.texture = sheet.texture;
-  call.source = image->rect;
-  const float w = static_cast<float>(image->rect.w * scale);
-  const float h = static_cast<float>(image->rect.h * scale);
-  call.place = {centreX - w / 2, centreY - h / 2, w, h};
-  // SDL turns clockwise on screen for positive degrees, as the game expects.
-  call.degrees = angle * (180.0 / 3.14159265358979323846);
   sdl_backend::RecordDraw(call);
   return 0;
 }
 
 int DrawPixel(int x, int y, unsigned colour) {
   if (!sdl_backend::TheVideo().renderer) return -1;
-  sdl_backend::DrawCall call;
-  call.kind = sdl_backend::DrawCall::kPixel;
-  call.colour = colour & 0xFFFFFF;
-  call.place = {static_cast<float>(x), static_cast<float>(y), 0, 0};
-  sdl_backend::RecordDraw(call);
+  sdl_backend::RecordDraw(sdl_backend::PixelCall(x, y, colour));
   return 0;
 }
 
 int DimScreen(int keep) {
   if (!sdl_backend::TheVideo().renderer) return -1;
-  sdl_backend::DrawCall call;
-  call.kind = sdl_backend::DrawCall::kDim;
-  call.alpha = static_cast<Uint8>(255 - (keep < 0 ? 0 : keep > 255 ? 255 : keep));
-  sdl_backend::RecordDraw(call);
+  sdl_backend::RecordDraw(sdl_backend::DimCall(keep));
   return 0;
 }
 
 int SetBlend(int mode, int parameter) {
-  sdl_backend::Images& s = sdl_backend::TheImages();
-  if (mode == 2) {
-    // Additive: the key's zero alpha also zeroes what black would add.
-    s.blend = SDL_BLENDMODE_ADD;
-    s.weight = static_cast<Uint8>(parameter < 0 ? 0 : parameter > 255 ? 255 : parameter);
-  } else {
-    s.blend = SDL_BLENDMODE_BLEND;
-    s.weight = 255;
-  }
+  sdl_backend::TheImages().blend = sdl_backend::BlendOf(mode, parameter);
   return 0;
 }

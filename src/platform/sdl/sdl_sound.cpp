@@ -10,6 +10,7 @@
 #include "platform/sdl/mix_math.h"
 #include "platform/sdl/music_loader.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sound_font.h"
 
 namespace sdl_backend {
 namespace {
@@ -17,13 +18,11 @@ namespace {
 // The two MIDI paths. Debian's SDL_mixer plays MIDI through FluidSynth (its
 // built-in Timidity would only step in if a Timidity patch set were
 // installed), and FluidSynth needs a General MIDI soundfont. Both paths name
-// the small TimGM6mb bank, which the music is written for and which loads in
-// about 0.1 s; the far larger FluidR3 takes seconds. Pieces load on a worker
-// thread, and the piece a music change asks for on both paths loads once.
-//   0: TimGM6mb only; without it the piece stays silent.
-//   1: TimGM6mb, or, when that file is missing, the system's default
+// the small bank of sound_font.h. Pieces load on a worker thread, and the
+// piece a music change asks for on both paths loads once.
+//   0: that bank only; without it the piece stays silent.
+//   1: that bank, or, when that file is missing, the system's default
 //      soundfont as SDL_mixer finds it by itself.
-const char* const kSmallSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 constexpr int kMaxVoices = 16;
 
