@@ -36,7 +36,8 @@ constexpr Speed kSpeeds[] = {
 };
 constexpr int kSpeedCount = static_cast<int>(std::size(kSpeeds));
 constexpr int kFullSpeed = 2;
-constexpr char kFastForwardLabel[] = "8X";
+// Fast forward held plays as the fastest speed does.
+constexpr const Speed& kFastForwardSpeed = kSpeeds[kSpeedCount - 1];
 
 // The fixed keys, in this order.
 enum Control {
@@ -194,7 +195,7 @@ TheatreTick NextTheatreTick(int32_t frame) {
     theatre.repeatsLeft -= 1;
     return {TheatreTick::kStill};
   }
-  if (FastForwardKeyDown()) return {TheatreTick::kPlay, kFastForwardCycle};
+  if (FastForwardKeyDown()) return {TheatreTick::kPlay, kFastForwardSpeed.cycle};
   const Speed& speed = kSpeeds[theatre.speed];
   theatre.repeatsLeft = speed.repeats;
   return {TheatreTick::kPlay, speed.cycle};
@@ -213,7 +214,7 @@ void DrawTheatre(int32_t frame) {
   view.lastFrame = theatre.lastFrame;
   view.stageStarts = &starts;
   view.paused = theatre.paused;
-  view.speed = FastForwardKeyDown() ? kFastForwardLabel : kSpeeds[theatre.speed].label;
+  view.speed = (FastForwardKeyDown() ? kFastForwardSpeed : kSpeeds[theatre.speed]).label;
   DrawTheatreBar(view);
 }
 
