@@ -476,6 +476,26 @@ TEST_F(TheatreTest, TheBarsTimeAndTimeline) {
   EXPECT_LE(kTimelineLeft + kTimelineWidth, kBarScreenWidth);
 }
 
+// Paused, the sound stays held even when the window loses the focus and gets
+// it back; going on lets it go.
+TEST_F(TheatreTest, APauseHoldsTheSoundThroughAFocusComingBack) {
+  const GoldenRow row = Row("scripted-normal.replay");
+  std::vector<bool> held;
+  Watch(row, Bytes(row), nullptr, [&](long flips) {
+    if (flips == 20) headless::SetKey(kKeyP, true);
+    if (flips == 22) headless::SetKey(kKeyP, false);
+    if (flips == 25) headless::SetFocus(false);
+    if (flips == 30) headless::SetFocus(true);
+    if (flips == 35) held.push_back(headless::SoundHeld());
+    if (flips == 40) headless::SetKey(kKeyP, true);
+    if (flips == 45) {
+      held.push_back(headless::SoundHeld());
+      headless::SetKey(kKeyEsc, true);
+    }
+  });
+  EXPECT_EQ(held, (std::vector<bool>{true, false}));
+}
+
 // Esc while paused leaves the replay at once, with the sound let go.
 TEST_F(TheatreTest, EscWhilePausedLeavesAtOnce) {
   const GoldenRow row = Row("scripted-normal.replay");
