@@ -19,8 +19,11 @@ constexpr int kGameW = 640, kGameH = 480;
 }  // namespace
 
 PictureProbe::PictureProbe(const Bitmap& picture, PictureRect from, int atX, int atY)
-    : picture_(picture), from_(from), atX_(atX), atY_(atY) {
-  box_ = sdl_backend::Letterbox(kScreenW, kScreenH);
+    : picture_(picture),
+      from_(from),
+      atX_(atX),
+      atY_(atY),
+      box_(sdl_backend::Letterbox(kScreenW, kScreenH)) {
   for (int y = from_.y; y < from_.y + from_.h; y++)
     for (int x = from_.x; x < from_.x + from_.w; x++) lit_ += picture_.at(x, y) != 0 ? 1 : 0;
 }

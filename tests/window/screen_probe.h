@@ -27,7 +27,7 @@ class PictureProbe {
   Bitmap picture_;
   PictureRect from_;
   int atX_, atY_;
-  sdl_backend::Box box_{};
+  sdl_backend::Box box_;
   int lit_ = 0;
 };
 
