@@ -18,6 +18,7 @@
 #include "assets/hud_layout.h"
 #include "assets/result_layout.h"
 #include "assets/sprites.h"
+#include "assets/theatre_layout.h"
 #include "platform/common/bmp.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -428,6 +429,18 @@ TEST_F(AssetsTest, GlyphsOfTheGamesTextsAreDrawn) {
       EXPECT_GT(NonBlack(font2Glyphs[static_cast<unsigned char>(*c)]), 8) << "font2 '" << *c << "'";
     }
   EXPECT_EQ(NonBlack(fontGlyphs[' ']), 0);
+}
+
+// The replay bar's backing, cut from the panel side by side, is bare metal
+// all over: nothing of the field shows through it.
+TEST_F(AssetsTest, TheReplayBarsBackingIsSolidPanel) {
+  const int cut =
+      CutImage(kBarBacking.x, kBarBacking.y, kBarBacking.w, kBarBacking.h, framePicture);
+  ASSERT_TRUE(headless::ImageValid(cut));
+  EXPECT_EQ(NonBlack(cut), kBarBacking.w * kBarBacking.h);
+  EXPECT_EQ(kBarScreenWidth % kBarBacking.w, 0) << "the cuts do not fill the bar";
+  EXPECT_GT(kBarBacking.y, kGaugeMidY + kEmptyGauge.h / 2) << "the gauge's slot is in it";
+  EXPECT_LT(kBarBacking.y + kBarBacking.h, kRadarTop) << "the radar is in it";
 }
 
 TEST_F(AssetsTest, GaugeStripsAreWhereTheRendererCutsThem) {

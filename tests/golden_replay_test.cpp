@@ -6,26 +6,16 @@
 #include "common/golden_table.h"
 #include "common/replay_run.h"
 #include "game_fixture.h"
+#include "golden_rows.h"
 #include "player/death.h"
 #include "world/stage_clear.h"
 
 namespace {
 
-const std::string kGolden = MORVANE_GOLDEN_DIR;
-
 class GoldenReplayTest : public GameTest {
  protected:
-  static std::vector<GoldenRow> Rows() {
-    std::vector<GoldenRow> rows;
-    std::string error;
-    EXPECT_TRUE(ReadTable(kGolden + "/golden.txt", rows, error)) << error;
-    return rows;
-  }
-  static std::vector<unsigned char> Bytes(const GoldenRow& row) {
-    std::vector<unsigned char> bytes;
-    EXPECT_TRUE(ReadReplayFile(kGolden + "/" + row.file, bytes)) << row.file;
-    return bytes;
-  }
+  static std::vector<GoldenRow> Rows() { return GoldenRows(); }
+  static std::vector<unsigned char> Bytes(const GoldenRow& row) { return GoldenBytes(row); }
 };
 
 // Every recorded run comes to exactly its recorded end, hashes included, and

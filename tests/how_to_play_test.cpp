@@ -210,6 +210,43 @@ TEST_F(HowToPlayTest, ThePageNamesTheReboundKeys) {
   }
 }
 
+// Under the table, the keys that steer a replay being watched, each with
+// what it does; the pause key's row names the key bound now.
+TEST_F(HowToPlayTest, ThePageNamesTheKeysOfAReplayBeingWatched) {
+  const char* const kWhat[] = {
+      "PAUSE, GO ON",        "10 S BACK/ON; PAUSED, A FRAME",
+      "1 MIN BACK/ON",       "A STAGE'S START BACK/ON",
+      "THE RUN'S START/END", "SLOWER/FASTER: 1/4 TO 8X",
+  };
+  struct Case {
+    const char* pause;  // nullptr keeps P
+    const char* pauseRow;
+  };
+  for (const Case& c : {Case{nullptr, "P"}, Case{"O", "O"}}) {
+    SCOPED_TRACE(c.pauseRow);
+    ResetGlobals();
+    LoadAssets();
+    if (c.pause) {
+      ASSERT_TRUE(RebindKey(kActionPause, ScanCodeNamed(c.pause)));
+    }
+    const std::vector<std::string> keys = {c.pauseRow,        "LEFT/RIGHT", "DOWN/UP",
+                                           "PAGEUP/PAGEDOWN", "HOME/END",   ",/."};
+    std::vector<ScreenText> expected;
+    for (size_t i = 0; i < keys.size(); i++) {
+      const int y = kWatchRowsY + kWatchRowStep * static_cast<int>(i);
+      expected.push_back({kWatchKeyX, y, keys[i]});
+      expected.push_back({kWatchWhatX, y, kWhat[i]});
+    }
+    std::vector<ScreenText> rows;
+    for (const ScreenText& t : PageTexts())
+      if (t.y >= kWatchRowsY && t.y < kNotesY) rows.push_back(t);
+    EXPECT_EQ(rows, Sorted(expected));
+    // Between the tables, and above the notes.
+    EXPECT_GT(kWatchHeadingY, kActionRowsY + 10 * kActionRowStep + kTextCellPx);
+    EXPECT_GE(kNotesY, kWatchRowsY + 5 * kWatchRowStep + kTextCellPx);
+  }
+}
+
 // Each way out returns to the title, which plays on: a press of fire,
 // Return, Enter, the pad's B or Back, or Esc, which quits nothing.
 TEST_F(HowToPlayTest, EachWayOutReturnsToTheTitleWithoutQuitting) {

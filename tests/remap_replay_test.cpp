@@ -33,8 +33,11 @@ class RemapReplayTest : public GameTest {
     return pad;
   }
   // Holds the keys bound now for frame `frame`'s input, or `keys`' when given,
-  // and the fast forward key over a stretch when `fast`.
+  // and the fast forward key over a stretch when `fast`. A replay takes no
+  // steering (there the arrows steer the watching): only its end is pressed.
   static void PressFor(int32_t frame, const int* keys, bool fast) {
+    headless::SetKey(kKeySpace, frame >= kEnd);
+    if (IsReplayMode(gs.playMode)) return;
     const int pad = PadFor(frame);
     for (int i = 0; i < 6; i++) {
       const int key = keys ? keys[i] : BindingsInUse().keys[kPadActions[i]];
@@ -42,7 +45,6 @@ class RemapReplayTest : public GameTest {
     }
     headless::SetKey(BindingsInUse().keys[kActionFastForward],
                      fast && frame >= kFastFrom && frame < kFastTo);
-    headless::SetKey(kKeySpace, frame >= kEnd);
   }
   // Stage 1 played by keys to frame kEnd; the state hash at the end.
   static uint64_t Play(int playMode, const int* keys = nullptr, bool fast = false) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "assets/assets.h"
+#include "assets/how_to_play_layout.h"
 #include "assets/sprites.h"
 #include "game_fixture.h"
 #include "keep_shot.h"
+#include "render/text.h"
 #include "shell/screens.h"
 
 namespace {
@@ -105,11 +107,14 @@ TEST_F(TitleLookTest, TheHowToPlayTextStandsOutOfItsDimmedBackdrop) {
   HowToPlayPage();
   ASSERT_EQ(page.width, 640);
   KeepShot(page, "how-to-play");
-  int backdrop = 0;  // a band between the table and the notes, with no text
-  for (int y = 248; y < 260; y++)
+  // A band between the action table and the heading under it, with no text.
+  const int tableEnd = kActionRowsY + 10 * kActionRowStep + kTextCellPx;
+  ASSERT_LT(tableEnd, kWatchHeadingY);
+  int backdrop = 0;
+  for (int y = tableEnd; y < kWatchHeadingY; y++)
     for (int x = 0; x < 640; x++) backdrop = std::max(backdrop, Luminance(page.at(x, y)));
   const int heading = FaceLuminance(page, 254, 16, 12 * 11, 12);
-  const int note = FaceLuminance(page, 8, 264, 12 * 6, 12);  // "ENERGY"
+  const int note = FaceLuminance(page, kNotesX, kNotesY, 12 * 6, 12);  // "ENERGY"
   EXPECT_GT(heading, backdrop * 2) << "the backdrop is too bright behind the heading";
   EXPECT_GT(note, backdrop * 2) << "the backdrop is too bright behind the notes";
 }

@@ -17,3 +17,5 @@ int32_t NextRandom() {
 }
 
 uint32_t RandomSeed() { return seed; }
+
+void RestoreRandom(uint32_t state) { seed = state; }

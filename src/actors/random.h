@@ -11,3 +11,6 @@ void SeedRandom(uint32_t seed);
 void SeedRunRandom();
 int32_t NextRandom();   // 0..32767
 uint32_t RandomSeed();  // the generator's state, for the state hash
+// Puts back a state RandomSeed gave, as a replay played again from its start
+// needs it.
+void RestoreRandom(uint32_t state);

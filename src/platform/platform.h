@@ -91,7 +91,15 @@ void FrameEnded(int shown);
 // pause wants; 0: they go on. The kit also holds them while the window is
 // hidden or minimised.
 void HoldSound(int held);
+// 1: effects asked for start nothing, as while a replay is played through
+// unseen to the frame a seek lands on; 0: they play again.
+void MuteEffects(int muted);
 int PlayMusic(const char* path, int mode);  // mode 3 loops
+// The piece playing, or the one PlayMusic asked for last once it starts,
+// goes on from `ms` after its start (round its length again as it loops).
+// A kind of music the mixer cannot move in (MIDI through SDL_mixer 2.6's
+// FluidSynth) goes on where it is.
+void SeekMusic(int ms);
 int StopMusic();
 int SelectMidiMode(int mode);
 // The player's levels, 0 (silent) to kFullVolume (as loud as the sounds

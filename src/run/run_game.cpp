@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/random.h"
 #include "assets/assets.h"
 #include "enemies/passes.h"
 #include "frame/frame.h"
@@ -14,6 +15,7 @@
 #include "render/draw_frame.h"
 #include "render/pause_overlay.h"
 #include "run/stage_setup.h"
+#include "run/theatre.h"
 #include "saves/saved_files.h"
 #include "world/actor_lists.h"
 #include "world/fixed10.h"
@@ -31,6 +33,21 @@ std::function<void()> frameWatcher;
 // Whether the pause key was down when last read, so that only its press
 // counts and a key held on does not pause again at once.
 bool pauseKeyWasDown = false;
+
+// How the frames being played are seen: watched (drawn, or left undrawn by
+// fast forward), or played unseen and unheard by a seek, or by the pass that
+// finds a replay's stage starts, which leaves no trace outside the run.
+enum class Pass { kWatched, kSeek, kScout };
+Pass pass = Pass::kWatched;
+
+// What a replayed run starts again from when a seek goes back.
+struct RunStart {
+  int32_t stage = 0;
+  uint32_t random = 0;
+};
+RunStart runStart;
+
+int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
 
@@ -79,7 +96,8 @@ void SetUpStage() {
     SaveReachedStage(gs.difficulty);
   }
 
-  SelectMusic(StageMusic(gs.stage));
+  // A seek chooses the music where it lands.
+  if (pass == Pass::kWatched) SelectMusic(StageMusic(gs.stage));
   if (IsStageSelectMode(gs.playMode)) gs.rank = 2 * gs.selectRank;
   PlaceStageEnemies(gs.stage);
   BuildStageTerrain(gs.stage);
@@ -155,15 +173,23 @@ bool WaitWhilePausedByKey() {
   return true;
 }
 
-void PlayFrame() {
-  WaitWhileUnfocused();
-  if (!WaitWhilePausedByKey()) return;
-  if (FastForwardKeyDown()) {
-    gs.fastForward = 1;
-  } else {
-    gs.fastForward = 0;
-    gs.fastForwardPhase = 0;
+// Before each frame: the next stage set up once the last was left; false
+// once the run is over.
+bool StageReady() {
+  if (gs.stageExit == 0) return true;
+  if (gs.stage <= 0) return false;
+  // Only the stages that exist can be set up.
+  if (gs.stage > kStageCount) {
+    gs.stage = 0;
+    return false;
   }
+  SetUpStage();
+  if (pass == Pass::kScout) NoteStageStart({RunFrame() + 1, gs.stage, StageMusic(gs.stage)});
+  return true;
+}
+
+// The frame's counters and the world's update.
+void StepWorld() {
   gs.replayFrame += 1;
   gs.stageFrame += 1;
   if (gs.respawnGrace > 0) gs.respawnGrace -= 1;
@@ -173,18 +199,12 @@ void PlayFrame() {
   } else if (gs.clearCounter <= kClearPlayFrames) {
     UpdateWorld();
   }
+}
 
-  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % kFastForwardCycle;
-  const bool shown = gs.fastForwardPhase == 0;
-  if (shown) DrawFrame();
-  AdvanceStageClear();
-  if (shown) {
-    EndFrame();
-  } else {
-    EndUnshownFrame();
-  }
-
-  if (EscHeld() || IsKeyDown(kKeySpace)) {
+// The end of a frame's rules: the run left by the player (`left`), the next
+// stage, the run's end.
+void EndOfFrame(bool left) {
+  if (left) {
     // An abandoned run ends here, even on the last bonus frame.
     gs.stageExit = 1;
     gs.stage = 0;
@@ -202,7 +222,119 @@ void PlayFrame() {
     gs.stageExit = 1;
     gs.stage = 0;
   }
+}
+
+// One frame seen: one in `cycle` is drawn and paced, the rest are played
+// unshown (fast forward).
+void PlaySeenFrame(int32_t cycle) {
+  if (cycle > 1) {
+    gs.fastForward = 1;
+  } else {
+    gs.fastForward = 0;
+    gs.fastForwardPhase = 0;
+  }
+  StepWorld();
+  if (gs.fastForward == 1) gs.fastForwardPhase = (gs.fastForwardPhase + 1) % cycle;
+  const bool shown = gs.fastForwardPhase == 0;
+  if (shown) {
+    DrawFrame();
+    if (IsReplayMode(gs.playMode)) DrawTheatre(RunFrame());
+  }
+  AdvanceStageClear();
+  if (shown) {
+    EndFrame();
+  } else {
+    EndUnshownFrame();
+  }
+  EndOfFrame(EscHeld() || IsKeyDown(kKeySpace));
   if (frameWatcher) frameWatcher();
+}
+
+// A frame of a seek: the same rules, nothing drawn, heard or read from keys.
+void PlayUnseenFrame() {
+  StepWorld();
+  AdvanceStageClear();
+  EndOfFrame(false);
+}
+
+// The replayed run as it stood before its first frame.
+void RestartRun() {
+  RestoreRandom(runStart.random);
+  SetUpRun();
+  gs.stage = runStart.stage;
+  gs.stageExit = 1;
+}
+
+// Plays unseen from where the run stands (or from its start, for a frame
+// already played) until `target` has been played or the run is over. The
+// next stage is not set up after the last frame: the run stands as it would
+// at the end of that frame seen.
+void PlayUnseenTo(int32_t target) {
+  if (target < RunFrame()) RestartRun();
+  while (RunFrame() < target && StageReady()) PlayUnseenFrame();
+}
+
+void PlayUnseen(Pass unseen, int32_t target) {
+  pass = unseen;
+  MuteEffects(1);
+  PlayUnseenTo(target);
+  MuteEffects(0);
+  pass = Pass::kWatched;
+}
+
+// Finds where the replay's stages start and where it ends, then comes back
+// to where it stood.
+void ScoutReplayedRun() {
+  runStart = {gs.stage, RandomSeed()};
+  const int32_t from = RunFrame();
+  PlayUnseen(Pass::kScout, INT32_MAX);
+  NoteRunEnd(RunFrame());
+  RestartRun();
+  PlayUnseen(Pass::kSeek, from);
+}
+
+// The music the watcher would hear at the frame a seek landed on.
+void MusicAfterSeek() {
+  const MusicPlace place = MusicAt(RunFrame());
+  if (gs.stage <= 0 || place.music < 0) return;
+  SelectMusic(place.music);
+  SeekMusic((RunFrame() - place.beganAfter) * kFrameMs);
+}
+
+// The frame shown again: paused, in slow motion or after a seek.
+void ShowStill() {
+  if (gs.stage <= 0) return;
+  DrawFrame();
+  DrawTheatre(RunFrame());
+  EndFrame();
+}
+
+// A frame end of a replay being watched, as the theatre says.
+void WatchFrame() {
+  const TheatreTick tick = NextTheatreTick(RunFrame());
+  switch (tick.kind) {
+    case TheatreTick::kQuit:
+      gs.stageExit = 1;
+      gs.stage = 0;
+      return;
+    case TheatreTick::kSeek:
+      PlayUnseen(Pass::kSeek, tick.target);
+      MusicAfterSeek();
+      ShowStill();
+      return;
+    case TheatreTick::kStill: ShowStill(); return;
+    case TheatreTick::kPlay: PlaySeenFrame(tick.cycle); return;
+  }
+}
+
+void PlayFrame() {
+  WaitWhileUnfocused();
+  if (IsReplayMode(gs.playMode)) {
+    WatchFrame();
+    return;
+  }
+  if (!WaitWhilePausedByKey()) return;
+  PlaySeenFrame(FastForwardKeyDown() ? kFastForwardCycle : 1);
 }
 
 }  // namespace
@@ -213,13 +345,11 @@ void RunGame() {
   // A key already down as the run starts is no press.
   pauseKeyWasDown = PauseKeyDown() != 0;
   SetUpRun();
-  while (gs.stage > 0) {
-    // Only the stages that exist can be set up.
-    if (gs.stage > kStageCount) {
-      gs.stage = 0;
-      break;
-    }
-    SetUpStage();
-    while (gs.stageExit == 0) PlayFrame();
+  gs.stageExit = 1;
+  if (IsReplayMode(gs.playMode)) {
+    OpenTheatre();
+    ScoutReplayedRun();
   }
+  while (StageReady()) PlayFrame();
+  if (IsReplayMode(gs.playMode)) CloseTheatre();
 }

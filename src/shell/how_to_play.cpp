@@ -5,6 +5,7 @@
 #include "assets/how_to_play_layout.h"
 #include "assets/sprites.h"
 #include "frame/frame.h"
+#include "frame/theatre_keys.h"
 #include "platform/common/bindings.h"
 #include "platform/platform.h"
 #include "render/screen_label.h"
@@ -65,6 +66,30 @@ std::vector<ActionRow> ActionRows() {
   };
 }
 
+struct WatchRow {
+  std::string keys;
+  std::string what;
+};
+
+std::string KeyPair(int first, int second) {
+  return Joined({ScanCodeLabel(first)}) + "/" + Joined({ScanCodeLabel(second)});
+}
+
+// The keys a watcher has over a replay, the pause key as bound now.
+std::vector<WatchRow> WatchRows() {
+  const Bindings& bound = BindingsInUse();
+  const std::string shortSeek = std::to_string(kShortSeekSeconds) + " S";
+  const std::string longSeek = std::to_string(kLongSeekSeconds / 60) + " MIN";
+  return {
+      {Joined({ScanCodeLabel(bound.keys[kActionPause])}), "PAUSE, GO ON"},
+      {KeyPair(kTheatreKeyBack, kTheatreKeyOn), shortSeek + " BACK/ON; PAUSED, A FRAME"},
+      {KeyPair(kTheatreKeyLongBack, kTheatreKeyLongOn), longSeek + " BACK/ON"},
+      {KeyPair(kTheatreKeyStageBack, kTheatreKeyStageOn), "A STAGE'S START BACK/ON"},
+      {KeyPair(kTheatreKeyFirst, kTheatreKeyLast), "THE RUN'S START/END"},
+      {KeyPair(kTheatreKeySlower, kTheatreKeyFaster), "SLOWER/FASTER: 1/4 TO 8X"},
+  };
+}
+
 // The fast forward key's line is said only while that key is a bomb key too.
 std::vector<std::string> Notes() {
   std::vector<std::string> notes = {
@@ -95,8 +120,8 @@ void DrawCell(int x, int y, const std::string& text, int chars) {
   DrawText(x, y, text.substr(0, static_cast<size_t>(chars)).c_str());
 }
 
-void DrawPage(const std::vector<ActionRow>& rows, const std::vector<std::string>& notes,
-              const std::string& leave) {
+void DrawPage(const std::vector<ActionRow>& rows, const std::vector<WatchRow>& watchRows,
+              const std::vector<std::string>& notes, const std::string& leave) {
   DrawImageRotated(320, 240, 1.0, 0.0, titleBackground, 1, 0);
   DimScreen(kBackdropKeep);
   DrawText(kHowToPlayHeadingX, kHowToPlayHeadingY, kHowToPlayHeading);
@@ -110,6 +135,13 @@ void DrawPage(const std::vector<ActionRow>& rows, const std::vector<std::string>
     DrawCell(kPadColumnX, y, row.pad, kPadColumnChars);
     y += kActionRowStep;
   }
+  DrawText2(kWatchKeyX, kWatchHeadingY, kWatchHeading);
+  y = kWatchRowsY;
+  for (const WatchRow& row : watchRows) {
+    DrawCell(kWatchKeyX, y, row.keys, kWatchKeyChars);
+    DrawCell(kWatchWhatX, y, row.what, kWatchWhatChars);
+    y += kWatchRowStep;
+  }
   y = kNotesY;
   for (const std::string& note : notes) {
     DrawCell(kNotesX, y, note, kNoteChars);
@@ -122,6 +154,7 @@ void DrawPage(const std::vector<ActionRow>& rows, const std::vector<std::string>
 
 void HowToPlayPage() {
   const std::vector<ActionRow> rows = ActionRows();
+  const std::vector<WatchRow> watchRows = WatchRows();
   const std::vector<std::string> notes = Notes();
   const std::string leave = LeaveLine();
   // Keys already down as the page opens are no press: fire and the
@@ -140,7 +173,7 @@ void HowToPlayPage() {
       if (escPressed) return;
     }
     if (Pressed(kPadFire, gs.heldFire) || Pressed(kPadBackButtons, heldBack)) return;
-    DrawPage(rows, notes, leave);
+    DrawPage(rows, watchRows, notes, leave);
     EndFrame();
   }
 }

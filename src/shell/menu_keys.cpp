@@ -34,18 +34,6 @@ bool Pressed(int bits, int32_t& latch) {
 }
 
 bool Stepped(int bit, int32_t& latch, HeldStep& held) {
-  if (Pressed(bit, latch)) {
-    held.frames = 0;
-    return true;
-  }
-  if (!(gs.padBits & bit) || held.frames < 0) {
-    held.frames = -1;
-    return false;
-  }
-  held.frames += 1;
-  const int32_t sinceDelay = held.frames - kRepeatDelayFrames;
-  if (sinceDelay < 0) return false;
-  // Kept small, so no hold is long enough to wrap the count.
-  held.frames = kRepeatDelayFrames + sinceDelay % kRepeatEveryFrames;
-  return sinceDelay % kRepeatEveryFrames == 0;
+  const bool pressed = Pressed(bit, latch);
+  return StepsNow(pressed, (gs.padBits & bit) != 0, held);
 }

@@ -3,10 +3,7 @@
 #pragma once
 #include <cstdint>
 
-// A key held on a value (LANK, the stage, the difficulty) steps it again
-// after this many frames, then every kRepeatEveryFrames: counted in frames,
-// so a slow or busy machine repeats no sooner.
-constexpr int32_t kRepeatDelayFrames = 20, kRepeatEveryFrames = 3;
+#include "frame/held_repeat.h"
 
 // The pad, with Return and the keypad's Enter read as fire: they choose as
 // fire does on these pages, and only there.
@@ -21,10 +18,7 @@ void ClearReleasedLatches();
 // clear, which it then sets.
 bool Pressed(int bits, int32_t& latch);
 
-// How long a key has stood held since it stepped a value on its press.
-struct HeldStep {
-  int32_t frames = -1;  // -1: not pressed on this page, so it never repeats
-};
 // Called once a frame: true on the press of `bit`, as Pressed, then while it
-// stays held after kRepeatDelayFrames and every kRepeatEveryFrames after.
+// stays held as the held-key rule (frame/held_repeat.h) repeats a value
+// (LANK, the stage, the difficulty).
 bool Stepped(int bit, int32_t& latch, HeldStep& held);

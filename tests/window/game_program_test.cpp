@@ -14,15 +14,15 @@
 
 #include "cpu_time.h"
 #include "platform/common/bmp.h"
-#include "platform/sdl/letterbox.h"
 #include "program_process.h"
+#include "screen_probe.h"
+#include "wait_for.h"
 #include "window_fixture.h"
 #include "x_keys.h"
 #include "xvfb_session.h"
 
 // Xlib's macros clash with GoogleTest's names: include last.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #ifndef MORVANE_GAME
@@ -32,59 +32,9 @@
 namespace window_test {
 namespace {
 
-void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
-// Compares the screen with the title's background picture along a band of
-// rows clear of the logo and the menu texts, where the title shows nothing
-// but that picture.
-class TitleProbe {
- public:
-  explicit TitleProbe(const Bitmap& background) : background_(background) {
-    box_ = sdl_backend::Letterbox(kScreenW, kScreenH);
-    for (int y = kBandY; y < kBandY + kBandRows; y++)
-      for (int x = 0; x < background_.width; x++) lit_ += background_.at(x, y) != 0 ? 1 : 0;
-  }
-  int lit() const { return lit_; }
-  // True when nine in ten of the band's lit pixels are on the screen.
-  bool Shown(Display* x) {
-    const int top = ScreenOf(kBandY, box_.y, box_.h, 480);
-    const int bottom = ScreenOf(kBandY + kBandRows - 1, box_.y, box_.h, 480) + 1;
-    XImage* shown =
-        XGetImage(x, DefaultRootWindow(x), box_.x, top, box_.w, bottom - top, AllPlanes, ZPixmap);
-    if (!shown) return false;
-    int same = 0;
-    for (int y = kBandY; y < kBandY + kBandRows; y++) {
-      for (int bx = 0; bx < background_.width; bx++) {
-        const uint32_t want = background_.at(bx, y);
-        if (want == 0) continue;
-        const int sx = ScreenOf(bx, 0, box_.w, 640), sy = ScreenOf(y, box_.y, box_.h, 480) - top;
-        same += (XGetPixel(shown, sx, sy) & 0xFFFFFF) == want ? 1 : 0;
-      }
-    }
-    XDestroyImage(shown);
-    return lit_ > 0 && same * 10 >= lit_ * 9;
-  }
-
- private:
-  // The title draws nothing over the bottom rows of its picture.
-  static constexpr int kBandY = 440, kBandRows = 8;
-  // The screen pixel whose centre falls on the picture pixel's centre.
-  static int ScreenOf(int texel, int offset, int span, int texels) {
-    return offset + static_cast<int>((texel + 0.5) * span / texels);
-  }
-  Bitmap background_;
-  sdl_backend::Box box_{};
-  int lit_ = 0;
-};
-
-bool WaitFor(double seconds, const std::function<bool()>& condition) {
-  const double deadline = MonotonicSeconds() + seconds;
-  while (!condition()) {
-    if (MonotonicSeconds() > deadline) return false;
-    Pause(0.001);
-  }
-  return true;
-}
+// The title draws nothing over the bottom rows of its picture: there it
+// shows nothing but that picture.
+constexpr PictureRect kTitleBand = {0, 440, 640, 8};
 
 // CPU seconds of the game's main thread and of Xvfb per second, over a while.
 struct Share {
@@ -104,7 +54,7 @@ class GameProgramTest : public WindowTest {};
 TEST_F(GameProgramTest, TheTitleShowsSoonAndTheGameCostsLittleCpu) {
   Bitmap background;
   ASSERT_TRUE(ReadBmp(std::string(MORVANE_BUILD_DIR) + "/data/titleback.bmp", background));
-  TitleProbe title(background);
+  const PictureProbe title(background, kTitleBand, kTitleBand.x, kTitleBand.y);
   ASSERT_GT(title.lit(), 640) << "the band of the title picture is mostly black";
   struct CloseDisplay {
     void operator()(Display* d) const { XCloseDisplay(d); }

@@ -7,7 +7,7 @@
 //
 // Then it times the frame in which a stage change saves the stage reached,
 // in a folder it makes in the working folder, against the same frames
-// without saves.
+// without saves; and the seeks of watching the longest replay.
 //
 //   morvane-bench TABLE [--runs N]
 #include <sys/resource.h>
@@ -21,6 +21,7 @@
 #include "common/replay_run.h"
 #include "frame_clock.h"
 #include "save_probe.h"
+#include "seek_probe.h"
 #include "world/game_state.h"
 
 namespace {
@@ -93,9 +94,12 @@ int main(int argc, char** argv) {
               rows.size(), runs);
   std::printf("%-34s %7s %16s %16s\n", "replay", "frames", "logic frames/s", "drawn frames/s");
   std::vector<Measured> all;
-  // The normal run that reaches the most stages, for the save probe.
+  // The normal run that reaches the most stages, for the save probe; the
+  // longest run, for the seeks.
   const GoldenRow* longest = nullptr;
   std::vector<unsigned char> longestBytes;
+  const GoldenRow* longestRun = nullptr;
+  std::vector<unsigned char> longestRunBytes;
   for (const GoldenRow& row : rows) {
     std::vector<unsigned char> bytes;
     std::string why;
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
     if (row.setup.stageSelect == 0 && (!longest || row.outcome.stage > longest->outcome.stage)) {
       longest = &row;
       longestBytes = bytes;
+    }
+    if (!longestRun || row.outcome.frames > longestRun->outcome.frames) {
+      longestRun = &row;
+      longestRunBytes = bytes;
     }
     all.push_back(Measure(row, bytes, runs));
     const Measured& m = all.back();
@@ -137,5 +145,6 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &use);
   std::printf("  peak resident memory: %.1f MiB\n", use.ru_maxrss / 1024.0);
   if (longest && !ProbeStageChangeSaves(*longest, longestBytes, runs)) return 1;
+  if (longestRun) ProbeSeeks(*longestRun, longestRunBytes, runs);
   return 0;
 }

@@ -38,6 +38,7 @@ struct State {
   bool padStart = false;
   int musicLevel = kFullVolume, effectsLevel = kFullVolume;
   bool soundHeld = false;
+  bool effectsMuted = false;
   long soundHolds = 0;  // times the sound was held
   bool closing = false;
   bool focus = true;
@@ -416,7 +417,7 @@ int SetSoundVolume(int volume, int handle) {
 
 int PlaySound(int handle, int, int) {
   if (!headless::SoundValid(handle)) return -1;
-  if (S().effectsLevel == 0) return 0;
+  if (S().effectsLevel == 0 || S().effectsMuted) return 0;
   S().soundLog.push_back({handle, S().flips});
   return 0;
 }
@@ -425,6 +426,7 @@ void HoldSound(int held) {
   if (held && !S().soundHeld) S().soundHolds++;
   S().soundHeld = held != 0;
 }
+void MuteEffects(int muted) { S().effectsMuted = muted != 0; }
 void FrameEnded(int shown) { S().frameEnds[shown ? 1 : 0]++; }
 
 int PlayMusic(const char* path, int mode) {
@@ -434,6 +436,8 @@ int PlayMusic(const char* path, int mode) {
 
 void SetMusicVolume(int level) { S().musicLevel = level; }
 void SetEffectsVolume(int level) { S().effectsLevel = level; }
+
+void SeekMusic(int ms) { S().musicLog.push_back("seek " + std::to_string(ms)); }
 
 int StopMusic() {
   S().musicLog.push_back("stop");

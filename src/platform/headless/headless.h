@@ -85,8 +85,10 @@ bool SoundValid(int handle);
 std::string SoundPath(int handle);
 int SoundVolume(int handle);
 int SoundVoices(int handle);
-const std::vector<std::string>& MusicLog();  // "play <path> <mode>", "stop", "midi <mode>"
-// The levels last set; at 0 effects play nothing and are not logged.
+// "play <path> <mode>", "stop", "midi <mode>", "seek <ms>"
+const std::vector<std::string>& MusicLog();
+// The levels last set; at 0, or muted (MuteEffects), effects play nothing
+// and are not logged.
 // Whether the game holds the sound now (HoldSound), and how often it began to.
 bool SoundHeld();
 long SoundHolds();

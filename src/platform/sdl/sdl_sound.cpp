@@ -2,7 +2,9 @@
 // call here does nothing and the game runs silent.
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/platform.h"
@@ -46,6 +48,11 @@ struct Audio {
   int midiMode = 1;
   bool heldByGame = false, heldByWindow = false;
   bool held = false;  // as last applied to the mixer
+  bool effectsMuted = false;
+  int startAtMs = -1;  // where the wished piece starts; -1 at its start
+  // How long the piece playing has been heard: from when it started, less
+  // the time it stood held.
+  Uint32 startedAt = 0, heldAt = 0, heldFor = 0;
 };
 
 Audio& TheAudio() {
@@ -81,6 +88,20 @@ bool FileExists(const char* path) {
   if (!file) return false;
   SDL_RWclose(file);
   return true;
+}
+
+int HeardMs() {
+  const Audio& a = TheAudio();
+  const Uint32 now = SDL_GetTicks();
+  return static_cast<int>(now - a.startedAt - a.heldFor - (a.held ? now - a.heldAt : 0));
+}
+
+// False for a piece that cannot move (MIDI through FluidSynth here).
+bool PositionMusic(int ms) {
+  double at = ms / 1000.0;
+  const double length = Mix_MusicDuration(TheAudio().music);
+  if (length > 0) at = std::fmod(at, length);
+  return Mix_SetMusicPosition(at) == 0;
 }
 
 // Once per run of the program, so a player wondering about the silence knows.
@@ -137,6 +158,11 @@ void ApplyHold() {
   if (!a.open || held == a.held) return;
   a.held = held;
   if (held) {
+    a.heldAt = SDL_GetTicks();
+  } else {
+    a.heldFor += SDL_GetTicks() - a.heldAt;
+  }
+  if (held) {
     Mix_PauseMusic();
     Mix_Pause(-1);
   } else {
@@ -160,6 +186,10 @@ void ServiceMusic() {
     if (!music) continue;
     if (wished && Mix_PlayMusic(music, a.loops) == 0) {
       a.music = music;
+      a.startedAt = SDL_GetTicks();
+      a.heldFor = 0;
+      a.heldAt = a.startedAt;
+      if (a.startAtMs >= 0) PositionMusic(a.startAtMs);
       if (a.held) Mix_PauseMusic();
     } else {
       Mix_FreeMusic(music);
@@ -214,7 +244,7 @@ int SetSoundVolume(int volume, int handle) {
 int PlaySound(int handle, int, int) {
   sdl_backend::Sound* sound = sdl_backend::Find(handle);
   if (!sound) return -1;
-  if (sdl_backend::effectsLevel == 0) return 0;
+  if (sdl_backend::effectsLevel == 0 || TheAudio().effectsMuted) return 0;
   const int voices = static_cast<int>(sound->startOrder.size());
   bool busy[sdl_backend::kMaxVoices] = {};
   bool anyBusy = false;
@@ -234,6 +264,8 @@ void HoldSound(int held) {
   sdl_backend::ApplyHold();
 }
 
+void MuteEffects(int muted) { TheAudio().effectsMuted = muted != 0; }
+
 void FrameEnded(int shown) { sdl_backend::NoteFrameEnd(TheAudio().frames, shown != 0); }
 
 int PlayMusic(const char* path, int mode) {
@@ -247,6 +279,7 @@ int PlayMusic(const char* path, int mode) {
   a.wish = {path, small ? sdl_backend::kSmallSoundFont : ""};
   a.loops = mode == 3 ? -1 : 1;
   a.wanted = true;
+  a.startAtMs = -1;
   sdl_backend::RequestMusic(a.wish);
   return 0;
 }
@@ -259,6 +292,23 @@ void SetMusicVolume(int level) {
 void SetEffectsVolume(int level) {
   sdl_backend::effectsLevel = level;
   if (TheAudio().open) sdl_backend::ApplyEffectsLevel();
+}
+
+void SeekMusic(int ms) {
+  sdl_backend::Audio& a = TheAudio();
+  if (!a.open) return;
+  if (a.wanted) {
+    a.startAtMs = ms;
+    return;
+  }
+  if (!a.music || sdl_backend::PositionMusic(ms)) return;
+  // Unmoved, the piece goes on where it is, or starts again from its top
+  // (loaded anew: FluidSynth would go on) when that is nearer the place.
+  if (ms >= std::abs(ms - sdl_backend::HeardMs())) return;
+  sdl_backend::FreeMusic();
+  a.wanted = true;
+  a.startAtMs = -1;
+  sdl_backend::RequestMusic(a.wish);
 }
 
 int StopMusic() {
