@@ -379,7 +379,8 @@ TEST_F(TheatreTest, ASeekPutsTheMusicInPlaceAndIsSilent) {
 }
 
 // The pass that finds the stages is the theatre's own: the stages it plays
-// through are not taken as reached, and nothing is saved.
+// through (all thirteen here) are not taken as reached, nor is the first
+// stage the watched run itself sets up, and nothing is saved.
 TEST_F(TheatreTest, FindingTheStagesLeavesNoTrace) {
   const GoldenRow row = Row("normal-easy.replay");
   const std::vector<unsigned char> bytes = Bytes(row);
@@ -393,7 +394,7 @@ TEST_F(TheatreTest, FindingTheStagesLeavesNoTrace) {
         }
       },
       nullptr);
-  EXPECT_EQ(reachedAtFrame2, 1);
+  EXPECT_EQ(reachedAtFrame2, 0);
 }
 
 // The bar comes up on a key and shows the state, the run's time against its
