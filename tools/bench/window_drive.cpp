@@ -2,7 +2,6 @@
 // desktop would: key taps through XTest, and the window unmapped or mapped
 // from outside. The window is found by the game's process id.
 //   morvane-window-drive tap KEYSYM...     e.g. tap Left Down z
-//   morvane-window-drive press|release KEYSYM...   held until released
 //   morvane-window-drive unmap|map PID
 //   morvane-window-drive shot FILE.ppm      the whole screen, to see a scene
 #include <X11/Xatom.h>
@@ -20,21 +19,21 @@ namespace {
 // Long enough for a 17 ms frame to read the key as held.
 constexpr useconds_t kHoldUs = 80000;
 
-// The key goes down or up, then waits a frame's reading.
-bool KeyTo(Display* x, const char* name, bool down) {
+bool Tap(Display* x, const char* name) {
   const KeySym sym = XStringToKeysym(name);
   const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(x, sym);
   if (code == 0) {
     std::fprintf(stderr, "morvane-window-drive: no key %s\n", name);
     return false;
   }
-  XTestFakeKeyEvent(x, code, down ? True : False, CurrentTime);
+  XTestFakeKeyEvent(x, code, True, CurrentTime);
+  XFlush(x);
+  usleep(kHoldUs);
+  XTestFakeKeyEvent(x, code, False, CurrentTime);
   XFlush(x);
   usleep(kHoldUs);
   return true;
 }
-
-bool Tap(Display* x, const char* name) { return KeyTo(x, name, true) && KeyTo(x, name, false); }
 
 long WindowPid(Display* x, Window w) {
   static const Atom pidAtom = XInternAtom(x, "_NET_WM_PID", True);
@@ -92,9 +91,7 @@ bool Shot(Display* x, const char* path) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: %s tap|press|release KEYSYM... | unmap PID | map PID | shot FILE\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s tap KEYSYM... | unmap PID | map PID | shot FILE\n", argv[0]);
     return 2;
   }
   Display* x = XOpenDisplay(nullptr);
@@ -108,9 +105,6 @@ int main(int argc, char** argv) {
   } else if (std::strcmp(argv[1], "tap") == 0) {
     for (int i = 2; i < argc; i++)
       if (!Tap(x, argv[i])) status = 1;
-  } else if (std::strcmp(argv[1], "press") == 0 || std::strcmp(argv[1], "release") == 0) {
-    for (int i = 2; i < argc; i++)
-      if (!KeyTo(x, argv[i], argv[1][0] == 'p')) status = 1;
   } else {
     const Window w = FindByPid(x, DefaultRootWindow(x), std::atol(argv[2]));
     if (!w) {
