@@ -15,6 +15,8 @@ TEST_PACKAGES := libgtest-dev xvfb xauth matchbox-window-manager libxtst-dev $(S
 	$(VIDEO_PACKAGES)
 LINT_PACKAGES := clang-format clang-tidy cppcheck
 PORT_PACKAGES := clang g++-multilib
+# Only when the MinGW row is among the builds: Wine is large.
+PORT_MINGW_PACKAGES := g++-mingw-w64-x86-64-posix wine wine64
 DEB_PACKAGES := dpkg-dev lintian appstream desktop-file-utils
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOAK_FRAMES ?= 30000000
@@ -26,7 +28,8 @@ FORMAT ?= 1
 
 .PHONY: all run test build game deps test-deps lint-deps install sanitize tsan soak bench bench-window bench-video \
 	clean lint lint-code layers tidy cppcheck format-check format portability deb web web-deps \
-	web-serve web-test web-test-deps web-measure scores scores-deps bench-scores scores-web-test
+	web-serve web-test web-test-deps web-measure scores scores-deps bench-scores scores-web-test \
+	windows windows-deps windows-test
 
 all: game
 
@@ -144,10 +147,12 @@ scores-web-test: web-test-deps
 	  node --test scores-board.mjs
 
 # The golden replays and the pinned maths results on every build: g++ and
-# clang++ at -O0, -O2, -O3, with link-time optimisation and for 32-bit x86.
+# clang++ at -O0, -O2, -O3, with link-time optimisation and for 32-bit x86, and
+# MinGW-w64's g++ -O2 for 64-bit Windows under Wine.
 # PORT_BUILDS="clang-O2 gcc-O3" picks some (names in tools/portability/check.sh).
 portability:
-	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(PORT_PACKAGES)"
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(PORT_PACKAGES) \
+	  $(if $(PORT_BUILDS),$(if $(filter mingw%,$(PORT_BUILDS)),$(PORT_MINGW_PACKAGES)),$(PORT_MINGW_PACKAGES))"
 	tools/portability/check.sh $(BUILD)-port $(JOBS) $(PORT_BUILDS)
 
 # morvane_<version>_<arch>.deb in $(BUILD)-deb/package, built with Debian's
@@ -222,7 +227,10 @@ format: lint-deps
 # 127.0.0.1:$(WEB_PORT), make web-test plays it in headless Chromium.
 WEB_BUILD ?= build-web
 WEB_PORT  ?= 8080
-WEB_PACKAGES := emscripten fluidsynth vorbis-tools dpkg-dev
+# The music rendered to OGG and SDL from Debian's sources, for the browser and
+# Windows builds alike.
+OGG_SDL_PACKAGES := fluidsynth vorbis-tools dpkg-dev
+WEB_PACKAGES := emscripten $(OGG_SDL_PACKAGES)
 WEB_TEST_PACKAGES := chromium nodejs
 # The tests drive Debian's chromium through playwright-core, pinned in
 # tests/web/package-lock.json; npm comes with a nodejs of its own or Debian's.
@@ -259,6 +267,36 @@ web-test: web web-test-deps
 web-measure: web web-test-deps
 	cd tests/web && WEB_BUILD="$(abspath $(WEB_BUILD))" node measure.mjs
 
+# The Windows build: make windows cross-builds $(WINDOWS_BUILD) with MinGW-w64
+# and packs the zip and the installer; make windows-test proves them under Wine.
+# Optimised as the Linux game is (RelWithDebInfo); the package is stripped.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix nsis zip $(OGG_SDL_PACKAGES)
+WINDOWS_TEST_PACKAGES := wine wine64
+WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/windows/mingw64.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMORVANE_BUILD_TESTS=OFF -DMORVANE_WERROR=$(WERROR_OPTION)
+
+windows-deps:
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(WINDOWS_PACKAGES)"
+
+windows: windows-deps game
+	cmake --build $(BUILD) -j $(JOBS) --target artgen_icon
+	tools/web/web_data.sh $(BUILD)/data $(WINDOWS_BUILD)/data
+	@sdl=$$(tools/windows/build_sdl.sh $(JOBS)) && \
+	$(WINDOWS_CONFIGURE) -DMORVANE_WINDOWS_SDL="$$sdl" \
+	  -DMORVANE_WINDOWS_DATA="$(abspath $(WINDOWS_BUILD))/data" \
+	  -DMORVANE_WINDOWS_ICONS="$(abspath $(BUILD))/icons" > /dev/null && \
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target morvane morvane-replay morvane-mathpins && \
+	tools/windows/package.sh $(WINDOWS_BUILD) "$$sdl"
+
+# The golden table and the maths pins through Wine, then the packed game and
+# its installer in a fresh Wine prefix on a private Xvfb.
+windows-test: windows
+	@$(MAKE) --no-print-directory deps EXTRA_PACKAGES="$(TEST_PACKAGES) $(WINDOWS_TEST_PACKAGES)"
+	cmake --build $(BUILD) -j $(JOBS) --target morvane-window-drive
+	tests/windows/wine_test.sh $(WINDOWS_BUILD) $(BUILD)/tools/bench/morvane-window-drive
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-bench $(BUILD)-bench-base $(BUILD)-lint $(BUILD)-tsan \
-	  $(BUILD)-port $(BUILD)-deb $(WEB_BUILD)
+	  $(BUILD)-port $(BUILD)-deb $(WEB_BUILD) $(WINDOWS_BUILD)

@@ -29,16 +29,12 @@ class FreshFile {
   const std::string& why() const { return why_; }
 
  private:
-  bool Fail(int error);
-  int Create();
+  // Clears the temporary's name of a save of ours cut short.
+  bool MakeWay();
 
   std::string path_, temporary_, why_;
   bool created_ = false;
 };
-
-// Makes the renames done in the file's folder last through a crash, and
-// keeps them in the order they were made.
-void SyncFolderOf(const std::string& path);
 
 // The temporary's name beside `path`.
 std::string TemporaryOf(const std::string& path);

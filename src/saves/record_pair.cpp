@@ -1,14 +1,7 @@
 #include "saves/record_pair.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
+#include "platform/file_system.h"
 #include "saves/fresh_file.h"
-#include "saves/regular_file.h"
 
 // The steps, and what a crash after each leaves once the next start (or the
 // next record) has settled the pair:
@@ -22,6 +15,8 @@
 // The folder is synced after each rename, so a power cut keeps their order.
 // With no old replay to keep, a crash after 3 leaves the new replay beside
 // the old score: a newer run that scored more.
+
+using file_system::Outcome;
 
 namespace {
 
@@ -40,12 +35,12 @@ bool Failed(SaveFailure& failure, const FreshFile& file) {
 // gone, when there was none), else what was left where.
 std::string PutBack(const std::string& replayPath, bool keptOld) {
   const std::string kept = KeptName(replayPath);
-  std::string left;
-  if (keptOld && std::rename(kept.c_str(), replayPath.c_str()) != 0)
-    left = "; the old replay is left in " + kept + ": " + std::strerror(errno);
-  if (!keptOld && unlink(replayPath.c_str()) != 0 && errno != ENOENT)
-    left = "; the new replay stays: " + std::string(std::strerror(errno));
-  SyncFolderOf(replayPath);
+  std::string left, why;
+  if (keptOld && file_system::MoveOver(kept, replayPath, why) != Outcome::kDone)
+    left = "; the old replay is left in " + kept + ": " + why;
+  if (!keptOld && file_system::RemoveName(replayPath, why) == Outcome::kFailed)
+    left = "; the new replay stays: " + why;
+  file_system::SyncFolderOf(replayPath);
   return left;
 }
 
@@ -54,26 +49,28 @@ std::string PutBack(const std::string& replayPath, bool keptOld) {
 bool SettleRecordPair(const std::string& scorePath, const std::string& replayPath,
                       std::string& why) {
   const std::string kept = KeptName(replayPath);
-  struct stat st;
-  if (lstat(kept.c_str(), &st) != 0) {
-    if (errno == ENOENT) return true;
-    why = kept + ": " + std::strerror(errno);
+  file_system::Look look;
+  std::string error;
+  if (!file_system::LookAt(kept, look, error)) {
+    why = kept + ": " + error;
     return false;
   }
+  if (look.kind == file_system::Kind::kNothing) return true;
   // A folder was never a replay of ours: left alone, it blocks every record.
-  if (S_ISDIR(st.st_mode)) {
-    why = kept + " is in the way: " + KindOfFile(st.st_mode);
+  if (look.kind == file_system::Kind::kDirectory) {
+    why = kept + " is in the way: " + file_system::KindName(look.kind);
     return false;
   }
-  const bool replayThere = lstat(replayPath.c_str(), &st) == 0;
+  const bool replayThere =
+      file_system::LookAt(replayPath, look, error) && look.kind != file_system::Kind::kNothing;
   const bool scoreMoved = replayThere && !OurOwnFileAt(TemporaryOf(scorePath));
-  const int settled =
-      scoreMoved ? unlink(kept.c_str()) : std::rename(kept.c_str(), replayPath.c_str());
-  if (settled != 0) {
-    why = (scoreMoved ? "cannot remove " : "cannot put back ") + kept + ": " + std::strerror(errno);
+  const Outcome settled = scoreMoved ? file_system::RemoveName(kept, error)
+                                     : file_system::MoveOver(kept, replayPath, error);
+  if (settled != Outcome::kDone) {
+    why = (scoreMoved ? "cannot remove " : "cannot put back ") + kept + ": " + error;
     return false;
   }
-  SyncFolderOf(replayPath);
+  file_system::SyncFolderOf(replayPath);
   return true;
 }
 
@@ -88,12 +85,13 @@ bool ReplaceRecordPair(const std::string& scorePath, const std::string& replayPa
   if (!newReplay.CanReplace()) return Failed(failure, newReplay);
   if (!newScore.CanReplace()) return Failed(failure, newScore);
 
-  const bool keptOld = std::rename(replayPath.c_str(), KeptName(replayPath).c_str()) == 0;
-  if (!keptOld && errno != ENOENT) return Failed(failure, replayPath, std::strerror(errno));
-  SyncFolderOf(replayPath);
+  const Outcome kept = file_system::MoveOver(replayPath, KeptName(replayPath), why);
+  const bool keptOld = kept == Outcome::kDone;
+  if (kept == Outcome::kFailed) return Failed(failure, replayPath, why);
+  file_system::SyncFolderOf(replayPath);
   if (!newReplay.Replace())
     return Failed(failure, replayPath, newReplay.why() + PutBack(replayPath, keptOld));
-  SyncFolderOf(replayPath);
+  file_system::SyncFolderOf(replayPath);
   if (!newScore.Replace()) {
     const std::string left = PutBack(replayPath, keptOld);
     // The old replay still waits at the second name: the score's temporary
@@ -101,7 +99,7 @@ bool ReplaceRecordPair(const std::string& scorePath, const std::string& replayPa
     if (!left.empty() && keptOld) newScore.KeepTemporary();
     return Failed(failure, scorePath, newScore.why() + left);
   }
-  SyncFolderOf(scorePath);
-  if (keptOld) unlink(KeptName(replayPath).c_str());
+  file_system::SyncFolderOf(scorePath);
+  if (keptOld) file_system::RemoveName(KeptName(replayPath), why);
   return true;
 }

@@ -9,9 +9,9 @@
 
 #include "frame/replay.h"
 #include "platform/common/program_name.h"
+#include "platform/file_system.h"
 #include "saves/fresh_file.h"
 #include "saves/record_pair.h"
-#include "saves/regular_file.h"
 #include "saves/save_folder.h"
 #include "saves/save_notice.h"
 #include "saves/save_writer.h"
@@ -28,7 +28,7 @@ std::string SlotPath(const char* stem, int slot) {
 // told once which file and why.
 void Read(const std::string& path, const std::function<void(std::istream&)>& read) {
   std::string why;
-  if (ReadRegularFile(path, read, why) == ReadOutcome::kRefused)
+  if (file_system::ReadRegularFile(path, read, why) == file_system::ReadOutcome::kRefused)
     SayLine("could not read %s: %s", path.c_str(), why.c_str());
 }
 
@@ -44,7 +44,7 @@ void ReadNumber(const std::string& path, int32_t& value) {
 // is told once which file was lost and why, on stderr and on the screen.
 void SaveFailed(const std::string& path, const std::string& why) {
   SayLine("could not save %s: %s", path.c_str(), why.c_str());
-  ShowSaveFailure(std::filesystem::path(path).filename().string(), why);
+  ShowSaveFailure(std::filesystem::u8path(path).filename().u8string(), why);
 }
 
 std::string NumberText(int32_t value) { return std::to_string(value) + "\n"; }
@@ -55,7 +55,7 @@ bool WriteAlone(const std::string& path, const void* bytes, size_t size) {
     SaveFailed(path, file.why());
     return false;
   }
-  SyncFolderOf(path);
+  file_system::SyncFolderOf(path);
   return true;
 }
 
@@ -114,7 +114,8 @@ bool AnySavedFiles() {
     for (int d = 0; d < kDifficultyCount; d++) {
       // Whatever stands at the name counts, even what LoadScores would refuse.
       std::error_code error;
-      if (std::filesystem::exists(std::filesystem::symlink_status(SlotPath(stem, d), error)))
+      if (std::filesystem::exists(
+              std::filesystem::symlink_status(std::filesystem::u8path(SlotPath(stem, d)), error)))
         return true;
     }
   return false;
@@ -123,10 +124,10 @@ bool AnySavedFiles() {
 bool LoadReplayFrom(const char* path, std::string* why) {
   WaitForSaves();
   std::string reason;
-  const ReadOutcome outcome = ReadRegularFile(path, ReadReplay, reason);
-  if (outcome == ReadOutcome::kMissing) reason = std::strerror(ENOENT);
+  const file_system::ReadOutcome outcome = file_system::ReadRegularFile(path, ReadReplay, reason);
+  if (outcome == file_system::ReadOutcome::kMissing) reason = std::strerror(ENOENT);
   if (why) *why = reason;
-  return outcome == ReadOutcome::kRead;
+  return outcome == file_system::ReadOutcome::kRead;
 }
 
 // On this thread, after the saves before it, so that it can say how it went.

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "platform/common/program_name.h"
+#include "platform/file_system.h"
 #include "saves/fresh_file.h"
-#include "saves/regular_file.h"
 #include "saves/save_notice.h"
 
 namespace {
@@ -47,12 +47,12 @@ void UseSettingsFile(const std::string& path, const std::string& whyNone) {
   std::string whyUnread;
   if (!path.empty()) {
     std::string why;
-    const ReadOutcome outcome = ReadRegularFile(
+    const file_system::ReadOutcome outcome = file_system::ReadRegularFile(
         path, [&](std::istream& in) { read = ParseSettings(in, path, read); }, why);
-    if (outcome == ReadOutcome::kRefused) {
+    if (outcome == file_system::ReadOutcome::kRefused) {
       SayLine("could not read %s: %s", path.c_str(), why.c_str());
       std::error_code error;
-      if (std::filesystem::is_regular_file(path, error)) whyUnread = why;
+      if (std::filesystem::is_regular_file(std::filesystem::u8path(path), error)) whyUnread = why;
     }
   }
   Current().path = path;
@@ -80,13 +80,13 @@ bool SaveSettings() {
                                   ") and is kept as it is; the settings chosen hold until the "
                                   "game ends");
   std::error_code error;
-  const std::filesystem::path folder = std::filesystem::path(c.path).parent_path();
+  const std::filesystem::path folder = std::filesystem::u8path(c.path).parent_path();
   std::filesystem::create_directories(folder, error);
   if (error) return SaveFailed(c.path, error.message());
   FreshFile file(c.path);
   const std::string text = FormatSettings(c.settings);
   if (!file.Write(text.data(), text.size()) || !file.CanReplace() || !file.Replace())
     return SaveFailed(c.path, file.why());
-  SyncFolderOf(c.path);
+  file_system::SyncFolderOf(c.path);
   return true;
 }

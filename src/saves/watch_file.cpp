@@ -7,13 +7,13 @@
 #include <iterator>
 
 #include "frame/replay.h"
-#include "saves/regular_file.h"
+#include "platform/file_system.h"
 
 bool ReadWatchFile(const std::string& path, WatchFile& file, std::string& why) {
   std::vector<unsigned char> bytes;
   // One byte more than either kind holds, so an oversized run file shows.
   const size_t most = std::max<size_t>(kReplayBytes, kRunFileMaxBytes) + 1;
-  const ReadOutcome outcome = ReadRegularFile(
+  const file_system::ReadOutcome outcome = file_system::ReadRegularFile(
       path,
       [&](std::istream& in) {
         bytes.resize(most);
@@ -21,8 +21,8 @@ bool ReadWatchFile(const std::string& path, WatchFile& file, std::string& why) {
         bytes.resize(static_cast<size_t>(in.gcount()));
       },
       why);
-  if (outcome == ReadOutcome::kMissing) why = std::strerror(ENOENT);
-  if (outcome != ReadOutcome::kRead) return false;
+  if (outcome == file_system::ReadOutcome::kMissing) why = std::strerror(ENOENT);
+  if (outcome != file_system::ReadOutcome::kRead) return false;
   WatchFile read;
   if (LooksLikeRunFile(bytes)) {
     if (!ParseRunFile(bytes, read.run, why)) return false;

@@ -5,7 +5,8 @@
 #   tools/portability/check.sh BUILD_ROOT JOBS [NAME...]
 # With no names, every build below. Each also checks the maths library's
 # pinned results (tests/data/math_pins.txt). A compiler launcher (ccache) is used when
-# CMAKE_CXX_COMPILER_LAUNCHER is set in the environment.
+# CMAKE_CXX_COMPILER_LAUNCHER is set in the environment. The MinGW-w64 build
+# for Windows runs under Wine, in a prefix of its own in BUILD_ROOT.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -25,6 +26,7 @@ builds=(
   "clang-O3 clang++ -O3"
   "clang-O2-lto clang++ -O2 -flto"
   "clang-O2-m32 clang++ -O2 -m32"
+  "mingw-O2 mingw -O2"
 )
 
 wanted() {
@@ -42,7 +44,12 @@ for build in "${builds[@]}"; do
   dir="$root/$name"
   mkdir -p "$root"
   echo "== $name: $compiler $flags"
-  if ! cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER="$compiler" \
+  compile=(-DCMAKE_CXX_COMPILER="$compiler") run=() exe=""
+  if [ "$compiler" = mingw ]; then
+    compile=(-DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw64.cmake") exe=.exe
+    run=(env WINEPREFIX="$root/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" wine)
+  fi
+  if ! cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None "${compile[@]}" \
       -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
       -DMORVANE_WITH_SDL=OFF -DMORVANE_BUILD_TESTS=OFF >"$dir.log" 2>&1 ||
      ! cmake --build "$dir" -j "$jobs" --target morvane-replay morvane-mathpins >>"$dir.log" 2>&1; then
@@ -50,13 +57,13 @@ for build in "${builds[@]}"; do
     failed+=("$name")
     continue
   fi
-  if "$dir/tools/replay/morvane-replay" --check tests/golden/golden.txt >"$dir.check" 2>&1; then
+  if "${run[@]}" "$dir/tools/replay/morvane-replay$exe" --check tests/golden/golden.txt >"$dir.check" 2>&1; then
     echo "   golden table: $(grep -c '^ok' "$dir.check") replays ok"
   else
     cat "$dir.check"
     failed+=("$name")
   fi
-  if ! "$dir/tools/mathpins/morvane-mathpins" --check tests/data/math_pins.txt | sed 's/^/   maths: /'; then
+  if ! "${run[@]}" "$dir/tools/mathpins/morvane-mathpins$exe" --check tests/data/math_pins.txt | sed 's/^/   maths: /'; then
     failed+=("$name")
   fi
 done

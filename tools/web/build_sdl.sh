@@ -8,21 +8,9 @@
 # usage: build_sdl.sh [JOBS]
 set -euo pipefail
 jobs=${1:-2}
-here=$(cd "$(dirname "$0")" && pwd)
-version() { dpkg-query -W -f='${Version}' "$1"; }
-sdl_version=$(version libsdl2-dev)
-mixer_version=$(version libsdl2-mixer-dev)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane-web/sdl2-${sdl_version}_mixer-${mixer_version}
-if [ -f "$cache/lib/libSDL2.a" ] && [ -f "$cache/lib/libSDL2_mixer.a" ]; then
-  echo "$cache"
-  exit 0
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"$here/sdl_sources.sh" "$work/src" "$sdl_version" "$mixer_version" >&2
-sdl=$(echo "$work"/src/libsdl2-[0-9]*/)
-mixer=$(echo "$work"/src/libsdl2-mixer-[0-9]*/)
+# shellcheck source=tools/web/sdl_common.sh
+source "$(dirname "$0")/sdl_common.sh"
+sdl_begin web lib/libSDL2.a lib/libSDL2_mixer.a
 
 # Compiles every listed C file to an object in OUT, JOBS at a time, and packs
 # them into the archive LIB.
@@ -52,9 +40,4 @@ compile "$work/obj-mixer" "$work/lib/libSDL2_mixer.a" -Iinclude -Isrc -Isrc/code
   -I"$work/include/SDL2" -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB
 cp include/SDL_mixer.h "$work/include/SDL2/"
 
-mkdir -p "$(dirname "$cache")"
-rm -rf "$cache"
-mkdir -p "$cache.tmp"
-cp -r "$work/lib" "$work/include" "$cache.tmp/"
-mv "$cache.tmp" "$cache"
-echo "$cache"
+keep_in_cache "$cache" "$work/lib" "$work/include"

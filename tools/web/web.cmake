@@ -13,7 +13,8 @@ endif()
 target_compile_definitions(morvane_core PRIVATE MORVANE_NO_THREADS)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${SRC}/platform/web/*.cpp)
-set(WEB_REPLACED alsa_quiet music_loader sdl_clock sdl_folders sdl_window x11_window)
+set(WEB_REPLACED alsa_quiet music_loader sdl_clock posix_monotonic sdl_folders xdg_config_folder
+  sdl_window display_drivers x11_window)
 set(WEB_KIT_SOURCES ${SDL_SOURCES})
 foreach(name ${WEB_REPLACED})
   list(REMOVE_ITEM WEB_KIT_SOURCES ${SRC}/platform/sdl/${name}.cpp)

@@ -29,6 +29,11 @@ int FailInit(const std::string& reason);
 // Once the window has its renderer: the back buffer, made the draw target and
 // cleared; FailInit's -1 when it cannot be made.
 int OpenBackBuffer();
+// Before SDL_Init: keeps SDL to the video drivers that show a picture on this
+// system (display_drivers.cpp; the Windows kit has its own).
+void ChooseDisplayDrivers();
+// Why the last folder asked for could not be given, for FolderError.
+void SetFolderError(const std::string& why);
 // The first controller and the sound, each optional.
 void OpenControllersAndSound();
 

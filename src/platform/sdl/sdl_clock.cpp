@@ -1,27 +1,21 @@
-// The kit's clock: CLOCK_MONOTONIC in milliseconds, and sleeps. The frame end
-// sleeps to a deadline on the same clock, so the two must not differ.
-#include <time.h>
-
-#include <cerrno>
+// The kit's clock: the system's monotonic clock in milliseconds, and sleeps.
+// The frame end sleeps to a deadline on the same clock, so the two must not
+// differ.
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/sdl/monotonic.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
 
+using sdl_backend::MonotonicNs;
+
 constexpr int64_t kNsPerMs = 1000000;
-constexpr int64_t kNsPerSecond = 1000000000;
 // A sleep wakes a little late, about 0.1 ms on an idle machine: it ends this
 // far before the deadline and the rest is spun, so frames end on time while
 // costing little of a core.
 constexpr int64_t kSpinNs = 200000;
-
-int64_t MonotonicNs() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<int64_t>(t.tv_sec) * kNsPerSecond + t.tv_nsec;
-}
 
 int64_t OriginNs() {
   static const int64_t origin = MonotonicNs();
@@ -42,10 +36,7 @@ int ToKitMs(int64_t sinceOriginNs) {
 }
 
 void SleepUntilNs(int64_t sinceOriginNs) {
-  const int64_t at = OriginNs() + sinceOriginNs;
-  const timespec t = {static_cast<time_t>(at / kNsPerSecond), static_cast<long>(at % kNsPerSecond)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-  }
+  sdl_backend::SleepUntilMonotonicNs(OriginNs() + sinceOriginNs);
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 // the game can look for its data before it opens a window.
 #include <SDL.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "platform/common/config_folder.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
-std::string programFolder, userDataFolder, userConfigFolder, folderError;
+std::string programFolder, userDataFolder, folderError;
 
 const char* Keep(char* path, std::string& into) {
   if (!path) {
@@ -25,15 +24,11 @@ const char* Keep(char* path, std::string& into) {
 }  // namespace
 
 const char* ProgramFolder() { return Keep(SDL_GetBasePath(), programFolder); }
-// An empty organisation keeps the folder at $XDG_DATA_HOME/<program>/.
+// An empty organisation keeps the folder at $XDG_DATA_HOME/<program>/, or
+// %APPDATA%\<program>\ on Windows.
 const char* UserDataFolder(const char* programName) {
   return Keep(SDL_GetPrefPath("", programName), userDataFolder);
 }
-const char* UserConfigFolder(const char* programName) {
-  userConfigFolder = platform_common::ConfigFolder(std::getenv("XDG_CONFIG_HOME"),
-                                                   std::getenv("HOME"), programName);
-  if (!userConfigFolder.empty()) return userConfigFolder.c_str();
-  folderError = "neither XDG_CONFIG_HOME nor HOME names a folder";
-  return nullptr;
-}
 const char* FolderError() { return folderError.c_str(); }
+
+void sdl_backend::SetFolderError(const std::string& why) { folderError = why; }

@@ -1,6 +1,7 @@
-// Music in the browser: each MIDI piece was rendered to OGG when the page was
-// built, and OGG loads at once, so a request loads there and then on the only
-// thread there is and waits to be taken as a finished load would.
+// Music in the browser and on Windows: each MIDI piece was rendered to OGG
+// when the build was made, and OGG loads at once, so a request loads there
+// and then on the game's thread (a page's only one) and waits to be taken as
+// a finished load would.
 #include <cstdio>
 #include <string>
 #include <utility>
