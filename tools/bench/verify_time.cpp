@@ -8,7 +8,11 @@ VerifyTime TimeVerification(const GoldenRow& row, const std::vector<unsigned cha
                             int runs) {
   using Clock = std::chrono::steady_clock;
   ReplaySetup setup = row.setup;
+#ifdef MORVANE_BENCH_UNDRAWN
   setup.drawn = false;
+#else
+  ParseFastForward("all", setup);
+#endif
   // A verifier checks the run's end, not the table's checkpoints.
   ReplayOutcome want = row.outcome;
   want.checkpoints.clear();

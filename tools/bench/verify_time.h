@@ -1,5 +1,7 @@
 // How fast a run is verified: the whole replay played with nothing drawn,
-// as a score server replays a submitted run, timed from start to end.
+// as a score server replays a submitted run, timed from start to end. Game
+// code from before a run could be played so (make bench BASE=) holds Q
+// instead, which draws one frame in eight.
 #pragma once
 #include <vector>
 
