@@ -7,7 +7,9 @@
 #include "common/replay_run.h"
 #include "game_fixture.h"
 #include "golden_rows.h"
+#include "platform/headless/headless.h"
 #include "player/death.h"
+#include "render/draw_frame.h"
 #include "world/stage_clear.h"
 
 namespace {
@@ -19,24 +21,60 @@ class GoldenReplayTest : public GameTest {
 };
 
 // Every recorded run comes to exactly its recorded end, hashes included, and
-// holding Q over any stretch of it changes nothing.
+// holding Q over any stretch of it, or drawing no frame at all, changes
+// nothing.
 TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
   const std::vector<GoldenRow> rows = Rows();
   ASSERT_FALSE(rows.empty());
-  const char* patterns[] = {"", "all", "1-700,1500-5200,9000-30000",
-                            "301-301,2000-2007,4001-12000"};
+  struct Way {
+    const char* fastForward;
+    bool drawn;
+  };
+  const Way ways[] = {{"", true},
+                      {"all", true},
+                      {"1-700,1500-5200,9000-30000", true},
+                      {"301-301,2000-2007,4001-12000", true},
+                      {"", false}};
   for (const GoldenRow& row : rows) {
     const std::vector<unsigned char> bytes = Bytes(row);
-    for (const char* pattern : patterns) {
+    for (const Way& way : ways) {
       ReplaySetup setup = row.setup;
-      if (*pattern) {
-        ASSERT_TRUE(ParseFastForward(pattern, setup));
+      if (*way.fastForward) {
+        ASSERT_TRUE(ParseFastForward(way.fastForward, setup));
       }
+      setup.drawn = way.drawn;
       const ReplayOutcome got = PlayReplay(bytes, setup, CheckpointFrames(row));
       for (const std::string& difference : Differences(row.outcome, got))
-        ADD_FAILURE() << row.file << " (fast forward '" << pattern << "'): " << difference;
+        ADD_FAILURE() << row.file << " (fast forward '" << way.fastForward << "', drawn "
+                      << way.drawn << "): " << difference;
     }
   }
+}
+
+// A run played with nothing drawn puts no picture on any frame, and the next
+// run draws again.
+TEST_F(GoldenReplayTest, AnUndrawnRunDrawsNothingAndLeavesDrawingOn) {
+  const GoldenRow row = Rows().at(0);
+  const std::vector<unsigned char> bytes = Bytes(row);
+  auto countDrawing = [&](bool drawn) {
+    ReplaySetup setup = row.setup;
+    setup.drawn = drawn;
+    long drawing = 0;
+    PlayReplay(bytes, setup, {}, [&](int32_t frame) {
+      if (frame > 3000) {  // enough frames to see
+        gs.stage = 0;
+        gs.stageExit = 1;
+      }
+      for (const headless::DrawCall& call : headless::ShownFrame())
+        drawing += call.op != headless::Op::Clear && call.op != headless::Op::Flip;
+    });
+    return drawing;
+  };
+  EXPECT_EQ(countDrawing(false), 0);
+  // Drawing is back on for whatever draws next.
+  DrawFrame();
+  EXPECT_FALSE(headless::PendingDraws().empty());
+  EXPECT_GT(countDrawing(true), 0);
 }
 
 // Together the golden runs reach every stage and difficulty, LANK 0 and 100,

@@ -93,11 +93,6 @@ int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return RootOf(dx * dx + dy * dy);
 }
 
-int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
-  const int32_t dx = x1 - x2, dy = y1 - y2;
-  return dx * dx + dy * dy < r * r ? 1 : 0;
-}
-
 int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
   return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
 }

@@ -36,7 +36,11 @@ int32_t AtanHeading(double ratio);
 // that wrapped negative.
 int32_t RootOf(int32_t s);
 int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r);
+// Inline: the actor passes call it for every pair they test.
+inline int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
+  const int32_t dx = x1 - x2, dy = y1 - y2;
+  return dx * dx + dy * dy < r * r ? 1 : 0;
+}
 int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH);
 int32_t ToScreenX(int32_t x);
 int32_t ToScreenY(int32_t y);

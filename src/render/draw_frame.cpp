@@ -18,6 +18,8 @@
 
 namespace {
 
+bool framesDrawn = true;
+
 template <int N>
 int Pick(const int (&table)[N], int32_t index) {
   return index >= 0 && index < N ? table[index] : 0;
@@ -166,7 +168,10 @@ void DrawBonusScreen() {
 
 }  // namespace
 
+void DrawFrames(bool on) { framesDrawn = on; }
+
 void DrawFrame() {
+  if (!framesDrawn) return;
   if (gs.clearCounter > kClearPlayFrames) {
     DrawBonusScreen();
     return;

@@ -18,9 +18,15 @@ int64_t Cell(int64_t v, int64_t count) {
   return std::clamp<int64_t>(v >> kCellShift, 0, count - 1);
 }
 
-bool Candidate(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t my,
-               int32_t minHeight) {
-  return b.solid && b.height >= minHeight && InBlock(b, px, py, mx, my);
+template <class Visit>
+void EachCellOf(const ChikeiBlock& b, Visit visit) {
+  // A block goes into every cell its rectangle touches.
+  const int64_t c0 = Cell(int64_t{b.x} - b.left / 2, kCols),
+                c1 = Cell(int64_t{b.x} + b.right / 2, kCols);
+  const int64_t r0 = Cell(int64_t{b.y} - b.top / 2, kRows),
+                r1 = Cell(int64_t{b.y} + b.bottom / 2, kRows);
+  for (int64_t r = r0; r <= r1; r++)
+    for (int64_t c = c0; c <= c1; c++) visit(r * kCols + c);
 }
 
 }  // namespace
@@ -38,15 +44,19 @@ void cChikei::Clear() {
 void cChikei::ZeroBlock(ChikeiBlock* block) { *block = ChikeiBlock{}; }
 
 void cChikei::Index() const {
-  cells_.assign(kCols * kRows, {});
+  // Counted first, then laid out cell after cell.
+  cellStart_.assign(kCols * kRows + 1, 0);
+  for (const ChikeiBlock* b = head; b; b = b->next)
+    if (b->solid) EachCellOf(*b, [&](int64_t cell) { cellStart_[cell + 1]++; });
+  for (size_t i = 1; i < cellStart_.size(); i++) cellStart_[i] += cellStart_[i - 1];
+  edges_.resize(cellStart_.back());
+  std::vector<uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
   for (const ChikeiBlock* b = head; b; b = b->next) {
-    // A block goes into every cell its rectangle touches.
-    const int64_t c0 = Cell(int64_t{b->x} - b->left / 2, kCols),
-                  c1 = Cell(int64_t{b->x} + b->right / 2, kCols);
-    const int64_t r0 = Cell(int64_t{b->y} - b->top / 2, kRows),
-                  r1 = Cell(int64_t{b->y} + b->bottom / 2, kRows);
-    for (int64_t r = r0; r <= r1; r++)
-      for (int64_t c = c0; c <= c1; c++) cells_[r * kCols + c].push_back(b);
+    if (!b->solid) continue;
+    // The same sums as InBlock, so each test below is InBlock's.
+    const Edges e{b->x - b->left / 2, b->y - b->top / 2, b->x + b->right / 2, b->y + b->bottom / 2,
+                  b->height};
+    EachCellOf(*b, [&](int64_t cell) { edges_[filled[cell]++] = e; });
   }
   indexed_ = true;
 }
@@ -59,9 +69,15 @@ bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t min
   const int64_t gx = std::max(mx, 0), gy = std::max(my, 0);
   const int64_t c0 = Cell(px - gx, kCols), c1 = Cell(px + gx, kCols);
   const int64_t r0 = Cell(py - gy, kRows), r1 = Cell(py + gy, kRows);
-  for (int64_t r = r0; r <= r1; r++)
-    for (int64_t c = c0; c <= c1; c++)
-      for (const ChikeiBlock* b : cells_[r * kCols + c])
-        if (Candidate(*b, px, py, mx, my, minHeight)) return true;
+  // The cells c0 to c1 of a row lie side by side, so their blocks are one
+  // run; a block in two of them is only tested twice.
+  for (int64_t r = r0; r <= r1; r++) {
+    const Edges* e = edges_.data() + cellStart_[r * kCols + c0];
+    const Edges* end = edges_.data() + cellStart_[r * kCols + c1 + 1];
+    for (; e != end; e++)
+      if (e->height >= minHeight && e->left - mx < px && px < e->right + mx && e->top - my < py &&
+          py < e->bottom + my)
+        return true;
+  }
   return false;
 }

@@ -27,13 +27,21 @@ class cChikei : public LinkedList<ChikeiBlock> {
 
   // Whether a solid block at least `minHeight` tall holds the point (px, py)
   // strictly inside it grown by the margins (mx, my); Fixed10. The answer of
-  // a walk over every block, found through a grid of the world instead.
+  // a walk over every block, found through a grid of the world instead. A
+  // block is not changed once appended.
   bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
 
  private:
+  // A solid block's edges as InBlock works them out, and its height.
+  struct Edges {
+    int32_t left, top, right, bottom, height;
+  };
   void Index() const;
-  // Blocks by 64-pixel cell of the world, rebuilt after the list changes.
-  mutable std::vector<std::vector<const ChikeiBlock*>> cells_;
+  // The solid blocks by 64-pixel cell of the world, cell after cell: those of
+  // cell i are edges_[cellStart_[i]] up to edges_[cellStart_[i + 1]].
+  // Rebuilt after the list changes.
+  mutable std::vector<Edges> edges_;
+  mutable std::vector<uint32_t> cellStart_;
   mutable bool indexed_ = false;
 };
 

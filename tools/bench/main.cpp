@@ -2,6 +2,8 @@
 // prints how fast the game's logic runs alone (frames fast forward skips
 // the drawing of) and with drawing into the headless kit, by replay and by
 // stage, the slowest single frame and where it falls, and the peak memory.
+// Then how fast each run is verified: played whole with nothing drawn, its
+// best whole time over the runs (normal-easy.replay is a whole 13-stage run).
 // A frame's time is its best over the runs, so a moment the machine gave to
 // another process does not count as the game's.
 //
@@ -22,6 +24,7 @@
 #include "frame_clock.h"
 #include "save_probe.h"
 #include "seek_probe.h"
+#include "verify_time.h"
 #include "world/game_state.h"
 
 namespace {
@@ -61,6 +64,28 @@ std::string Rate(double perSecond) {
 void PrintWorst(const char* what, const FrameTimes& t, const std::string& file) {
   std::printf("  slowest %s frame: %.3f ms, frame %d of %s (stage %d)\n", what, t.worst * 1e3,
               t.worstFrame, file.c_str(), t.worstStage);
+}
+
+// False when a run verified with nothing drawn does not come to its row.
+bool PrintVerification(const std::string& table, const std::vector<GoldenRow>& rows, int runs) {
+  std::printf("\n%-34s %7s %16s %10s\n", "verified, nothing drawn", "frames", "frames/s",
+              "whole run");
+  double seconds = 0;
+  long frames = 0;
+  bool all = true;
+  for (const GoldenRow& row : rows) {
+    std::vector<unsigned char> bytes;
+    if (!ReadReplayFile(ReplayFileOf(table, row), bytes)) return false;
+    const VerifyTime t = TimeVerification(row, bytes, runs);
+    seconds += t.seconds;
+    frames += row.outcome.frames;
+    std::printf("%-34s %7d %16s %8.4f s%s\n", row.file.c_str(), row.outcome.frames,
+                Rate(row.outcome.frames / t.seconds).c_str(), t.seconds,
+                t.matches ? "" : "  DIFFERS from its row");
+    all &= t.matches;
+  }
+  std::printf("%-34s %7ld %16s %8.4f s\n", "all", frames, Rate(frames / seconds).c_str(), seconds);
+  return all;
 }
 
 }  // namespace
@@ -141,6 +166,7 @@ int main(int argc, char** argv) {
   std::printf("\n");
   PrintWorst("logic", logic, worstLogicFile);
   PrintWorst("drawn", drawn, worstDrawnFile);
+  if (!PrintVerification(table, rows, runs)) return 1;
   rusage use{};
   getrusage(RUSAGE_SELF, &use);
   std::printf("  peak resident memory: %.1f MiB\n", use.ru_maxrss / 1024.0);

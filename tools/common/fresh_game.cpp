@@ -3,12 +3,14 @@
 #include "assets/data_folder.h"
 #include "frame/frame.h"
 #include "platform/headless/headless.h"
+#include "render/draw_frame.h"
 #include "run/game_objects.h"
 #include "saves/save_folder.h"
 
 void ResetGame() {
   headless::Reset();
   ResetGameState();
+  DrawFrames(true);
   SetDataFolder("data");
   SetSaveFolder("");
 }

@@ -10,6 +10,7 @@
 #include "frame/replay.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "render/draw_frame.h"
 #include "run/replayed_run.h"
 #include "run/run_game.h"
 #include "run/state_hash.h"
@@ -20,6 +21,7 @@
 namespace {
 
 bool Fast(const ReplaySetup& setup, int32_t frame) {
+  if (!setup.drawn) return true;
   for (const auto& [first, last] : setup.fastForward)
     if (first <= frame && frame <= last) return true;
   return false;
@@ -75,7 +77,9 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
   });
   if (ready) ready();
   SeedRunRandom();
+  DrawFrames(setup.drawn);
   RunGame();
+  DrawFrames(true);
   WatchRunFrames(nullptr);
   out.frames = gs.replayFrame - kReplayStart;
   out.score = gs.score;

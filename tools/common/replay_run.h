@@ -21,6 +21,9 @@ struct ReplaySetup {
   // The frame on which the player abandoned the run with Space, which a
   // replay does not record; 0 for a run that ended by itself.
   int32_t abandonAt = 0;
+  // False: no frame is drawn, every one played as fast forward plays the
+  // frames it skips, as a verifier wants it: the run comes out the same.
+  bool drawn = true;
 };
 
 // No replay runs longer than this: past the buffer's end its input is 0 and
