@@ -7,11 +7,10 @@ Verdict VerifyRunFile(const std::vector<unsigned char>& bytes) {
   Verdict verdict;
   if (!ParseRunFile(bytes, verdict.run, verdict.why)) return verdict;
   const int32_t fileFrames = static_cast<int32_t>(verdict.run.input.size());
-  // Fast forward held throughout: it only leaves frames undrawn, never
-  // changes a run (the golden table is checked with it too), and drawing is
-  // most of a played frame's cost.
+  // Nothing drawn: drawing never changes a run (the golden table is played
+  // that way too), and it is most of a played frame's cost.
   ReplaySetup setup = SetupOfRunFile(verdict.run);
-  ParseFastForward("all", setup);
+  setup.drawn = false;
   const ReplayOutcome out = PlayReplay(ReplayOfRun(verdict.run), setup, {});
   if (out.frames != fileFrames) {
     verdict.why = "the run ended on frame " + std::to_string(out.frames) + ", but the file holds " +
