@@ -79,3 +79,19 @@ export async function startGame(page, { firstVisit = true } = {}) {
   await page.waitForFunction(() => window.morvane.frameTimes.length > 30, null, { timeout: 30000 });
   if (firstVisit) await tap(page, 'z');
 }
+
+// From the title, a run on Insane (two steps right of Normal) firing
+// straight up the road until the last tank is lost: it ends by game over
+// in about 1,300 frames, with a kill or more. `endRun` lets the keys go.
+export async function startInsaneRun(page) {
+  await tap(page, 'ArrowRight');
+  await tap(page, 'ArrowRight');
+  await tap(page, 'z');
+  await page.keyboard.down('z');
+  await page.keyboard.down('ArrowUp');
+}
+
+export async function endRun(page) {
+  await page.keyboard.up('ArrowUp');
+  await page.keyboard.up('z');
+}

@@ -1,12 +1,13 @@
 // Saved files live in the page's IndexedDB: a record made in one visit is
 // there in the next, and a save the browser refuses is shown on the page
-// while play goes on.
+// while play goes on. A record made on a page no score server serves says
+// sharing needs one, and sends nothing.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { newGamePage, openBrowser, startGame, tap } from './browser.mjs';
+import { endRun, newGamePage, openBrowser, startGame, startInsaneRun, tap } from './browser.mjs';
 
 const kSaves = '/saves/morvane/';
-// Insane (two steps right of Normal) ends a run quickly, usually with a kill.
+// startInsaneRun's difficulty.
 const kInsane = 3;
 const kRunLimitMs = 180000;
 
@@ -24,25 +25,30 @@ function savedFiles(page) {
 }
 
 test('a record saved in one visit is read back in the next', { timeout: kRunLimitMs + 60000 }, async () => {
-  const page = await newGamePage(session);
+  const asked = [];
+  const page = await newGamePage(session, page => page.on('request', request => asked.push(request)));
   await startGame(page);
-  await tap(page, 'ArrowRight');
-  await tap(page, 'ArrowRight');
-  await tap(page, 'z');
-  // Firing straight up the road until the last tank is lost.
-  await page.keyboard.down('z');
-  await page.keyboard.down('ArrowUp');
+  await startInsaneRun(page);
   await page.waitForFunction(({ folder, name }) => Module.FS.readdir(folder).includes(name),
                              { folder: kSaves, name: `score${kInsane}.dat` },
                              { timeout: kRunLimitMs, polling: 500 });
-  await page.keyboard.up('ArrowUp');
-  await page.keyboard.up('z');
+  await endRun(page);
   // The score file shows before the folder's last flush has returned.
   await page.waitForTimeout(1000);
   const saved = await savedFiles(page);
   const score = Number(String.fromCharCode(...saved[`score${kInsane}.dat`]));
   assert.ok(score > 0, 'the run scored nothing');
   assert.ok(saved[`replay${kInsane}.dat`], 'the record came without its replay');
+  // The offer names the record, says sharing needs the score server, and
+  // has nothing to send with.
+  await page.waitForSelector('#share', { state: 'visible', timeout: 10000 });
+  const offered = await page.evaluate(() => window.morvane.share.offered);
+  assert.equal(offered.difficulty, kInsane);
+  assert.equal(offered.score, score);
+  assert.ok(await page.isVisible('#share-no-server'));
+  assert.ok(await page.isHidden('#share-offer'));
+  assert.deepEqual(asked.filter(request => request.method() !== 'GET' || /\/api\//.test(request.url()))
+                        .map(request => `${request.method()} ${request.url()}`), []);
 
   await page.reload();
   await startGame(page, { firstVisit: false });

@@ -44,11 +44,14 @@ function exportRunFile(row) {
 const row = goldenRow();
 const runFile = exportRunFile(row);
 const kTruncatedFrames = 1000;
+const kOversizedBytes = 300000;
 // As the score server will serve a run: a path of its own, no file name.
 const made = new Map([
   ['/api/runs/1/file', runFile],
   ['/runs/truncated.run', runFile.subarray(0, runFile.length - (Number(row.frames) - kTruncatedFrames))],
   ['/runs/bare.replay', readFileSync(join(kGolden, kFile))],
+  // More than the longest run file (its name at the most) can be.
+  ['/runs/oversized.run', Buffer.concat([runFile, Buffer.alloc(kOversizedBytes)])],
 ]);
 
 let session;
@@ -104,8 +107,10 @@ test('a link the page must not follow, or a file the game cannot watch, says why
     // The game's own refusal, of a file fetched by its whole address.
     { name: 'a truncated run file', run: `${session.url}runs/truncated.run`, fetched: true,
       says: new RegExp(`^truncated: ${kTruncatedFrames} of ${row.frames} frames$`) },
-    // A bare replay needs a difficulty and start no link gives.
-    { name: 'a bare replay', run: '/runs/bare.replay', fetched: true,
+    // A bare replay needs a difficulty and start no link gives. Its 216,000
+    // bytes fit under a run file with the longest name, so the game refuses it.
+    { name: 'a bare replay', run: '/runs/bare.replay', fetched: true, says: /^not a run file$/ },
+    { name: 'a file past a run file\'s size', run: '/runs/oversized.run', fetched: true,
       says: /^not a run file: larger than the \d+ bytes a run file can hold$/ },
     { name: 'a page, not a run file', run: 'index.html', fetched: true, says: /^not a run file$/ },
   ];

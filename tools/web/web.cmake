@@ -34,7 +34,7 @@ set(WEB_LINK_OPTIONS
   # END on the title ends main; the page then offers to play again.
   -sEXIT_RUNTIME)
 
-add_executable(morvane src/shell/main.cpp tools/web/watch_by_url.cpp)
+add_executable(morvane src/shell/main.cpp tools/web/watch_by_url.cpp tools/web/share_record.cpp)
 set_target_properties(morvane PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_libraries(morvane morvane_core morvane_web)
 set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/shell.html)
