@@ -138,7 +138,8 @@ bench-scores: scores-deps
 	tools/scores/bench.sh $(BUILD)-bench $(BENCH_SECONDS)
 
 # The board in headless Chromium against the real server, fed run files from
-# the golden replays; watch opens the browser build when make web built it.
+# the golden replays; watch plays a run and a record is shared in the browser
+# build when make web built it.
 scores-web-test: web-test-deps
 	cmake $(BUILD) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target morvane-scores morvane-replay
