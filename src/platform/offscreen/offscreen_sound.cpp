@@ -25,13 +25,13 @@ using Samples = std::vector<int16_t>;  // interleaved stereo
 
 // A WAV file in the mixer's format, converted by SDL as SDL_mixer converts it.
 bool LoadChunk(const std::string& path, Samples& out) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec loaded;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return false;
+  if (!SDL_LoadWAV(path.c_str(), &loaded, &data, &length)) return false;
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                      kSoundChannels, kSampleRate);
+  const int built = SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq,
+                                      AUDIO_S16SYS, kSoundChannels, kSampleRate);
   if (built < 0) {
     SDL_FreeWAV(data);
     return false;
