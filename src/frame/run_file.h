@@ -64,3 +64,7 @@ std::vector<unsigned char> RunInputOfReplay(const std::vector<unsigned char>& re
                                             int32_t frames);
 std::vector<unsigned char> ReplayOfRun(const RunFile& run);
 void PutRunInput(const RunFile& run);
+// The stage a stage-select run began on; 0 for a run from the start.
+inline int32_t SelectStageOf(const RunFile& run) {
+  return run.mode == kRunStageSelect ? run.stage : 0;
+}

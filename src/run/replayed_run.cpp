@@ -14,6 +14,6 @@ void BeginReplayedRun(int32_t difficulty, int32_t stageSelect, int32_t lank, int
 
 void BeginReplayedRun(const RunFile& run) {
   PutRunInput(run);
-  BeginReplayedRun(run.difficulty, run.mode == kRunStageSelect ? run.stage : 0, run.lank,
+  BeginReplayedRun(run.difficulty, SelectStageOf(run), run.lank,
                    static_cast<int32_t>(run.input.size()));
 }

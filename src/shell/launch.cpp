@@ -134,8 +134,8 @@ int ReadyWatch(const WatchArguments& args, WatchRequest& watch) {
     if (args.difficulty >= 0 || startGiven)
       return Refuse("a run file names its own difficulty and start", args.file);
     PutRunInput(file.run);
-    watch = {file.run.difficulty, file.run.mode == kRunStageSelect ? file.run.stage : 0,
-             file.run.lank, static_cast<int32_t>(file.run.input.size())};
+    watch = {file.run.difficulty, SelectStageOf(file.run), file.run.lank,
+             static_cast<int32_t>(file.run.input.size())};
     return 0;
   }
   if (args.difficulty < 0) return Refuse("a bare replay needs --difficulty", args.file);

@@ -98,8 +98,9 @@ std::string HashText(uint64_t hash) {
 ReplaySetup SetupOfRunFile(const RunFile& run) {
   ReplaySetup setup;
   setup.difficulty = run.difficulty;
-  setup.stageSelect = run.mode == kRunStageSelect ? run.stage : 0;
-  setup.lank = run.mode == kRunStageSelect ? run.lank : 0;
+  setup.stageSelect = SelectStageOf(run);
+  // A run from the start holds LANK 0: ParseRunFile refuses any other.
+  setup.lank = run.lank;
   setup.abandonAt = static_cast<int32_t>(run.input.size());
   return setup;
 }
