@@ -4,7 +4,8 @@ BUILD    ?= build
 PLAY     ?= play
 JOBS     ?= 2
 PREFIX   ?= /usr/local
-PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+# The music is rendered to OGG at build time with fluidsynth and oggenc.
+PACKAGES := cmake g++ make libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont fluidsynth vorbis-tools
 # The score server's libraries and the PostgreSQL its tests start.
 SCORES_PACKAGES := libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpqxx-dev \
 	libcurl4-openssl-dev libssl-dev pkg-config postgresql
@@ -228,10 +229,9 @@ format: lint-deps
 # 127.0.0.1:$(WEB_PORT), make web-test plays it in headless Chromium.
 WEB_BUILD ?= build-web
 WEB_PORT  ?= 8080
-# The music rendered to OGG and SDL from Debian's sources, for the browser and
-# Windows builds alike.
-OGG_SDL_PACKAGES := fluidsynth vorbis-tools dpkg-dev
-WEB_PACKAGES := emscripten $(OGG_SDL_PACKAGES)
+# SDL from Debian's sources, for the browser and Windows builds alike.
+SDL_SOURCE_PACKAGES := dpkg-dev
+WEB_PACKAGES := emscripten $(SDL_SOURCE_PACKAGES)
 WEB_TEST_PACKAGES := chromium nodejs
 # The tests drive Debian's chromium through playwright-core, pinned in
 # tests/web/package-lock.json; npm comes with a nodejs of its own or Debian's.
@@ -272,7 +272,7 @@ web-measure: web web-test-deps
 # and packs the zip and the installer; make windows-test proves them under Wine.
 # Optimised as the Linux game is (RelWithDebInfo); the package is stripped.
 WINDOWS_BUILD ?= build-windows
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix nsis zip $(OGG_SDL_PACKAGES)
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix nsis zip $(SDL_SOURCE_PACKAGES)
 WINDOWS_TEST_PACKAGES := wine wine64
 WINDOWS_CONFIGURE = cmake -S . -B $(WINDOWS_BUILD) \
 	  -DCMAKE_TOOLCHAIN_FILE=$(abspath tools/windows/mingw64.cmake) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "smf_reader.h"
+#include "soundgen/smf_reader.h"
 
 namespace {
 

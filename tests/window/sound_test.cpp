@@ -3,12 +3,16 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/mix_math.h"
+#include "soundgen/smf_reader.h"
 #include "test_files.h"
 #include "window_fixture.h"
 
@@ -232,6 +236,56 @@ TEST_F(SoundTest, MusicLoopsInBothMidiModesAndStops) {
   EXPECT_EQ(PlayMusic((folder_ + "/missing.mid").c_str(), 3), -1);
   EXPECT_FALSE(Mix_PlayingMusic());
   EXPECT_EQ(StopMusic(), 0);
+}
+
+// The browser and Windows data hold only the OGG renders, the desktop's both:
+// asked for by its MIDI name, the render plays on either path, and a seek
+// moves it, wrapping round the loop, even one asked for while it loads.
+TEST_F(SoundTest, RenderedMusicPlaysWithoutItsMidiAndFollowsSeeks) {
+  const std::string piece = folder_ + "/piece.mid";
+  std::filesystem::copy_file(MORVANE_BUILD_DIR "/data/titl.ogg", folder_ + "/piece.ogg");
+  const auto positionNear = [](double seconds) {
+    const double at = Mix_GetMusicPosition(nullptr);
+    // The dummy device plays on meanwhile, a loaded machine slowly.
+    return at >= seconds - 0.05 && at < seconds + 2;
+  };
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE("MIDI mode " + std::to_string(mode));
+    EXPECT_EQ(SelectMidiMode(mode), 0);
+    ASSERT_EQ(PlayMusic(piece.c_str(), 3), 0) << Mix_GetError();
+    ASSERT_TRUE(MusicStartsWithinSeconds());
+    const double length = Mix_MusicDuration(nullptr);
+    ASSERT_GT(length, 20.0);
+    SeekMusic(12000);
+    EXPECT_TRUE(positionNear(12.0)) << Mix_GetMusicPosition(nullptr);
+    SeekMusic(static_cast<int>(length * 1000) + 5000);
+    EXPECT_TRUE(positionNear(5.0)) << Mix_GetMusicPosition(nullptr);
+    SeekMusic(0);
+    EXPECT_TRUE(positionNear(0.0)) << Mix_GetMusicPosition(nullptr);
+  }
+  ASSERT_EQ(PlayMusic(piece.c_str(), 3), 0);
+  SeekMusic(15000);
+  ASSERT_TRUE(MusicStartsWithinSeconds());
+  EXPECT_TRUE(positionNear(15.0)) << Mix_GetMusicPosition(nullptr);
+  EXPECT_EQ(StopMusic(), 0);
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+// Each render is one round of its piece's loop, so it loops as the MIDI file
+// does, with no fading gap at the seam, and a seek lands where the MIDI
+// would be.
+TEST_F(SoundTest, EveryRenderLastsItsPiecesLoop) {
+  for (const char* name : {"titl", "bgm01", "bgm02", "end"}) {
+    SCOPED_TRACE(name);
+    const std::string data = std::string(MORVANE_BUILD_DIR) + "/data/" + name;
+    std::ifstream in(data + ".mid", std::ios::binary);
+    const SmfFile midi = ReadSmf(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(midi.error, "");
+    Mix_Music* render = Mix_LoadMUS((data + ".ogg").c_str());
+    ASSERT_NE(render, nullptr) << Mix_GetError();
+    EXPECT_NEAR(Mix_MusicDuration(render), SmfSeconds(midi, midi.tracks[0].endTick), 0.001);
+    Mix_FreeMusic(render);
+  }
 }
 
 TEST_F(SoundTest, MusicStoppedWhileLoadingNeverStarts) {

@@ -1,27 +1,32 @@
-// Sound effects and MIDI music over SDL_mixer. Without a sound device every
+// Sound effects and music over SDL_mixer. Without a sound device every
 // call here does nothing and the game runs silent.
 #include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/sdl/alsa_quiet.h"
 #include "platform/sdl/mix_math.h"
 #include "platform/sdl/music_loader.h"
+#include "platform/sdl/rendered_music.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sound_font.h"
 
 namespace sdl_backend {
 namespace {
 
-// The two MIDI paths. Debian's SDL_mixer plays MIDI through FluidSynth (its
-// built-in Timidity would only step in if a Timidity patch set were
-// installed), and FluidSynth needs a General MIDI soundfont. Both paths name
-// the small bank of sound_font.h. Pieces load on a worker thread, and the
-// piece a music change asks for on both paths loads once.
+// The music plays the OGG render the build leaves beside each MIDI piece
+// (rendered_music.h), on both MIDI paths. Without a render the two paths
+// play the MIDI file itself: Debian's SDL_mixer plays MIDI through
+// FluidSynth (its built-in Timidity would only step in if a Timidity patch
+// set were installed), and FluidSynth needs a General MIDI soundfont. Both
+// paths name the small bank of sound_font.h, the one the renders are made
+// with. Pieces load on a worker thread, and the piece a music change asks
+// for on both paths loads once.
 //   0: that bank only; without it the piece stays silent.
 //   1: that bank, or, when that file is missing, the system's default
 //      soundfont as SDL_mixer finds it by itself.
@@ -96,7 +101,7 @@ int HeardMs() {
   return static_cast<int>(now - a.startedAt - a.heldFor - (a.held ? now - a.heldAt : 0));
 }
 
-// False for a piece that cannot move (MIDI through FluidSynth here).
+// False for a piece that cannot move: MIDI, which FluidSynth only plays on.
 bool PositionMusic(int ms) {
   double at = ms / 1000.0;
   const double length = Mix_MusicDuration(TheAudio().music);
@@ -130,7 +135,7 @@ bool OpenAudio() {
   // The mixer runs, but what it plays goes nowhere.
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver && SDL_strcasecmp(driver, "dummy") == 0) SaySilent("dummy audio driver");
-  Mix_Init(MIX_INIT_MID);
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
   a.channelsAllocated = Mix_AllocateChannels(-1);
   ApplyEffectsLevel();
   Mix_VolumeMusic(LevelMixerVolume(musicLevel));
@@ -272,11 +277,17 @@ int PlayMusic(const char* path, int mode) {
   sdl_backend::Audio& a = TheAudio();
   if (!a.open || !path) return -1;
   sdl_backend::FreeMusic();
-  const bool small = sdl_backend::FileExists(sdl_backend::kSmallSoundFont);
-  if (!small && a.midiMode == 0) return -1;
-  if (!sdl_backend::FileExists(path)) return -1;
+  const std::string rendered = sdl_backend::RenderedMusicPath(path);
+  if (sdl_backend::FileExists(rendered.c_str())) {
+    // Rendered through the small bank already: both paths play it.
+    a.wish = {rendered, ""};
+  } else {
+    const bool small = sdl_backend::FileExists(sdl_backend::kSmallSoundFont);
+    if (!small && a.midiMode == 0) return -1;
+    if (!sdl_backend::FileExists(path)) return -1;
+    a.wish = {path, small ? sdl_backend::kSmallSoundFont : ""};
+  }
   // Starts a few frames later, from the message pump, once loaded.
-  a.wish = {path, small ? sdl_backend::kSmallSoundFont : ""};
   a.loops = mode == 3 ? -1 : 1;
   a.wanted = true;
   a.startAtMs = -1;

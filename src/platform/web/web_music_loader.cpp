@@ -1,7 +1,7 @@
-// Music in the browser and on Windows: each MIDI piece was rendered to OGG
-// when the build was made, and OGG loads at once, so a request loads there
-// and then on the game's thread (a page's only one) and waits to be taken as
-// a finished load would.
+// Music in the browser and on Windows: every piece asked for is one rendered
+// to OGG when the build was made, and OGG loads at once, so a request loads
+// there and then on the game's thread (a page's only one) and waits to be
+// taken as a finished load would.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -13,19 +13,9 @@
 namespace sdl_backend {
 namespace {
 
-constexpr char kMidiEnding[] = ".mid";
-constexpr char kRenderedEnding[] = ".ogg";
-
 std::vector<std::pair<MusicRequest, Mix_Music*>>& Loaded() {
   static std::vector<std::pair<MusicRequest, Mix_Music*>> loaded;
   return loaded;
-}
-
-std::string Rendered(const std::string& path) {
-  const std::string::size_type ending = path.size() - (sizeof kMidiEnding - 1);
-  if (path.size() < sizeof kMidiEnding || path.compare(ending, std::string::npos, kMidiEnding) != 0)
-    return path;
-  return path.substr(0, ending) + kRenderedEnding;
 }
 
 }  // namespace
@@ -33,10 +23,9 @@ std::string Rendered(const std::string& path) {
 void RequestMusic(const MusicRequest& request) {
   for (const auto& piece : Loaded())
     if (piece.first == request) return;
-  const std::string path = Rendered(request.path);
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
-  // Silence would be the only sign of a render missing from the page's data.
-  if (!music) SayLine("cannot load the music %s: %s", path.c_str(), Mix_GetError());
+  Mix_Music* music = Mix_LoadMUS(request.path.c_str());
+  // Silence would be the only sign of a piece that cannot be played.
+  if (!music) SayLine("cannot load the music %s: %s", request.path.c_str(), Mix_GetError());
   Loaded().emplace_back(request, music);
 }
 

@@ -1,5 +1,6 @@
-// A strict reader of Standard MIDI Files for the music tests: every chunk
-// length must add up and every track must close with end-of-track.
+// A strict reader of Standard MIDI Files, for the music tests and the loop
+// fold: every chunk length must add up and every track must close with
+// end-of-track.
 #pragma once
 #include <cstdint>
 #include <map>
