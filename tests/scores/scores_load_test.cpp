@@ -11,6 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -219,6 +222,46 @@ void ExpectAllKept(const ServerProcess& server, Acknowledged& acked) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->body, Text(CutRun(frames)));
   }
+}
+
+// The live verify workers the server started: its children not yet ended.
+std::set<pid_t> LiveWorkers(pid_t server) {
+  std::set<pid_t> workers;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // pid (command) state ppid ...; the command has no spaces here.
+    std::ifstream stat(entry.path() / "stat");
+    std::string pid, command, state;
+    pid_t parent = 0;
+    if (stat >> pid >> command >> state >> parent && parent == server && state != "Z")
+      workers.insert(std::stoi(pid));
+  }
+  return workers;
+}
+
+// A worker killed while it waits costs no run: the run it was to play goes
+// to a fresh worker and is kept as verified as any other.
+TEST_P(SqliteLoadTest, KilledWorkersAreReplacedAndNoRunFails) {
+  std::vector<std::string> arguments = {"--workers", "2"};
+  arguments.insert(arguments.end(), kNoRateLimit.begin(), kNoRateLimit.end());
+  const auto server = Start(arguments);
+  auto client = server->Client();
+  const auto first = PostRun(*client, CutRun(1000));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->status, 201);
+  const std::set<pid_t> killed = LiveWorkers(server->Pid());
+  ASSERT_EQ(killed.size(), 2u);
+  for (pid_t worker : killed) ASSERT_EQ(kill(worker, SIGKILL), 0);
+  for (int32_t frames : {2000, 3000, 4000, 5000}) {
+    const auto answer = PostRun(*client, CutRun(frames));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 201) << answer->body;
+    EXPECT_EQ(JsonOf(answer)["frames"], frames);
+  }
+  std::set<pid_t> now = LiveWorkers(server->Pid());
+  EXPECT_FALSE(now.empty());
+  for (pid_t worker : killed) EXPECT_EQ(now.count(worker), 0u) << "a killed worker still plays";
 }
 
 // Kill -9 while runs pour in, start again on the same folder: every run the

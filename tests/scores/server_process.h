@@ -17,6 +17,7 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   bool Running() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   int Port() const { return port_; }
   std::unique_ptr<httplib::Client> Client() const;
   void Kill9();

@@ -15,6 +15,8 @@ namespace {
 // Descriptors a child could have inherited from the server: all closed
 // before the worker's program starts.
 constexpr int kHighestInherited = 1024;
+// Tries of one run: a second only when its first worker died under it.
+constexpr int kAttempts = 2;
 
 struct Worker {
   pid_t pid = -1;
@@ -103,14 +105,20 @@ void VerifierPool::Serve() {
       job = queue_.front();
       queue_.pop_front();
     }
-    if (worker.pid < 0) worker = Start(self);
-    std::vector<unsigned char> answer;
-    const bool answered = worker.pid > 0 && SendMessage(worker.fd, *job->file) &&
-                          ReceiveMessage(worker.fd, answer, SteadyMs() + limitMs_) &&
-                          ReadVerdictMessage(answer, job->verdict);
-    if (!answered) {
+    bool answered = false;
+    // A worker found dead (killed while it waited, say) is no fault of the
+    // run, which gets one fresh worker more; a run that overran does not.
+    for (int attempt = 0; attempt < kAttempts && !answered; attempt++) {
+      if (worker.pid < 0) worker = Start(self);
+      const int64_t deadline = SteadyMs() + limitMs_;
+      std::vector<unsigned char> answer;
+      answered = worker.pid > 0 && SendMessage(worker.fd, *job->file) &&
+                 ReceiveMessage(worker.fd, answer, deadline) &&
+                 ReadVerdictMessage(answer, job->verdict);
+      if (answered) break;
       std::fprintf(stderr, "morvane-scores: a verify worker failed; starting another\n");
       Stop(worker);
+      if (SteadyMs() >= deadline) break;
     }
     {
       const std::lock_guard<std::mutex> hold(lock_);
