@@ -47,6 +47,8 @@ struct RunStart {
 };
 RunStart runStart;
 
+bool scoutReplays = true;
+
 int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
@@ -341,6 +343,8 @@ void PlayFrame() {
 
 void WatchRunFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
+void ScoutReplays(bool on) { scoutReplays = on; }
+
 void RunGame() {
   // A key already down as the run starts is no press.
   pauseKeyWasDown = PauseKeyDown() != 0;
@@ -348,7 +352,7 @@ void RunGame() {
   gs.stageExit = 1;
   if (IsReplayMode(gs.playMode)) {
     OpenTheatre();
-    ScoutReplayedRun();
+    if (scoutReplays) ScoutReplayedRun();
   }
   while (StageReady()) PlayFrame();
   if (IsReplayMode(gs.playMode)) CloseTheatre();
