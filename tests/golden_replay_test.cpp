@@ -85,8 +85,9 @@ TEST_F(GoldenReplayTest, AnUndrawnRunDrawsNothingAndLeavesDrawingOn) {
   EXPECT_GT(countDrawing(true), 0);
 }
 
-// A verifier plays the run once: nothing undrawn goes through the theatre's
-// pass that finds the stages first, and a run watched after it does again.
+// A verifier plays the run once, straight through: nothing undrawn goes
+// to the theatre, whose first pass finds the stages; a run watched after it
+// does again.
 TEST_F(GoldenReplayTest, AnUndrawnRunIsPlayedOnceAndWatchingScoutsAgain) {
   auto stagesFound = [&](bool drawn) {
     PlayOpening(drawn, 100, nullptr);

@@ -47,7 +47,10 @@ struct RunStart {
 };
 RunStart runStart;
 
-bool scoutReplays = true;
+bool watchReplays = true;
+
+// A replayed run watched in the theatre, rather than played straight through.
+bool InTheatre() { return watchReplays && IsReplayMode(gs.playMode); }
 
 int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 
@@ -240,7 +243,7 @@ void PlaySeenFrame(int32_t cycle) {
   const bool shown = gs.fastForwardPhase == 0;
   if (shown) {
     DrawFrame();
-    if (IsReplayMode(gs.playMode)) DrawTheatre(RunFrame());
+    if (InTheatre()) DrawTheatre(RunFrame());
   }
   AdvanceStageClear();
   if (shown) {
@@ -331,7 +334,7 @@ void WatchFrame() {
 
 void PlayFrame() {
   WaitWhileUnfocused();
-  if (IsReplayMode(gs.playMode)) {
+  if (InTheatre()) {
     WatchFrame();
     return;
   }
@@ -343,7 +346,7 @@ void PlayFrame() {
 
 void WatchRunFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
-void ScoutReplays(bool on) { scoutReplays = on; }
+void WatchReplays(bool on) { watchReplays = on; }
 
 void RunGame() {
   // A key already down as the run starts is no press.
@@ -352,7 +355,7 @@ void RunGame() {
   gs.stageExit = 1;
   if (IsReplayMode(gs.playMode)) {
     OpenTheatre();
-    if (scoutReplays) ScoutReplayedRun();
+    if (watchReplays) ScoutReplayedRun();
   }
   while (StageReady()) PlayFrame();
   if (IsReplayMode(gs.playMode)) CloseTheatre();

@@ -12,7 +12,7 @@ void ResetGame() {
   headless::Reset();
   ResetGameState();
   DrawFrames(true);
-  ScoutReplays(true);
+  WatchReplays(true);
   SetDataFolder("data");
   SetSaveFolder("");
 }
