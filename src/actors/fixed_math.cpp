@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actors/exact_atan.h"
 #include "world/game_state.h"
 
 int32_t SinTable[kFullTurn];
@@ -56,20 +55,6 @@ int32_t TurnToward(int32_t target, int32_t current, int32_t maxStep) {
 
 double AngleToRatio(int32_t dx, int32_t dy) {
   return static_cast<double>(dy) / (dx == 0 ? 1.0 : static_cast<double>(dx));
-}
-
-int32_t AtanHeading(double ratio) {
-  // Any C runtime's atan is within an ulp or so of the correctly rounded one,
-  // so two ulps either side of it hold that one. Unless a heading boundary
-  // falls in between, they settle the heading at libm's speed; the exact
-  // arctangent, some forty times dearer, is worked out only then.
-  constexpr double kDown = -HUGE_VAL, kUp = HUGE_VAL;
-  const double near = std::atan(ratio);
-  const double below = std::nextafter(std::nextafter(near, kDown), kDown);
-  const double above = std::nextafter(std::nextafter(near, kUp), kUp);
-  const auto low = static_cast<int32_t>(below * kHeadingsPerRadian);
-  if (low == static_cast<int32_t>(above * kHeadingsPerRadian)) return low;
-  return static_cast<int32_t>(ExactAtan(ratio) * kHeadingsPerRadian);
 }
 
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -30,7 +30,7 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // dy / dx, or dy for dx = 0: the only arguments the game's atan ever gets.
 double AngleToRatio(int32_t dx, int32_t dy);
 // The heading part of ExactAtan(ratio) * kHeadingsPerRadian, truncated, as
-// AngleTo takes it; the runtime's atan only speeds it up.
+// AngleTo takes it; read off where each heading begins (atan_heading.cpp).
 int32_t AtanHeading(double ratio);
 // The whole part of the square root of a sum of squares; INT32_MIN for a sum
 // that wrapped negative.
