@@ -1,5 +1,6 @@
 // The actor record shared by every moving thing, and the list that owns it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "world/linked_list.h"
@@ -39,6 +40,11 @@ struct CharaNode {
 
   // An enemy's set-up starts the three general words at 0 for every kind.
   void ClearKindWords() { work1 = work2 = work3 = 0; }
+
+  // Records come from a pool (node_pool.h): a busy frame makes and frees
+  // hundreds of them.
+  static void* operator new(size_t size);
+  static void operator delete(void* node) noexcept;
 
   // The player's tank.
   int32_t& lives() { return hp; }
