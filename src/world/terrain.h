@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "world/linked_list.h"
+#include "world/terrain_point_map.h"
 
 // Block heights: tall blocks stop shots and bullets too, low ones only tanks.
 constexpr int32_t kTallBlock = 10;
@@ -32,23 +33,26 @@ class cChikei : public LinkedList<ChikeiBlock> {
   bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
 
  private:
-  // A solid block's edges as InBlock works them out, and its height.
-  struct Edges {
-    int32_t left, top, right, bottom, height;
-  };
   void Index() const;
   // The solid blocks by 64-pixel cell of the world, cell after cell: those of
   // cell i are edges_[cellStart_[i]] up to edges_[cellStart_[i + 1]].
   // Rebuilt after the list changes.
-  mutable std::vector<Edges> edges_;
+  mutable std::vector<BlockEdges> edges_;
   mutable std::vector<uint32_t> cellStart_;
+  // Settles most tests of a bare point (no margin) without the blocks.
+  mutable TerrainPointMap points_;
   mutable bool indexed_ = false;
 };
 
 extern cChikei terrain;
 
+// Block b's edges and height: InBlock and the terrain's indexes test these.
+inline BlockEdges EdgesOf(const ChikeiBlock& b) {
+  return {b.x - b.left / 2, b.y - b.top / 2, b.x + b.right / 2, b.y + b.bottom / 2, b.height};
+}
+
 // Point (px, py) strictly inside block b grown by margins (mx, my); Fixed10.
 inline bool InBlock(const ChikeiBlock& b, int32_t px, int32_t py, int32_t mx, int32_t my) {
-  return b.x - b.left / 2 - mx < px && px < b.x + b.right / 2 + mx && b.y - b.top / 2 - my < py &&
-         py < b.y + b.bottom / 2 + my;
+  const BlockEdges e = EdgesOf(b);
+  return e.left - mx < px && px < e.right + mx && e.top - my < py && py < e.bottom + my;
 }
