@@ -66,24 +66,9 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return h % kFullTurn;
 }
 
-int32_t RootOf(int32_t s) {
-  // A wrapped sum has no root; x86 turns that NaN into the lowest integer, so
-  // give that without the undefined conversion.
-  if (s < 0) return INT32_MIN;
-  return static_cast<int32_t>(std::sqrt(static_cast<double>(s)));
-}
-
-int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t dx = x2 - x1, dy = y2 - y1;
-  return RootOf(dx * dx + dy * dy);
-}
-
 int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
   return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
 }
-
-int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
-int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
 
 namespace {
 // A whole-pixel offset times a table entry, times this, is Fixed10.

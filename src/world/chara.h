@@ -141,7 +141,14 @@ class cChara : public LinkedList<CharaNode> {
   void Append(CharaNode* node) { Link(node); }
   CharaNode* Remove(CharaNode* node) { return Unlink(node); }  // frees it; returns its successor
   void Clear();                                                // zeroes rec, frees every node
-  static void Animate(CharaNode* node, int32_t period);
+  // Inline: every bullet and explosion particle steps its picture each frame.
+  static void Animate(CharaNode* node, int32_t period) {
+    node->animTick += 1;
+    if (node->animTick > period) {
+      node->frame += 1;
+      node->animTick = 0;
+    }
+  }
 
   // The update pass: each node's update, then removal of a node whose state
   // became dead. Nodes appended during the pass are reached in the same pass.

@@ -62,12 +62,8 @@ void cChikei::Index() const {
   indexed_ = true;
 }
 
-bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+bool cChikei::ScanCells(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
   if (!indexed_) Index();
-  if (mx == 0 && my == 0) {
-    const TerrainPointMap::Answer a = points_.At(px, py, minHeight);
-    if (a != TerrainPointMap::Answer::kLook) return a == TerrainPointMap::Answer::kYes;
-  }
   // A block that holds the point overlaps the point's margin rectangle, so
   // it stands in one of the cells that rectangle touches; a negative margin
   // shrinks the block, whose holder then stands in the point's own cell.

@@ -30,10 +30,19 @@ class cChikei : public LinkedList<ChikeiBlock> {
   // strictly inside it grown by the margins (mx, my); Fixed10. The answer of
   // a walk over every block, found through a grid of the world instead. A
   // block is not changed once appended.
-  bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
+  // Inline: every shot and bullet asks each frame, and the map mostly answers.
+  bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+    if (indexed_ && mx == 0 && my == 0) {
+      const TerrainPointMap::Answer a = points_.At(px, py, minHeight);
+      if (a != TerrainPointMap::Answer::kLook) return a == TerrainPointMap::Answer::kYes;
+    }
+    return ScanCells(px, py, mx, my, minHeight);
+  }
 
  private:
   void Index() const;
+  // Blocks' answer from the blocks in the cells the margin rectangle touches.
+  bool ScanCells(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
   // The solid blocks by 64-pixel cell of the world, cell after cell: those of
   // cell i are edges_[cellStart_[i]] up to edges_[cellStart_[i + 1]].
   // Rebuilt after the list changes.
