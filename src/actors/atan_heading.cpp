@@ -67,7 +67,7 @@ struct HeadingEdges {
   // edge[h]: where heading h begins; edge[0] is 0, and past the top heading
   // an edge no ratio reaches.
   double edge[kTopHeading + 2];
-  uint64_t firstBucket = 0;
+  uint64_t firstBucket = 0, lastBucket = 0;
   std::vector<int32_t> bucketHeading;  // the heading at each bucket's first ratio
 
   HeadingEdges() {
@@ -75,7 +75,7 @@ struct HeadingEdges {
     for (int32_t h = 1; h <= kTopHeading; h++) edge[h] = EdgeOf(h);
     edge[kTopHeading + 1] = HUGE_VAL;
     firstBucket = BitsOf(edge[1]) >> kBucketShift;
-    const uint64_t lastBucket = BitsOf(edge[kTopHeading]) >> kBucketShift;
+    lastBucket = BitsOf(edge[kTopHeading]) >> kBucketShift;
     int32_t h = 0;
     for (uint64_t b = firstBucket; b <= lastBucket; b++) {
       const double first = OfBits(b << kBucketShift);
@@ -86,17 +86,23 @@ struct HeadingEdges {
 
   int32_t Of(double r) const {
     if (r < edge[1]) return 0;
-    const uint64_t last = firstBucket + bucketHeading.size() - 1;
-    const uint64_t bucket = std::clamp(BitsOf(r) >> kBucketShift, firstBucket, last);
+    const uint64_t bucket = std::clamp(BitsOf(r) >> kBucketShift, firstBucket, lastBucket);
     const int32_t h = bucketHeading[bucket - firstBucket];
     return r >= edge[h + 1] ? h + 1 : h;
   }
 };
 
+// Found on the first call. Out of line, so that the quick path of every
+// other call needs no frame of its own.
+[[gnu::noinline]] const HeadingEdges& Edges() {
+  static const HeadingEdges edges;
+  return edges;
+}
+
 }  // namespace
 
 int32_t AtanHeading(double ratio) {
-  static const HeadingEdges edges;
+  const HeadingEdges& edges = Edges();
   // The arctangent is odd, so is its truncated heading; -0 has heading 0.
   return ratio < 0 ? -edges.Of(-ratio) : edges.Of(ratio);
 }
