@@ -9,7 +9,7 @@
 #include "world/fixed10.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
-#include "world/terrain_point_map.h"
+#include "world/terrain_map.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool Walk(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) {
   return false;
 }
 
-// Points around every block's edges and on the point map's square edges, one
+// Points around every block's edges and on the map's square edges, one
 // Fixed10 step either side of each, and a coarse lattice over the world and a
 // little beyond it.
 std::vector<int32_t> Xs(bool across) {
@@ -35,18 +35,19 @@ std::vector<int32_t> Xs(bool across) {
     around(c + hi / 2);
   }
   const int32_t extent = ToFixed(across ? kWorldWidth : kWorldHeight);
-  for (int64_t v = 0; v <= extent; v += int64_t{1} << TerrainPointMap::kSquareShift) around(v);
+  for (int64_t v = 0; v <= extent; v += int64_t{1} << TerrainMap::kSquareShift) around(v);
   for (int32_t v = -ToFixed(40); v <= extent + ToFixed(40); v += ToFixed(37)) out.push_back(v);
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 
-// Every answer Blocks gives is the walk's, for bare points (the point map's
-// tests) and with margins (the cells' scan), at every height asked for.
+// Every answer Blocks gives is the walk's, for bare points (the map's
+// At) and with margins (its Near, then the cells' scan), at every height
+// asked for.
 void ExpectBlocksIsTheWalk(const char* what) {
   const std::vector<int32_t> xs = Xs(true), ys = Xs(false);
-  const int32_t margins[] = {0, ToFixed(6), ToFixed(16), -ToFixed(3)};
+  const int32_t margins[] = {0, ToFixed(6), ToFixed(16), ToFixed(40), -ToFixed(3), ToFixed(20000)};
   const int32_t heights[] = {INT32_MIN, 0, kLowBlock, kLowBlock + 1, kTallBlock, kTallBlock + 1};
   long tested = 0, held = 0;
   for (int32_t m : margins)
@@ -90,41 +91,54 @@ TEST_F(TerrainIndexTest, EveryStagesTerrainAnswersAsTheWalk) {
 
 // Blocks no stage has: across the world's edge, one step short of a whole
 // 16-pixel square, flush with the squares and one step past them, one
-// Fixed10 step wide (holding no point), a low block in a tall one, one that
-// is not solid, and one too tall for the point map.
+// Fixed10 step wide (holding no point), sides crossed (holding points only
+// with a margin), a low block in a tall one, one that is not solid; then
+// each with a block the map cannot take: too tall, or too far out.
 TEST_F(TerrainIndexTest, OddBlocksAnswerAsTheWalk) {
-  const int32_t square = 1 << TerrainPointMap::kSquareShift;
-  Add(0, 0, ToFixed(100), ToFixed(60), kTallBlock);
-  Add(ToFixed(kWorldWidth), ToFixed(kWorldHeight) / 2, ToFixed(50), ToFixed(50), kTallBlock);
-  Add(5 * square + square / 2, 7 * square + square / 2, square + 2, square + 2, kTallBlock);
-  Add(9 * square, 9 * square, 2 * square - 2, 2 * square - 2, kLowBlock);
-  // Flush with the squares' edges, and one step past them.
-  Add(13 * square, 13 * square, 2 * square, 2 * square, kTallBlock);
-  Add(18 * square, 18 * square, 2 * square + 2, 2 * square + 2, kTallBlock);
-  Add(20 * square, 3 * square, 1, ToFixed(40), kTallBlock);
-  Add(ToFixed(400), ToFixed(400), ToFixed(120), ToFixed(120), kTallBlock);
-  Add(ToFixed(400), ToFixed(400), ToFixed(40), ToFixed(40), kLowBlock);
-  Add(ToFixed(700), ToFixed(300), ToFixed(90), ToFixed(90), kTallBlock, 0);
+  const int32_t square = 1 << TerrainMap::kSquareShift;
+  auto addOdd = [&]() {
+    terrain.Clear();
+    Add(0, 0, ToFixed(100), ToFixed(60), kTallBlock);
+    Add(ToFixed(kWorldWidth), ToFixed(kWorldHeight) / 2, ToFixed(50), ToFixed(50), kTallBlock);
+    Add(5 * square + square / 2, 7 * square + square / 2, square + 2, square + 2, kTallBlock);
+    Add(9 * square, 9 * square, 2 * square - 2, 2 * square - 2, kLowBlock);
+    Add(13 * square, 13 * square, 2 * square, 2 * square, kTallBlock);
+    Add(18 * square, 18 * square, 2 * square + 2, 2 * square + 2, kTallBlock);
+    Add(20 * square, 3 * square, 1, ToFixed(40), kTallBlock);
+    Add(63 * square, 94 * square, -ToFixed(8), -ToFixed(6), kLowBlock);
+    Add(ToFixed(400), ToFixed(400), ToFixed(120), ToFixed(120), kTallBlock);
+    Add(ToFixed(400), ToFixed(400), ToFixed(40), ToFixed(40), kLowBlock);
+    Add(ToFixed(700), ToFixed(300), ToFixed(90), ToFixed(90), kTallBlock, 0);
+  };
+  addOdd();
   ExpectBlocksIsTheWalk("odd blocks");
+  addOdd();
   Add(ToFixed(900), ToFixed(900), ToFixed(60), ToFixed(60), 200);
   ExpectBlocksIsTheWalk("odd blocks and a tall one");
+  addOdd();
+  Add(int32_t{1} << 30, ToFixed(900), ToFixed(60), ToFixed(60), kTallBlock);
+  ExpectBlocksIsTheWalk("odd blocks and a far one");
 }
 
-// The point map settles most bare points by itself: a fault that made every
-// answer "look at the blocks" would keep Blocks right and lose the speed.
-TEST_F(TerrainIndexTest, ThePointMapSettlesMostOfAStage) {
+// The map settles most bare points by itself, and clears most of an
+// enemy's body in open ground: a fault that made every answer "look at the
+// blocks" would keep Blocks right and lose the speed.
+TEST_F(TerrainIndexTest, TheMapSettlesMostOfAStage) {
   BuildStageTerrain(1);
   std::vector<BlockEdges> solid;
   for (const ChikeiBlock* b = terrain.head; b; b = b->next) solid.push_back(EdgesOf(*b));
-  TerrainPointMap map;
+  TerrainMap map;
   map.Build(solid);
-  long settled = 0, points = 0;
+  long settled = 0, cleared = 0, points = 0;
   for (int32_t y = 0; y < ToFixed(kWorldHeight); y += ToFixed(5))
-    for (int32_t x = 0; x < ToFixed(kWorldWidth); x += ToFixed(5), points++)
-      settled += map.At(x, y, kTallBlock) != TerrainPointMap::Answer::kLook;
+    for (int32_t x = 0; x < ToFixed(kWorldWidth); x += ToFixed(5), points++) {
+      settled += map.At(x, y, kTallBlock) != TerrainMap::Answer::kLook;
+      cleared += map.Near(x, y, ToFixed(16), ToFixed(16), 0) == TerrainMap::Answer::kNo;
+    }
   EXPECT_GT(settled, points * 3 / 4);
-  EXPECT_EQ(map.At(-1, 0, kTallBlock), TerrainPointMap::Answer::kLook);
-  EXPECT_EQ(map.At(0, ToFixed(kWorldHeight), kTallBlock), TerrainPointMap::Answer::kLook);
+  EXPECT_GT(cleared, points / 3);
+  EXPECT_EQ(map.At(-1, 0, kTallBlock), TerrainMap::Answer::kLook);
+  EXPECT_EQ(map.At(0, ToFixed(kWorldHeight), kTallBlock), TerrainMap::Answer::kLook);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void cChikei::Index() const {
     EachCellOf(*b, [&](int64_t cell) { edges_[filled[cell]++] = e; });
     solid.push_back(e);
   }
-  points_.Build(solid);
+  map_.Build(solid);
   indexed_ = true;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "world/linked_list.h"
-#include "world/terrain_point_map.h"
+#include "world/terrain_map.h"
 
 // Block heights: tall blocks stop shots and bullets too, low ones only tanks.
 constexpr int32_t kTallBlock = 10;
@@ -29,12 +29,16 @@ class cChikei : public LinkedList<ChikeiBlock> {
   // Whether a solid block at least `minHeight` tall holds the point (px, py)
   // strictly inside it grown by the margins (mx, my); Fixed10. The answer of
   // a walk over every block, found through a grid of the world instead. A
-  // block is not changed once appended.
-  // Inline: every shot and bullet asks each frame, and the map mostly answers.
+  // block is not changed once appended. Inline: every shot, bullet and
+  // moving enemy asks each frame, and the map mostly answers at once.
   bool Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
-    if (indexed_ && mx == 0 && my == 0) {
-      const TerrainPointMap::Answer a = points_.At(px, py, minHeight);
-      if (a != TerrainPointMap::Answer::kLook) return a == TerrainPointMap::Answer::kYes;
+    if (indexed_) {
+      if (mx == 0 && my == 0) {
+        const TerrainMap::Answer a = map_.At(px, py, minHeight);
+        if (a != TerrainMap::Answer::kLook) return a == TerrainMap::Answer::kYes;
+      } else if (map_.Near(px, py, mx, my, minHeight) == TerrainMap::Answer::kNo) {
+        return false;
+      }
     }
     return ScanCells(px, py, mx, my, minHeight);
   }
@@ -48,8 +52,8 @@ class cChikei : public LinkedList<ChikeiBlock> {
   // Rebuilt after the list changes.
   mutable std::vector<BlockEdges> edges_;
   mutable std::vector<uint32_t> cellStart_;
-  // Settles most tests of a bare point (no margin) without the blocks.
-  mutable TerrainPointMap points_;
+  // Settles most tests without the blocks.
+  mutable TerrainMap map_;
   mutable bool indexed_ = false;
 };
 

@@ -1,7 +1,10 @@
-// The point tests of shots and bullets (no margin) settled without looking
-// at blocks: per 16-pixel square of the world, the tallest solid block that
-// holds the whole square and the tallest that holds any point of it. Only
-// in a square a block's edge crosses do the blocks themselves decide.
+// Terrain tests settled without looking at blocks, from per 16-pixel square
+// of the world: the tallest solid block that holds the whole square, and the
+// tallest that meets it. A bare point (the shots' and bullets' tests) is
+// mostly settled by its own square; a point with margins (an enemy's or the
+// tank's body) is cleared when no square its margin box meets has a block
+// tall enough, counted through a table of sums. Only near a block's edge
+// do the blocks themselves decide.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -15,11 +18,12 @@ struct BlockEdges {
   int32_t left, top, right, bottom, height;
 };
 
-class TerrainPointMap {
+class TerrainMap {
  public:
   enum class Answer { kNo, kYes, kLook };
 
   void Build(const std::vector<BlockEdges>& blocks);
+
   // Whether a block at least `minHeight` tall holds (px, py), or kLook when
   // only the blocks can say (and beyond the world, or before Build).
   Answer At(int32_t px, int32_t py, int32_t minHeight) const {
@@ -34,6 +38,10 @@ class TerrainPointMap {
     return Answer::kLook;
   }
 
+  // kNo when no block at least `minHeight` tall, grown by the margins
+  // (mx, my), holds (px, py); otherwise kLook.
+  Answer Near(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
+
   static constexpr int kSquareShift = 14;  // 16 pixels in Fixed10
   static constexpr uint32_t kSquarePx = (1u << kSquareShift) / kFixed10;
   static constexpr uint32_t kCols = (kWorldWidth + kSquarePx - 1) / kSquarePx;
@@ -44,7 +52,13 @@ class TerrainPointMap {
   static constexpr int32_t kNone = INT8_MIN, kTallest = INT8_MAX;
   struct Square {
     int8_t whole = kNone;    // the tallest block holding every point
-    int8_t touched = kNone;  // the tallest block holding some point
+    int8_t touched = kNone;  // the tallest block meeting it
   };
   std::vector<Square> squares_;
+  // The blocks' heights, lowest first, and for each the squares a block at
+  // least that tall meets, summed over every square above and left of each
+  // corner: (kRows + 1) x (kCols + 1) corners a height, one height after
+  // another.
+  std::vector<int32_t> heights_;
+  std::vector<uint16_t> meetSums_;
 };
