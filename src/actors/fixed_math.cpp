@@ -66,10 +66,6 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return h % kFullTurn;
 }
 
-int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
-  return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
-}
-
 namespace {
 // A whole-pixel offset times a table entry, times this, is Fixed10.
 constexpr int32_t kTableToFixed = kFixed10 / kTrigScale;

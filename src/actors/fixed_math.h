@@ -52,7 +52,9 @@ inline int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
   const int32_t dx = x1 - x2, dy = y1 - y2;
   return dx * dx + dy * dy < r * r ? 1 : 0;
 }
-int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH);
+inline int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
+  return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
+}
 inline int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
 inline int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
 int32_t OffsetX(int32_t x, int32_t side, int32_t forward, int32_t angle);
