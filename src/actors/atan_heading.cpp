@@ -104,5 +104,7 @@ struct HeadingEdges {
 int32_t AtanHeading(double ratio) {
   const HeadingEdges& edges = Edges();
   // The arctangent is odd, so is its truncated heading; -0 has heading 0.
-  return ratio < 0 ? -edges.Of(-ratio) : edges.Of(ratio);
+  // Looked up by size, then signed: either sign is as likely, so no branch.
+  const int32_t h = edges.Of(std::fabs(ratio));
+  return ratio < 0 ? -h : h;
 }
