@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -117,6 +118,42 @@ TEST(ExactAtanTest, AtanHeadingIsTheExactArctangentsHeading) {
             static_cast<int32_t>(std::nextafter(near, HUGE_VAL));
   }
   EXPECT_GT(slow, 0) << "no ratio reached a heading boundary; the table misses the hard cases";
+}
+
+// Where each heading begins, found here by walking the doubles, and a
+// sample of offsets as far as the game reaches: the quick heading is the
+// exact one on both sides of every edge and everywhere between, for negative
+// ratios too.
+TEST(ExactAtanTest, AtanHeadingHoldsAtEveryEdgeAndAcrossTheReach) {
+  auto exact = [](double r) { return static_cast<int32_t>(ExactAtan(r) * kHeadingsPerRadian); };
+  for (int32_t h = 1; h < kQuarterTurn; h++) {
+    double edge = std::tan(h / kHeadingsPerRadian);
+    while (exact(edge) >= h) edge = std::nextafter(edge, 0.0);
+    while (exact(edge) < h) edge = std::nextafter(edge, HUGE_VAL);
+    const double before = std::nextafter(edge, 0.0);
+    ASSERT_EQ(exact(before), h - 1) << h;
+    EXPECT_EQ(AtanHeading(edge), h) << std::hexfloat << edge;
+    EXPECT_EQ(AtanHeading(before), h - 1) << std::hexfloat << before;
+    EXPECT_EQ(AtanHeading(-edge), -h) << std::hexfloat << edge;
+    EXPECT_EQ(AtanHeading(-before), 1 - h) << std::hexfloat << before;
+  }
+  uint32_t seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+  };
+  for (int i = 0; i < 100000; i++) {
+    // Each axis up to 2^26 (Fixed10 across far more than a stage), at a
+    // random scale so that small offsets come up as often as large.
+    auto axis = [&]() {
+      const uint32_t bits = 1 + next() % 26;
+      return static_cast<int32_t>(next() >> (32 - bits)) * (next() % 2 ? 1 : -1);
+    };
+    const double r = AngleToRatio(axis(), axis());
+    ASSERT_EQ(AtanHeading(r), exact(r)) << std::hexfloat << r;
+  }
+  EXPECT_EQ(AtanHeading(0.0), 0);
+  EXPECT_EQ(AtanHeading(-0.0), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "player/death.h"
 #include "render/draw_frame.h"
+#include "run/theatre.h"
 #include "world/stage_clear.h"
 
 namespace {
@@ -18,6 +20,20 @@ class GoldenReplayTest : public GameTest {
  protected:
   static std::vector<GoldenRow> Rows() { return GoldenRows(); }
   static std::vector<unsigned char> Bytes(const GoldenRow& row) { return GoldenBytes(row); }
+  // The first row's run, drawn or not, left after `frames` frames; `each`
+  // sees the end of every frame.
+  static void PlayOpening(bool drawn, int32_t frames, const std::function<void()>& each) {
+    const GoldenRow row = Rows().at(0);
+    ReplaySetup setup = row.setup;
+    setup.drawn = drawn;
+    PlayReplay(Bytes(row), setup, {}, [&](int32_t frame) {
+      if (frame > frames) {
+        gs.stage = 0;
+        gs.stageExit = 1;
+      }
+      if (each) each();
+    });
+  }
 };
 
 // Every recorded run comes to exactly its recorded end, hashes included, and
@@ -54,17 +70,9 @@ TEST_F(GoldenReplayTest, EveryGoldenRunReplaysToItsTable) {
 // A run played with nothing drawn puts no picture on any frame, and the next
 // run draws again.
 TEST_F(GoldenReplayTest, AnUndrawnRunDrawsNothingAndLeavesDrawingOn) {
-  const GoldenRow row = Rows().at(0);
-  const std::vector<unsigned char> bytes = Bytes(row);
   auto countDrawing = [&](bool drawn) {
-    ReplaySetup setup = row.setup;
-    setup.drawn = drawn;
     long drawing = 0;
-    PlayReplay(bytes, setup, {}, [&](int32_t frame) {
-      if (frame > 3000) {  // enough frames to see
-        gs.stage = 0;
-        gs.stageExit = 1;
-      }
+    PlayOpening(drawn, 3000, [&]() {  // enough frames to see
       for (const headless::DrawCall& call : headless::ShownFrame())
         drawing += call.op != headless::Op::Clear && call.op != headless::Op::Flip;
     });
@@ -75,6 +83,18 @@ TEST_F(GoldenReplayTest, AnUndrawnRunDrawsNothingAndLeavesDrawingOn) {
   DrawFrame();
   EXPECT_FALSE(headless::PendingDraws().empty());
   EXPECT_GT(countDrawing(true), 0);
+}
+
+// A verifier plays the run once, straight through: nothing undrawn goes
+// to the theatre, whose first pass finds the stages; a run watched after it
+// does again.
+TEST_F(GoldenReplayTest, AnUndrawnRunIsPlayedOnceAndWatchingScoutsAgain) {
+  auto stagesFound = [&](bool drawn) {
+    PlayOpening(drawn, 100, nullptr);
+    return TheatreStageStarts().size();
+  };
+  EXPECT_EQ(stagesFound(false), 0u);
+  EXPECT_EQ(stagesFound(true), 13u);
 }
 
 // Together the golden runs reach every stage and difficulty, LANK 0 and 100,

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actors/exact_atan.h"
 #include "world/game_state.h"
 
 int32_t SinTable[kFullTurn];
@@ -58,20 +57,6 @@ double AngleToRatio(int32_t dx, int32_t dy) {
   return static_cast<double>(dy) / (dx == 0 ? 1.0 : static_cast<double>(dx));
 }
 
-int32_t AtanHeading(double ratio) {
-  // Any C runtime's atan is within an ulp or so of the correctly rounded one,
-  // so two ulps either side of it hold that one. Unless a heading boundary
-  // falls in between, they settle the heading at libm's speed; the exact
-  // arctangent, some forty times dearer, is worked out only then.
-  constexpr double kDown = -HUGE_VAL, kUp = HUGE_VAL;
-  const double near = std::atan(ratio);
-  const double below = std::nextafter(std::nextafter(near, kDown), kDown);
-  const double above = std::nextafter(std::nextafter(near, kUp), kUp);
-  const auto low = static_cast<int32_t>(below * kHeadingsPerRadian);
-  if (low == static_cast<int32_t>(above * kHeadingsPerRadian)) return low;
-  return static_cast<int32_t>(ExactAtan(ratio) * kHeadingsPerRadian);
-}
-
 int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int32_t dx = x2 - x1, dy = y2 - y1;
   int32_t h = AtanHeading(AngleToRatio(dx, dy));
@@ -80,25 +65,6 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   if (dx >= 0 && dy < 0) h += kFullTurn;
   return h % kFullTurn;
 }
-
-int32_t RootOf(int32_t s) {
-  // A wrapped sum has no root; x86 turns that NaN into the lowest integer, so
-  // give that without the undefined conversion.
-  if (s < 0) return INT32_MIN;
-  return static_cast<int32_t>(std::sqrt(static_cast<double>(s)));
-}
-
-int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t dx = x2 - x1, dy = y2 - y1;
-  return RootOf(dx * dx + dy * dy);
-}
-
-int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
-  return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
-}
-
-int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
-int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
 
 namespace {
 // A whole-pixel offset times a table entry, times this, is Fixed10.

@@ -1,8 +1,10 @@
 // Integer headings, Fixed10 positions and the helpers every actor uses.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "world/fixed10.h"
+#include "world/game_state.h"
 
 // Headings: a turn in 1024 steps, 0 right, a quarter turn down.
 constexpr int32_t kFullTurn = 1024;
@@ -30,20 +32,31 @@ int32_t AngleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // dy / dx, or dy for dx = 0: the only arguments the game's atan ever gets.
 double AngleToRatio(int32_t dx, int32_t dy);
 // The heading part of ExactAtan(ratio) * kHeadingsPerRadian, truncated, as
-// AngleTo takes it; the runtime's atan only speeds it up.
+// AngleTo takes it; read off where each heading begins (atan_heading.cpp).
 int32_t AtanHeading(double ratio);
+// RootOf to ToScreenY are inline: the actor passes call them for every actor
+// or pair they test.
 // The whole part of the square root of a sum of squares; INT32_MIN for a sum
 // that wrapped negative.
-int32_t RootOf(int32_t s);
-int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-// Inline: the actor passes call it for every pair they test.
+inline int32_t RootOf(int32_t s) {
+  // A wrapped sum has no root; x86 turns that NaN into the lowest integer, so
+  // give that without the undefined conversion.
+  if (s < 0) return INT32_MIN;
+  return static_cast<int32_t>(std::sqrt(static_cast<double>(s)));
+}
+inline int32_t Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int32_t dx = x2 - x1, dy = y2 - y1;
+  return RootOf(dx * dx + dy * dy);
+}
 inline int32_t InCircle(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r) {
   const int32_t dx = x1 - x2, dy = y1 - y2;
   return dx * dx + dy * dy < r * r ? 1 : 0;
 }
-int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH);
-int32_t ToScreenX(int32_t x);
-int32_t ToScreenY(int32_t y);
+inline int32_t InBox(int32_t px, int32_t py, int32_t cx, int32_t cy, int32_t halfW, int32_t halfH) {
+  return cx - halfW < px && px < cx + halfW && cy - halfH < py && py < cy + halfH ? 1 : 0;
+}
+inline int32_t ToScreenX(int32_t x) { return x - gs.cameraX; }
+inline int32_t ToScreenY(int32_t y) { return y - gs.cameraY; }
 int32_t OffsetX(int32_t x, int32_t side, int32_t forward, int32_t angle);
 int32_t OffsetY(int32_t y, int32_t side, int32_t forward, int32_t angle);
 // A firing interval of n frames stretched for the easier difficulties.

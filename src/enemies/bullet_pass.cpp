@@ -54,9 +54,13 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
   }
 }
 
-bool HitsTank(const CharaNode& tank, const CharaNode* b) {
-  return InCircle(ToPixels(b->x), ToPixels(b->y), ToPixels(tank.x), ToPixels(tank.y),
-                  tank.hitW + b->hitW);
+// The tank in whole pixels, as a bullet's hit test takes it.
+struct TankSpot {
+  int32_t x, y, hitW;
+};
+
+bool HitsTank(const TankSpot& tank, const CharaNode* b) {
+  return InCircle(ToPixels(b->x), ToPixels(b->y), tank.x, tank.y, tank.hitW + b->hitW);
 }
 
 void StopAtTerrain(const BulletController& c, CharaNode* b) {
@@ -77,11 +81,14 @@ bool OutOfView(const CharaNode* b) {
 
 void UpdateBullets() {
   const BulletController& c = bulletController;
-  c.bullets->UpdatePass([&c](CharaNode* b) {
+  // Nothing in the pass moves the tank: its spot is worked out once.
+  const CharaNode& rec = c.player->rec;
+  const TankSpot tank{ToPixels(rec.x), ToPixels(rec.y), rec.hitW};
+  c.bullets->UpdatePass([&c, &tank](CharaNode* b) {
     if (b->type < 0 || b->type >= kBulletTypes) return;
     UpdateBullet(c, b);
     if (b->state != kStateActive) return;
-    if (gs.deathTimer == 0 && HitsTank(c.player->rec, b)) {
+    if (gs.deathTimer == 0 && HitsTank(tank, b)) {
       DestroyTank(c.effects);
       b->state = kStateDead;
     } else {

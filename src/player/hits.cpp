@@ -18,9 +18,3 @@ void ApplyHit(CharaNode* e, int32_t px, int32_t py, int32_t damage) {
     AddScore(e->scoreValue);
   }
 }
-
-bool Touches(const CharaNode* e, int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
-  const int32_t sx = ToPixels(px), sy = ToPixels(py), ex = ToPixels(e->x), ey = ToPixels(e->y);
-  if (e->hitW == e->hitH) return InCircle(sx, sy, ex, ey, e->hitW + reachW);
-  return InBox(sx, sy, ex, ey, e->hitW + boxReach, e->hitH + boxReach);
-}

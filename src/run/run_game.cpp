@@ -47,6 +47,11 @@ struct RunStart {
 };
 RunStart runStart;
 
+bool watchReplays = true;
+
+// A replayed run watched in the theatre, rather than played straight through.
+bool InTheatre() { return watchReplays && IsReplayMode(gs.playMode); }
+
 int32_t RunFrame() { return gs.replayFrame - kReplayStart; }
 
 int StageMusic(int32_t stage) { return stage >= 7 && stage <= 12 ? 2 : 1; }
@@ -238,7 +243,7 @@ void PlaySeenFrame(int32_t cycle) {
   const bool shown = gs.fastForwardPhase == 0;
   if (shown) {
     DrawFrame();
-    if (IsReplayMode(gs.playMode)) DrawTheatre(RunFrame());
+    if (InTheatre()) DrawTheatre(RunFrame());
   }
   AdvanceStageClear();
   if (shown) {
@@ -329,7 +334,7 @@ void WatchFrame() {
 
 void PlayFrame() {
   WaitWhileUnfocused();
-  if (IsReplayMode(gs.playMode)) {
+  if (InTheatre()) {
     WatchFrame();
     return;
   }
@@ -341,6 +346,8 @@ void PlayFrame() {
 
 void WatchRunFrames(std::function<void()> watcher) { frameWatcher = std::move(watcher); }
 
+void WatchReplays(bool on) { watchReplays = on; }
+
 void RunGame() {
   // A key already down as the run starts is no press.
   pauseKeyWasDown = PauseKeyDown() != 0;
@@ -348,7 +355,7 @@ void RunGame() {
   gs.stageExit = 1;
   if (IsReplayMode(gs.playMode)) {
     OpenTheatre();
-    ScoutReplayedRun();
+    if (watchReplays) ScoutReplayedRun();
   }
   while (StageReady()) PlayFrame();
   if (IsReplayMode(gs.playMode)) CloseTheatre();

@@ -1,5 +1,6 @@
 // The actor record shared by every moving thing, and the list that owns it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "world/linked_list.h"
@@ -39,6 +40,11 @@ struct CharaNode {
 
   // An enemy's set-up starts the three general words at 0 for every kind.
   void ClearKindWords() { work1 = work2 = work3 = 0; }
+
+  // Records come from a pool (node_pool.h): a busy frame makes and frees
+  // hundreds of them.
+  static void* operator new(size_t size);
+  static void operator delete(void* node) noexcept;
 
   // The player's tank.
   int32_t& lives() { return hp; }
@@ -135,7 +141,14 @@ class cChara : public LinkedList<CharaNode> {
   void Append(CharaNode* node) { Link(node); }
   CharaNode* Remove(CharaNode* node) { return Unlink(node); }  // frees it; returns its successor
   void Clear();                                                // zeroes rec, frees every node
-  static void Animate(CharaNode* node, int32_t period);
+  // Inline: every bullet and explosion particle steps its picture each frame.
+  static void Animate(CharaNode* node, int32_t period) {
+    node->animTick += 1;
+    if (node->animTick > period) {
+      node->frame += 1;
+      node->animTick = 0;
+    }
+  }
 
   // The update pass: each node's update, then removal of a node whose state
   // became dead. Nodes appended during the pass are reached in the same pass.
@@ -143,6 +156,9 @@ class cChara : public LinkedList<CharaNode> {
   void UpdatePass(Update update) {
     CharaNode* p = head;
     while (p) {
+      // The next record is fetched while this one is updated: the lists run
+      // to thousands of particles, each its own reach into memory.
+      if (p->next) __builtin_prefetch(p->next);
       update(p);
       p = p->state == kStateDead ? Remove(p) : p->next;
     }

@@ -51,17 +51,18 @@ void cChikei::Index() const {
   for (size_t i = 1; i < cellStart_.size(); i++) cellStart_[i] += cellStart_[i - 1];
   edges_.resize(cellStart_.back());
   std::vector<uint32_t> filled(cellStart_.begin(), cellStart_.end() - 1);
+  std::vector<BlockEdges> solid;
   for (const ChikeiBlock* b = head; b; b = b->next) {
     if (!b->solid) continue;
-    // The same sums as InBlock, so each test below is InBlock's.
-    const Edges e{b->x - b->left / 2, b->y - b->top / 2, b->x + b->right / 2, b->y + b->bottom / 2,
-                  b->height};
+    const BlockEdges e = EdgesOf(*b);
     EachCellOf(*b, [&](int64_t cell) { edges_[filled[cell]++] = e; });
+    solid.push_back(e);
   }
+  map_.Build(solid);
   indexed_ = true;
 }
 
-bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+bool cChikei::ScanCells(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
   if (!indexed_) Index();
   // A block that holds the point overlaps the point's margin rectangle, so
   // it stands in one of the cells that rectangle touches; a negative margin
@@ -72,8 +73,8 @@ bool cChikei::Blocks(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t min
   // The cells c0 to c1 of a row lie side by side, so their blocks are one
   // run; a block in two of them is only tested twice.
   for (int64_t r = r0; r <= r1; r++) {
-    const Edges* e = edges_.data() + cellStart_[r * kCols + c0];
-    const Edges* end = edges_.data() + cellStart_[r * kCols + c1 + 1];
+    const BlockEdges* e = edges_.data() + cellStart_[r * kCols + c0];
+    const BlockEdges* end = edges_.data() + cellStart_[r * kCols + c1 + 1];
     for (; e != end; e++)
       if (e->height >= minHeight && e->left - mx < px && px < e->right + mx && e->top - my < py &&
           py < e->bottom + my)

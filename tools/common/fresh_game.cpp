@@ -5,12 +5,14 @@
 #include "platform/headless/headless.h"
 #include "render/draw_frame.h"
 #include "run/game_objects.h"
+#include "run/run_game.h"
 #include "saves/save_folder.h"
 
 void ResetGame() {
   headless::Reset();
   ResetGameState();
   DrawFrames(true);
+  WatchReplays(true);
   SetDataFolder("data");
   SetSaveFolder("");
 }

@@ -78,7 +78,10 @@ ReplayOutcome PlayReplay(const std::vector<unsigned char>& replay, const ReplayS
   if (ready) ready();
   SeedRunRandom();
   DrawFrames(setup.drawn);
+  // Nothing undrawn is watched: no theatre, and so no pass to find the stages.
+  WatchReplays(setup.drawn);
   RunGame();
+  WatchReplays(true);
   DrawFrames(true);
   WatchRunFrames(nullptr);
   out.frames = gs.replayFrame - kReplayStart;
