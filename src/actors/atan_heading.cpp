@@ -4,6 +4,7 @@
 // then a ratio's heading is read off them. Every actor asks for a heading
 // every frame, and a libm atan there cost a fifth of the game's logic.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -92,17 +93,21 @@ struct HeadingEdges {
   }
 };
 
-// Found on the first call. Out of line, so that the quick path of every
-// other call needs no frame of its own.
-[[gnu::noinline]] const HeadingEdges& Edges() {
+// Found on the first call, then read through a pointer: a call and a guard
+// for every heading cost more than its lookup did.
+std::atomic<const HeadingEdges*> edgesFound{nullptr};
+
+[[gnu::noinline, gnu::cold]] const HeadingEdges& FindEdges() {
   static const HeadingEdges edges;
+  edgesFound.store(&edges, std::memory_order_release);
   return edges;
 }
 
 }  // namespace
 
 int32_t AtanHeading(double ratio) {
-  const HeadingEdges& edges = Edges();
+  const HeadingEdges* found = edgesFound.load(std::memory_order_acquire);
+  const HeadingEdges& edges = found ? *found : FindEdges();
   // The arctangent is odd, so is its truncated heading; -0 has heading 0.
   // Looked up by size, then signed: either sign is as likely, so no branch.
   const int32_t h = edges.Of(std::fabs(ratio));

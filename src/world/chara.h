@@ -157,8 +157,9 @@ class cChara : public LinkedList<CharaNode> {
     CharaNode* p = head;
     while (p) {
       // The next record is fetched while this one is updated: the lists run
-      // to thousands of particles, each its own reach into memory.
-      if (p->next) __builtin_prefetch(p->next);
+      // to thousands of particles, each its own reach into memory. A prefetch
+      // never faults, so the list's end needs no test.
+      __builtin_prefetch(p->next);
       update(p);
       p = p->state == kStateDead ? Remove(p) : p->next;
     }
