@@ -119,28 +119,38 @@ std::string ReadToClose(int fd) {
   return answer;
 }
 
-// A body that trickles in, and a request that stops halfway, are both cut
+// Sends a byte every 0.4 s until the server answers or closes, all is sent,
+// or 20 s pass; the bytes sent.
+size_t Trickle(int fd, const void* bytes, size_t size) {
+  const auto start = Clock::now();
+  const auto* at = static_cast<const char*>(bytes);
+  size_t sent = 0;
+  pollfd answered{fd, POLLIN, 0};
+  while (sent < size && Clock::now() - start < std::chrono::seconds(20) &&
+         poll(&answered, 1, 400) == 0 && send(fd, at + sent, 1, MSG_NOSIGNAL) == 1)
+    sent++;
+  return sent;
+}
+
+// A body or headers that trickle in, and a request that stops halfway, are cut
 // off within the limits given, and nothing of them is kept. The limits are
 // the HTTP layer's, the same whatever the database.
 TEST_P(SqliteLoadTest, SlowClientsAreCutOff) {
-  const auto server = Start({"--read-seconds", "1", "--body-seconds", "2"});
+  const auto server =
+      Start({"--read-seconds", "1", "--head-seconds", "2", "--body-seconds", "2"});
   const std::vector<unsigned char> file = CutRun(1500);
   const std::string head =
       "POST /api/runs HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\n"
       "Content-Length: " +
       std::to_string(file.size()) + "\r\n\r\n";
   {
-    // A byte every 0.4 s: never idle for the whole read limit, yet far too
-    // slow for the body's. Sent until the server answers, or 20 s.
+    // A body byte every 0.4 s: never idle for the whole read limit, yet
+    // far too slow for the body's.
     const int fd = Connect(server->Port());
     ASSERT_GE(fd, 0);
     const auto start = Clock::now();
     send(fd, head.data(), head.size(), MSG_NOSIGNAL);
-    size_t sent = 0;
-    pollfd answered{fd, POLLIN, 0};
-    while (sent < file.size() && Clock::now() - start < std::chrono::seconds(20) &&
-           poll(&answered, 1, 400) == 0 && send(fd, &file[sent], 1, MSG_NOSIGNAL) == 1)
-      sent++;
+    const size_t sent = Trickle(fd, file.data(), file.size());
     const auto cut = Clock::now() - start;
     const std::string answer = ReadToClose(fd);
     close(fd);
@@ -148,6 +158,22 @@ TEST_P(SqliteLoadTest, SlowClientsAreCutOff) {
     EXPECT_LT(cut, std::chrono::seconds(8));
     EXPECT_LT(sent, file.size());
     EXPECT_EQ(answer.rfind("HTTP/1.1 408", 0), 0u) << answer;
+  }
+  {
+    // The same trickle through the headers: the read limit alone would let
+    // it hold a request thread until the headers' size cap.
+    const std::string longHead = "GET /api/runs?difficulty=3 HTTP/1.1\r\nHost: x\r\nX-Pad: " +
+                                 std::string(200, 'a') + "\r\n\r\n";
+    const int fd = Connect(server->Port());
+    ASSERT_GE(fd, 0);
+    const auto start = Clock::now();
+    const size_t sent = Trickle(fd, longHead.data(), longHead.size());
+    const auto cut = Clock::now() - start;
+    ReadToClose(fd);
+    close(fd);
+    // The head's limit is 2 s.
+    EXPECT_LT(cut, std::chrono::seconds(8));
+    EXPECT_LT(sent, longHead.size());
   }
   {
     // Half the headers, then silence: closed after the read limit.

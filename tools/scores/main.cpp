@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "common/command_line.h"
+#include "head_deadline_server.h"
 #include "scores_api.h"
 
 namespace {
@@ -18,7 +19,8 @@ namespace {
 const char kUsage[] =
     "usage: morvane-scores [--host H] [--port P] [--data DIR | --db postgresql://...]\n"
     "                      [--web DIR] [--workers N] [--queue N] [--rate PER_MINUTE]\n"
-    "                      [--burst N] [--read-seconds S] [--body-seconds S]\n"
+    "                      [--burst N] [--read-seconds S] [--head-seconds S]\n"
+    "                      [--body-seconds S]\n"
     "Serves the board on http://H:P/ (127.0.0.1:8090), the API under /api/runs and\n"
     "the browser build's folder under /play/. --port 0 takes a free port; the\n"
     "first line printed names it. SQLite in DIR (scores-data) unless --db.\n";
@@ -49,6 +51,7 @@ int ReadOptions(int argc, char** argv, ServerOptions& o) {
                       : arg == "--rate"         ? &o.ratePerMinute
                       : arg == "--burst"        ? &o.rateBurst
                       : arg == "--read-seconds" ? &o.readSeconds
+                      : arg == "--head-seconds" ? &o.headSeconds
                       : arg == "--body-seconds" ? &o.bodySeconds
                                                 : nullptr;
     int parsed = 0;
@@ -87,7 +90,7 @@ int main(int argc, char** argv) {
   RateLimit rate(options.ratePerMinute, options.rateBurst);
   ScoresService service{options, *store, pool, rate};
 
-  httplib::Server server;
+  HeadDeadlineServer server(options.headSeconds);
   const int32_t threads = options.threads;
   server.new_task_queue = [threads] {
     return new httplib::ThreadPool(static_cast<size_t>(threads));

@@ -15,6 +15,7 @@ struct ServerOptions {
   int32_t ratePerMinute = 30;        // submissions an address may make
   int32_t rateBurst = 10;
   int32_t readSeconds = 5;    // a slow client's wait for its next bytes
+  int32_t headSeconds = 10;   // a request's line and headers at most
   int32_t bodySeconds = 10;   // a whole request body at most
   int32_t threads = 64;       // requests served at once
   int32_t dbConnections = 8;  // PostgreSQL only
