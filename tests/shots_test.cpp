@@ -83,6 +83,36 @@ TEST_F(ShotsTest, TwoShotsInOneFrameHitInEntryOrderUntilTheEnemyDies) {
   EXPECT_EQ(shots.state[4], kShotFlying);  // a dying enemy is not hit again
 }
 
+// The pass finds the enemies once: a later shot still passes one that an
+// earlier shot left dying, to strike the next in the list.
+TEST_F(ShotsTest, AShotPassesAnEnemyDyingThisFrameToStrikeTheNext) {
+  CharaNode* front = AddEnemy(200, 100, 30);
+  CharaNode* behind = AddEnemy(205, 100, 200);
+  Shoot(0, 190, 100);
+  Shoot(1, 190, 100);
+  UpdateShots();
+  EXPECT_EQ(front->state, kStateDying);
+  EXPECT_EQ(front->hp, -10);
+  EXPECT_EQ(shots.state[1], kShotBlast);
+  EXPECT_EQ(behind->hp, 160);
+}
+
+// ... and finds them again every frame, where they stand then.
+TEST_F(ShotsTest, EachFrameTestsEnemiesWhereTheyStandNow) {
+  CharaNode* e = AddEnemy(200, 100, 200);
+  Shoot(0, 190, 100);
+  UpdateShots();
+  EXPECT_EQ(shots.state[0], kShotBlast);
+  e->x = 400 * kFixed10;
+  ResetShots(9);
+  Shoot(0, 190, 100);
+  Shoot(1, 390, 100);
+  UpdateShots();
+  EXPECT_EQ(shots.state[0], kShotFlying);
+  EXPECT_EQ(shots.state[1], kShotBlast);
+  EXPECT_EQ(e->hp, 120);
+}
+
 TEST_F(ShotsTest, OnlyActiveEnemiesAreHit) {
   for (int state : {kStateNew, kStateDying, kStateWreck}) {
     enemyList.Clear();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 // The headings of ratios 0 and up: 0 to this (a quarter turn, less the
 // truncated part that pi / 2 never reaches).
 constexpr int32_t kTopHeading = kQuarterTurn - 1;
+static_assert(kTopHeading <= UINT8_MAX, "a bucket's heading is kept in a byte");
 
 // The whole definition: what the game's headings have always been.
 int32_t ExactHeading(double ratio) {
@@ -69,7 +71,9 @@ struct HeadingEdges {
   // an edge no ratio reaches.
   double edge[kTopHeading + 2];
   uint64_t firstBucket = 0, lastBucket = 0;
-  std::vector<int32_t> bucketHeading;  // the heading at each bucket's first ratio
+  // The heading at each bucket's first ratio; a byte holds every heading
+  // here, and keeps the table to a quarter of the cache lines.
+  std::vector<uint8_t> bucketHeading;
 
   HeadingEdges() {
     edge[0] = 0;
@@ -81,7 +85,7 @@ struct HeadingEdges {
     for (uint64_t b = firstBucket; b <= lastBucket; b++) {
       const double first = OfBits(b << kBucketShift);
       while (first >= edge[h + 1]) h++;
-      bucketHeading.push_back(h);
+      bucketHeading.push_back(static_cast<uint8_t>(h));
     }
   }
 

@@ -37,12 +37,14 @@ void UpdateBullet(const BulletController& c, CharaNode* b) {
     if (b->type == 0 || b->type == 6) {
       Accelerate(b);
     } else if (b->type == 4) {
-      // Homing only for its first 99 flying frames.
+      // Homing only for its first 99 flying frames; after them its heading,
+      // and so its step, stay as they are.
       b->timer = (b->timer + 1) % 65535;
-      const int32_t turned = TurnToward(AngleTo(b->x, b->y, tank.x, tank.y), b->angle, 3);
-      if (b->timer < 100) b->angle = turned;
-      b->vx = b->speed * CosTable[b->angle];
-      b->vy = b->speed * SinTable[b->angle];
+      if (b->timer < 100) {
+        b->angle = TurnToward(AngleTo(b->x, b->y, tank.x, tank.y), b->angle, 3);
+        b->vx = b->speed * CosTable[b->angle];
+        b->vy = b->speed * SinTable[b->angle];
+      }
     }
     b->x += b->vx;
     b->y += b->vy;

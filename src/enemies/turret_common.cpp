@@ -15,19 +15,6 @@ bool TurretStarts(CharaNode* t) {
   return true;
 }
 
-void PlaceOnParent(CharaNode* t) {
-  const CharaNode* p = t->parent;
-  t->x = OffsetX(p->x, t->mountSide(), t->mountForward(), p->angle);
-  t->y = OffsetY(p->y, t->mountSide(), t->mountForward(), p->angle);
-}
-
-int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t current) {
-  const CharaNode& tank = c.player->rec;
-  return TurnToward(AngleTo(t->x, t->y, tank.x, tank.y), current, 10);
-}
-
-void StepTurretTimer(CharaNode* t) { t->timer = (t->timer + 1) % 65535; }
-
 bool TrackPlayer(const TurretController& c, CharaNode* t) {
   if (t->state != kStateActive) return false;
   PlaceOnParent(t);
@@ -35,8 +22,6 @@ bool TrackPlayer(const TurretController& c, CharaNode* t) {
   StepTurretTimer(t);
   return true;
 }
-
-bool TurretFireDue(const CharaNode* t, int32_t n) { return t->timer % ScaleInterval(n) == 2; }
 
 void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int32_t forward,
                 int32_t barrel, int32_t direction, int32_t speed, int32_t bulletKind) {

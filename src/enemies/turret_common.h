@@ -3,23 +3,35 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/fixed_math.h"
 #include "enemies/controllers.h"
 #include "world/chara.h"
 
 // The first update: alive from now on. True when the caller should set its
 // kind's start values.
 bool TurretStarts(CharaNode* t);
+// PlaceOnParent to TurretFireDue are inline: every turret takes them every
+// frame.
 // The mount point on the parent, which keeps its place as the parent turns.
-void PlaceOnParent(CharaNode* t);
+inline void PlaceOnParent(CharaNode* t) {
+  const CharaNode* p = t->parent;
+  t->x = OffsetX(p->x, t->mountSide(), t->mountForward(), p->angle);
+  t->y = OffsetY(p->y, t->mountSide(), t->mountForward(), p->angle);
+}
 // `current` turned at most 10 units toward the player.
-int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t current);
-void StepTurretTimer(CharaNode* t);
+inline int32_t TurnToPlayer(const TurretController& c, const CharaNode* t, int32_t current) {
+  const CharaNode& tank = c.player->rec;
+  return TurnToward(AngleTo(t->x, t->y, tank.x, tank.y), current, 10);
+}
+inline void StepTurretTimer(CharaNode* t) { t->timer = (t->timer + 1) % 65535; }
 // A barrel that follows the player: placement, turn and frame counter. False
 // while the turret is not alive, when the kind does nothing more.
 bool TrackPlayer(const TurretController& c, CharaNode* t);
 
 // The usual cadence: timer mod S(n) is 2.
-bool TurretFireDue(const CharaNode* t, int32_t n);
+inline bool TurretFireDue(const CharaNode* t, int32_t n) {
+  return t->timer % ScaleInterval(n) == 2;
+}
 // One bullet from the muzzle (side, forward) along the barrel `barrel`,
 // flying at `direction`.
 void TurretShot(const TurretController& c, const CharaNode* t, int32_t side, int32_t forward,

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "actors/blast.h"
 #include "actors/fixed_math.h"
 #include "actors/lob.h"
@@ -27,6 +29,50 @@ bool OutsideBorder(int32_t x, int32_t y) {
 
 bool InTallBlock(int32_t x, int32_t y) { return terrain.Blocks(x, y, 0, 0, kTallBlock); }
 
+// The enemies a projectile may hit this pass, in list order, found on the
+// first test of the pass. Nothing in the pass moves an enemy or makes one
+// active, so each is turned into whole pixels once a frame, not once for
+// every shot; a hit can leave one dying, so the state is still read from its
+// record.
+class Targets {
+ public:
+  void Forget() { found_ = false; }
+  // The first active enemy a projectile at (px, py), Fixed10, touches, or
+  // null.
+  CharaNode* FirstHit(int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
+    if (!found_) Find();
+    const int32_t sx = ToPixels(px), sy = ToPixels(py);
+    for (const Target& t : list_)
+      if (TouchesAt(t.at, sx, sy, reachW, boxReach) && t.enemy->state == kStateActive)
+        return t.enemy;
+    return nullptr;
+  }
+  // Every active enemy it touches, in list order.
+  template <class Hit>
+  void EachHit(int32_t px, int32_t py, int32_t reachW, int32_t boxReach, Hit hit) {
+    if (!found_) Find();
+    const int32_t sx = ToPixels(px), sy = ToPixels(py);
+    for (const Target& t : list_)
+      if (TouchesAt(t.at, sx, sy, reachW, boxReach) && t.enemy->state == kStateActive) hit(t.enemy);
+  }
+
+ private:
+  struct Target {
+    HitTarget at;
+    CharaNode* enemy;
+  };
+  void Find() {
+    list_.clear();
+    for (CharaNode* e = enemyList.head; e; e = e->next)
+      if (e->state == kStateActive) list_.push_back({TargetOf(e), e});
+    found_ = true;
+  }
+  std::vector<Target> list_;  // kept from frame to frame for its room
+  bool found_ = false;
+};
+
+Targets targets;
+
 void UpdateGunShot(int i) {
   if (shots.state[i] == kShotFlying) {
     shots.animTick[i] = 0;
@@ -36,15 +82,11 @@ void UpdateGunShot(int i) {
     if (OutsideBorder(shots.x[i], shots.y[i])) shots.state[i] = kShotFree;
     if (InTallBlock(shots.x[i], shots.y[i])) shots.state[i] = kShotFree;
     // Enemies are tested whatever the border and walls decided this frame.
-    for (CharaNode* e = enemyList.head; e; e = e->next) {
-      if (e->state != kStateActive ||
-          !Touches(e, shots.x[i], shots.y[i], shots.hitW[i], shots.hitW[i]))
-        continue;
+    if (CharaNode* e = targets.FirstHit(shots.x[i], shots.y[i], shots.hitW[i], shots.hitW[i])) {
       shots.state[i] = kShotBlast;
       shots.animTick[i] = 0;
       shots.frame[i] = 5;
       ApplyHit(e, shots.x[i], shots.y[i], shots.damage[i]);
-      break;
     }
   }
   if (shots.state[i] == kShotBlast) {
@@ -94,14 +136,14 @@ void Blast(int b) {
   shots.hitW[b] = shots.hitH[b] = BlastRadius(shots.range[b]);
   if (shots.timer[b] % 2 != 0) return;
   const int32_t reach = shots.hitW[b], boxReach = shots.hitW[b] * 6 / 10;
-  for (CharaNode* e = enemyList.head; e; e = e->next)
-    if (e->state == kStateActive && Touches(e, shots.x[b], shots.y[b], reach, boxReach))
-      ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]);
+  targets.EachHit(shots.x[b], shots.y[b], reach, boxReach,
+                  [b](CharaNode* e) { ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]); });
 }
 
 }  // namespace
 
 void UpdateShots() {
+  targets.Forget();
   for (int i = 0; i < 8; i++) UpdateGunShot(i);
   if (shots.state[kBombEntry] == kShotFlying) FlyBomb(kBombEntry);
   if (shots.state[kBombEntry] == kShotBlast) Blast(kBombEntry);

@@ -1,8 +1,6 @@
 #include "player/tank_drive.h"
 
-#include "actors/fixed_math.h"
 #include "platform/platform.h"
-#include "world/stage_data.h"
 
 namespace {
 
@@ -33,14 +31,4 @@ DriveVelocity VelocityOf(PadDirection d, bool special) {
   const int32_t base = special ? kTankSpeed / 2 : kTankSpeed;
   const int32_t divisor = d.x != 0 && d.y != 0 ? 141 : 100;
   return {d.x * base * 100 / divisor, d.y * base * 100 / divisor};
-}
-
-bool SolidToTank(int32_t state, int32_t type) {
-  return state == 1 || state == 2 || (state >= 3 && type == kBossKind);
-}
-
-bool BodyStopsTank(int32_t px, int32_t py, int32_t tankHit, int32_t ex, int32_t ey, int32_t hitW,
-                   int32_t hitH) {
-  return hitW == hitH ? InCircle(px, py, ex, ey, hitW + 2 * tankHit)
-                      : InBox(px, py, ex, ey, hitW + tankHit, hitH + tankHit);
 }

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "actors/fixed_math.h"
 #include "player/player.h"
 #include "world/fixed10.h"
+#include "world/stage_data.h"
 
 // Fixed10 a frame on a straight line; the bomb key held halves it.
 constexpr int32_t kTankSpeed = 3200;
@@ -28,14 +30,20 @@ struct DriveVelocity {
 // Diagonals go at the straight speed divided by 1.41 on each axis.
 DriveVelocity VelocityOf(PadDirection d, bool special);
 
+// These two are inline: the tank's every move asks them of every enemy.
 // Whether an enemy in this state stops the tank: a live one does, and the
 // last boss's wreck stays solid.
-bool SolidToTank(int32_t state, int32_t type);
+inline bool SolidToTank(int32_t state, int32_t type) {
+  return state == 1 || state == 2 || (state >= 3 && type == kBossKind);
+}
 // Whether an enemy body centred at (ex, ey) with half sizes (hitW, hitH),
 // round when they are equal, stops a tank of hit size `tankHit` centred at
 // (px, py); whole pixels.
-bool BodyStopsTank(int32_t px, int32_t py, int32_t tankHit, int32_t ex, int32_t ey, int32_t hitW,
-                   int32_t hitH);
+inline bool BodyStopsTank(int32_t px, int32_t py, int32_t tankHit, int32_t ex, int32_t ey,
+                          int32_t hitW, int32_t hitH) {
+  return hitW == hitH ? InCircle(px, py, ex, ey, hitW + 2 * tankHit)
+                      : InBox(px, py, ex, ey, hitW + tankHit, hitH + tankHit);
+}
 
 // One frame's drive from (x, y), Fixed10, in a world of width x height
 // pixels. Each axis is held back at the world's edge on its own; then, with
