@@ -14,16 +14,9 @@ void CrowdTable::Open(const cChara* list) {
   open_ = true;
 }
 
-void CrowdTable::Updated(const CharaNode* e) {
-  if (!open_) return;
-  // The pass removes a record that died in its update, so the table does.
-  if (e->state == kStateDead) {
-    nodes_.erase(nodes_.begin() + static_cast<ptrdiff_t>(current_));
-    bodies_.erase(bodies_.begin() + static_cast<ptrdiff_t>(current_));
-    return;
-  }
-  bodies_[current_] = BodyOf(e);
-  current_++;
+void CrowdTable::Drop() {
+  nodes_.erase(nodes_.begin() + static_cast<ptrdiff_t>(current_));
+  bodies_.erase(bodies_.begin() + static_cast<ptrdiff_t>(current_));
 }
 
 bool CrowdTable::Mirrors(const CharaNode* e) const {

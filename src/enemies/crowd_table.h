@@ -38,7 +38,17 @@ class CrowdTable {
   void Reached(const CharaNode* e) {
     if (open_ && (current_ >= nodes_.size() || nodes_[current_] != e)) open_ = false;
   }
-  void Updated(const CharaNode* e);
+  // Inline: every enemy passes here every frame.
+  void Updated(const CharaNode* e) {
+    if (!open_) return;
+    // The pass removes a record that died in its update, so the table does.
+    if (e->state == kStateDead) {
+      Drop();
+      return;
+    }
+    bodies_[current_] = BodyOf(e);
+    current_++;
+  }
   void Close() { open_ = false; }
 
   // The table stands for `list` and `e` is the record being updated.
@@ -59,6 +69,8 @@ class CrowdTable {
   size_t current_ = 0;
   std::vector<const CharaNode*> nodes_;
   std::vector<Body> bodies_;
+
+  void Drop();  // the entry of the record being updated
 };
 
 // The enemy pass's table, read by EnemyCrowded.
