@@ -8,6 +8,7 @@
 #include "run/stage_setup.h"
 #include "world/fixed10.h"
 #include "world/game_state.h"
+#include "world/stage_data.h"
 #include "world/terrain.h"
 #include "world/terrain_map.h"
 
@@ -139,6 +140,40 @@ TEST_F(TerrainIndexTest, TheMapSettlesMostOfAStage) {
   EXPECT_GT(cleared, points / 3);
   EXPECT_EQ(map.At(-1, 0, kTallBlock), TerrainMap::Answer::kLook);
   EXPECT_EQ(map.At(0, ToFixed(kWorldHeight), kTallBlock), TerrainMap::Answer::kLook);
+}
+
+}  // namespace
+
+namespace {
+
+// Near's first test, the rings of open squares around a body's own square,
+// may only settle what the sums would: every stage's map, bodies of every
+// shape, every height asked for.
+TEST(TerrainMapRingsTest, NearAnswersAsTheSumsOnEveryStage) {
+  const int32_t margins[][2] = {{16, 16}, {8, 40}, {40, 0}, {0, 3}, {100, 20}, {300, 300}};
+  const int32_t heights[] = {0, kLowBlock, kLowBlock + 1, kTallBlock};
+  long cleared = 0, points = 0;
+  for (int32_t stage = 1; stage <= kStageCount; stage++) {
+    BuildStageTerrain(stage);
+    std::vector<BlockEdges> solid;
+    for (const ChikeiBlock* b = terrain.head; b; b = b->next) solid.push_back(EdgesOf(*b));
+    TerrainMap map;
+    map.Build(solid);
+    for (int32_t y = -ToFixed(9); y < ToFixed(kWorldHeight + 9); y += ToFixed(7))
+      for (int32_t x = -ToFixed(9); x < ToFixed(kWorldWidth + 9); x += ToFixed(7))
+        for (const auto& m : margins)
+          for (int32_t h : heights) {
+            const TerrainMap::Answer a = map.Near(x, y, ToFixed(m[0]), ToFixed(m[1]), h);
+            ASSERT_EQ(a, map.NearBySums(x, y, ToFixed(m[0]), ToFixed(m[1]), h))
+                << "stage " << stage << " at " << x << "," << y << " margins " << m[0] << ","
+                << m[1] << " height " << h;
+            cleared += a == TerrainMap::Answer::kNo;
+            points++;
+          }
+  }
+  // Open ground and blocks' edges both came up.
+  EXPECT_GT(cleared, points / 10);
+  EXPECT_LT(cleared, points - points / 10);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "enemies/enemy_common.h"
 
+#include <cstdlib>
+
 #include "actors/fixed_math.h"
 #include "actors/spawners.h"
+#include "enemies/crowd_table.h"
 #include "world/game_state.h"
 #include "world/terrain.h"
 
@@ -55,20 +58,56 @@ int32_t EnemyBlockedAhead(const EnemyController& c, const CharaNode* e, int32_t 
              : 0;
 }
 
-int32_t EnemyCrowded(const EnemyController& c, const CharaNode* e, int32_t oldX, int32_t oldY) {
-  const int32_t ex = ToPixels(e->x), ey = ToPixels(e->y);
-  const int32_t eSize = e->hitW > e->hitH ? e->hitW : e->hitH;
+namespace {
+
+using Body = CrowdTable::Body;
+
+bool Overlap(const Body& e, const Body& o) { return InCircle(e.x, e.y, o.x, o.y, e.size + o.size); }
+
+// Only the first overlap counts: moving out of or along it is allowed.
+int32_t Deeper(const Body& e, const Body& o, int32_t oldX, int32_t oldY) {
+  const int32_t dNew = Distance(e.x, e.y, o.x, o.y);
+  const int32_t dOld = Distance(ToPixels(oldX), ToPixels(oldY), o.x, o.y);
+  return dNew < dOld ? 1 : 0;
+}
+
+int32_t CrowdedByList(const EnemyController& c, const CharaNode* e, int32_t oldX, int32_t oldY) {
+  const Body me = CrowdTable::BodyOf(e);
   for (const CharaNode* o = c.enemies->head; o; o = o->next) {
     if (o == e) continue;
-    const int32_t ox = ToPixels(o->x), oy = ToPixels(o->y);
-    const int32_t r = eSize + (o->hitW > o->hitH ? o->hitW : o->hitH);
-    if (!InCircle(ex, ey, ox, oy, r)) continue;
-    // Only the first overlap counts: moving out of or along it is allowed.
-    const int32_t dNew = Distance(ex, ey, ox, oy);
-    const int32_t dOld = Distance(ToPixels(oldX), ToPixels(oldY), ox, oy);
-    return dNew < dOld ? 1 : 0;
+    const Body other = CrowdTable::BodyOf(o);
+    if (Overlap(me, other)) return Deeper(me, other, oldX, oldY);
   }
   return 0;
+}
+
+// The first body from `from` up to `to` that `me` overlaps, or null.
+const Body* FirstOverlap(const Body& me, const Body* from, const Body* to) {
+  for (const Body* o = from; o != to; o++)
+    if (Overlap(me, *o)) return o;
+  return nullptr;
+}
+
+int32_t CrowdedByTable(const CharaNode* e, int32_t oldX, int32_t oldY) {
+  const Body me = CrowdTable::BodyOf(e);
+  const Body* bodies = enemyCrowd.bodies();
+  const size_t self = enemyCrowd.current(), n = enemyCrowd.size();
+  // Those before e, then those after: e's own entry is from before this
+  // update, and two loops spare every pair the test for it.
+  const Body* o = FirstOverlap(me, bodies, bodies + self);
+  if (!o) o = FirstOverlap(me, bodies + self + 1, bodies + n);
+  return o ? Deeper(me, *o, oldX, oldY) : 0;
+}
+
+}  // namespace
+
+int32_t EnemyCrowded(const EnemyController& c, const CharaNode* e, int32_t oldX, int32_t oldY) {
+  if (!enemyCrowd.Holds(c.enemies, e)) return CrowdedByList(c, e, oldX, oldY);
+  const int32_t crowded = CrowdedByTable(e, oldX, oldY);
+#ifdef MORVANE_CHECK_CROWD
+  if (!enemyCrowd.Mirrors(e) || crowded != CrowdedByList(c, e, oldX, oldY)) std::abort();
+#endif
+  return crowded;
 }
 
 void MoveStep(CharaNode* e, int32_t heading) {

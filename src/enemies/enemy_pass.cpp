@@ -1,3 +1,4 @@
+#include "enemies/crowd_table.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/passes.h"
 #include "world/stage_data.h"
@@ -28,7 +29,11 @@ const EnemyUpdate kKinds[kEnemyKinds + 1] = {
 
 void UpdateEnemies() {
   const EnemyController& c = enemyController;
+  enemyCrowd.Open(c.enemies);
   c.enemies->UpdatePass([&c](CharaNode* e) {
+    enemyCrowd.Reached(e);
     if (e->type >= 1 && e->type <= kEnemyKinds) kKinds[e->type](c, e);
+    enemyCrowd.Updated(e);
   });
+  enemyCrowd.Close();
 }

@@ -25,6 +25,8 @@ void TerrainMap::Build(const std::vector<BlockEdges>& blocks) {
   squares_.clear();
   heights_.clear();
   meetSums_.clear();
+  clearFor_.clear();
+  lowest_ = INT32_MAX;
   for (const BlockEdges& b : blocks)
     if (b.height <= kNone || b.height > kTallest || Far(b.left) || Far(b.right) || Far(b.top) ||
         Far(b.bottom))
@@ -61,10 +63,40 @@ void TerrainMap::Build(const std::vector<BlockEdges>& blocks) {
             sums[Corner(r, c + 1)] + sums[Corner(r + 1, c)] - sums[Corner(r, c)] +
             (squares_[r * kCols + c].touched >= heights_[k] ? 1 : 0));
   }
+  if (!heights_.empty()) lowest_ = heights_.front();
+  BuildClearRings();
 }
 
-TerrainMap::Answer TerrainMap::Near(int32_t px, int32_t py, int32_t mx, int32_t my,
-                                    int32_t minHeight) const {
+void TerrainMap::BuildClearRings() {
+  // Each square's chessboard distance to the nearest square a block meets or
+  // beyond the map, in two sweeps over the map framed by a ring of squares
+  // beyond it: every stage builds it, so the sweeps test no bounds.
+  constexpr int64_t kWide = kCols + 2;
+  std::vector<uint8_t> d(kWide * (kRows + 2), 0);
+  for (int64_t r = 0; r < kRows; r++)
+    for (int64_t c = 0; c < kCols; c++)
+      d[(r + 1) * kWide + c + 1] = squares_[r * kCols + c].touched > kNone ? 0 : UINT8_MAX;
+  for (int64_t r = 1; r <= kRows; r++)
+    for (int64_t c = 1; c <= kCols; c++) {
+      uint8_t& v = d[r * kWide + c];
+      const uint8_t* up = &d[(r - 1) * kWide + c];
+      const int nearest = std::min({up[-1], up[0], up[1], d[r * kWide + c - 1]});
+      v = static_cast<uint8_t>(std::min<int>(v, nearest + 1));
+    }
+  for (int64_t r = kRows; r >= 1; r--)
+    for (int64_t c = kCols; c >= 1; c--) {
+      uint8_t& v = d[r * kWide + c];
+      const uint8_t* down = &d[(r + 1) * kWide + c];
+      const int nearest = std::min({down[-1], down[0], down[1], d[r * kWide + c + 1]});
+      v = static_cast<uint8_t>(std::min<int>(v, nearest + 1));
+    }
+  clearFor_.resize(kCols * kRows);
+  for (int64_t r = 0; r < kRows; r++)
+    for (int64_t c = 0; c < kCols; c++) clearFor_[r * kCols + c] = d[(r + 1) * kWide + c + 1];
+}
+
+TerrainMap::Answer TerrainMap::NearBySums(int32_t px, int32_t py, int32_t mx, int32_t my,
+                                          int32_t minHeight) const {
   if (squares_.empty() || mx < -kFarMargin || mx > kFarMargin || my < -kFarMargin ||
       my > kFarMargin)
     return Answer::kLook;

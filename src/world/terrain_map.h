@@ -40,7 +40,21 @@ class TerrainMap {
 
   // kNo when no block at least `minHeight` tall, grown by the margins
   // (mx, my), holds (px, py); otherwise kLook.
-  Answer Near(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
+  Answer Near(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const {
+    // Most moving bodies are in open ground: when every square the margin
+    // box can reach is clear of every block, that settles it in a lookup.
+    // It says kNo only where the sums would, so it changes no answer.
+    const uint32_t col = static_cast<uint32_t>(px) >> kSquareShift;
+    const uint32_t row = static_cast<uint32_t>(py) >> kSquareShift;
+    if (col < kCols && row < kRows && mx >= 0 && my >= 0 && minHeight <= lowest_ &&
+        !clearFor_.empty()) {
+      const uint32_t reach = (static_cast<uint32_t>(mx > my ? mx : my) >> kSquareShift) + 1;
+      if (reach < clearFor_[row * kCols + col]) return Answer::kNo;
+    }
+    return NearBySums(px, py, mx, my, minHeight);
+  }
+  // The same from the sums alone.
+  Answer NearBySums(int32_t px, int32_t py, int32_t mx, int32_t my, int32_t minHeight) const;
 
   static constexpr int kSquareShift = 14;  // 16 pixels in Fixed10
   static constexpr uint32_t kSquarePx = (1u << kSquareShift) / kFixed10;
@@ -61,4 +75,11 @@ class TerrainMap {
   // another.
   std::vector<int32_t> heights_;
   std::vector<uint16_t> meetSums_;
+  // Per square, how many rings of squares around it, itself the first, lie
+  // inside the map and meet no block: a box whose squares are all within
+  // k - 1 rings of its centre's meets none. 0 for a square a block meets.
+  std::vector<uint8_t> clearFor_;
+  int32_t lowest_ = INT32_MAX;  // the lowest block's height; any for no blocks
+
+  void BuildClearRings();
 };
