@@ -112,7 +112,7 @@ class HeadDeadlineStream : public httplib::Stream {
   int64_t readMs_, writeMs_;
   int64_t deadline_ = kNoDeadline;
   size_t tail_ = 0;  // bytes of the head's end seen so far
-  char buffer_[kReadBuffer];
+  char buffer_[kReadBuffer]{};
   size_t next_ = 0, end_ = 0;
 };
 
