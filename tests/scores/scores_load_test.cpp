@@ -136,8 +136,7 @@ size_t Trickle(int fd, const void* bytes, size_t size) {
 // off within the limits given, and nothing of them is kept. The limits are
 // the HTTP layer's, the same whatever the database.
 TEST_P(SqliteLoadTest, SlowClientsAreCutOff) {
-  const auto server =
-      Start({"--read-seconds", "1", "--head-seconds", "2", "--body-seconds", "2"});
+  const auto server = Start({"--read-seconds", "1", "--head-seconds", "2", "--body-seconds", "2"});
   const std::vector<unsigned char> file = CutRun(1500);
   const std::string head =
       "POST /api/runs HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\n"
@@ -162,8 +161,9 @@ TEST_P(SqliteLoadTest, SlowClientsAreCutOff) {
   {
     // The same trickle through the headers: the read limit alone would let
     // it hold a request thread until the headers' size cap.
-    const std::string longHead = "GET /api/runs?difficulty=3 HTTP/1.1\r\nHost: x\r\nX-Pad: " +
-                                 std::string(200, 'a') + "\r\n\r\n";
+    const std::string longHead =
+        "GET /api/runs?difficulty=3 HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(200, 'a') +
+        "\r\n\r\n";
     const int fd = Connect(server->Port());
     ASSERT_GE(fd, 0);
     const auto start = Clock::now();
