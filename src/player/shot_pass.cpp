@@ -37,23 +37,25 @@ bool InTallBlock(int32_t x, int32_t y) { return terrain.Blocks(x, y, 0, 0, kTall
 class Targets {
  public:
   void Forget() { found_ = false; }
-  // The first active enemy a projectile at (px, py), Fixed10, touches, or
-  // null.
-  CharaNode* FirstHit(int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
-    if (!found_) Find();
-    const int32_t sx = ToPixels(px), sy = ToPixels(py);
-    for (const Target& t : list_)
-      if (TouchesAt(t.at, sx, sy, reachW, boxReach) && t.enemy->state == kStateActive)
-        return t.enemy;
-    return nullptr;
-  }
-  // Every active enemy it touches, in list order.
+  // Every active enemy a projectile at (px, py), Fixed10, touches, in list
+  // order, until `hit` says to stop.
   template <class Hit>
   void EachHit(int32_t px, int32_t py, int32_t reachW, int32_t boxReach, Hit hit) {
     if (!found_) Find();
     const int32_t sx = ToPixels(px), sy = ToPixels(py);
     for (const Target& t : list_)
-      if (TouchesAt(t.at, sx, sy, reachW, boxReach) && t.enemy->state == kStateActive) hit(t.enemy);
+      if (TouchesAt(t.at, sx, sy, reachW, boxReach) && t.enemy->state == kStateActive &&
+          !hit(t.enemy))
+        return;
+  }
+  // The first of them, or null.
+  CharaNode* FirstHit(int32_t px, int32_t py, int32_t reachW, int32_t boxReach) {
+    CharaNode* first = nullptr;
+    EachHit(px, py, reachW, boxReach, [&first](CharaNode* e) {
+      first = e;
+      return false;
+    });
+    return first;
   }
 
  private:
@@ -136,8 +138,10 @@ void Blast(int b) {
   shots.hitW[b] = shots.hitH[b] = BlastRadius(shots.range[b]);
   if (shots.timer[b] % 2 != 0) return;
   const int32_t reach = shots.hitW[b], boxReach = shots.hitW[b] * 6 / 10;
-  targets.EachHit(shots.x[b], shots.y[b], reach, boxReach,
-                  [b](CharaNode* e) { ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]); });
+  targets.EachHit(shots.x[b], shots.y[b], reach, boxReach, [b](CharaNode* e) {
+    ApplyHit(e, shots.x[b], shots.y[b], shots.damage[b]);
+    return true;
+  });
 }
 
 }  // namespace
